@@ -1,0 +1,126 @@
+#include "engine/content/ContentLibrary.h"
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "engine/content/ObjectBuilder.h"
+#include "engine/content/Template.h"
+#include "engine/core/World.h"
+#include "engine/system/AppPaths.h"
+#include "engine/system/Log.h"
+
+namespace engine {
+
+ContentLibrary::ContentLibrary() = default;
+ContentLibrary::~ContentLibrary() = default;
+
+bool ContentLibrary::IsSafeName(std::string_view name) {
+    if (name.empty() || name.front() == '/' || name.find('\\') != std::string_view::npos ||
+        name.find('\0') != std::string_view::npos)
+        return false;
+    std::size_t start = 0;
+    while (start <= name.size()) {
+        const std::size_t slash = name.find('/', start);
+        const std::string_view segment = name.substr(start, slash == std::string_view::npos ? name.npos : slash - start);
+        if (segment.empty() || segment == "." || segment == "..") return false;
+        if (slash == std::string_view::npos) break;
+        start = slash + 1;
+    }
+    return true;
+}
+
+std::optional<std::string> ContentLibrary::ReadContentFile(const std::string& relativePath, std::string& error) {
+    const std::string path = AppPaths::ContentDirectory() + "/" + relativePath;
+    std::ifstream in(path, std::ios::binary);
+    if (!in) {
+        error = relativePath + ": cannot open " + path;
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << in.rdbuf();
+    return text.str();
+}
+
+std::optional<nlohmann::json> ContentLibrary::ReadJson(const std::string& relativePath, std::string& error) {
+    const auto text = ReadContentFile(relativePath, error);
+    if (!text) return std::nullopt;
+    try {
+        return nlohmann::json::parse(*text);
+    } catch (const nlohmann::json::exception& e) {
+        error = relativePath + ": not valid JSON: " + e.what();
+        return std::nullopt;
+    }
+}
+
+bool ContentLibrary::SceneExists(const std::string& name) const {
+    return IsSafeName(name) &&
+           std::filesystem::exists(AppPaths::ContentDirectory() + "/scenes/" + name + ".json");
+}
+
+bool ContentLibrary::BuildScene(const std::string& name, Scene& scene, std::string& error) {
+    if (!IsSafeName(name) || name.find('/') != std::string::npos) {
+        error = "\"" + name + "\" is not a scene name";
+        return false;
+    }
+    const std::string file = "scenes/" + name + ".json";
+    const auto document = ReadJson(file, error);
+    if (!document) return false;
+    return ObjectBuilder::BuildScene(World::Current(), *this, file, *document, scene, error);
+}
+
+const Template* ContentLibrary::FindTemplate(const std::string& name, std::string& error) {
+    if (const auto it = templates_.find(name); it != templates_.end()) return it->second.get();
+    if (!IsSafeName(name)) {
+        error = "\"" + name + "\" is not a template name";
+        return nullptr;
+    }
+    const std::string file = "templates/" + name + ".json";
+    auto document = ReadJson(file, error);
+    if (!document) return nullptr;
+    if (!document->is_object()) {
+        error = file + ": a template is one object description";
+        return nullptr;
+    }
+    auto created = std::make_unique<Template>(name, file, std::move(*document));
+    const Template* result = created.get();
+    templates_.emplace(name, std::move(created));
+    return result;
+}
+
+void ContentLibrary::LoadProject() {
+    projectLoaded_ = true;
+    tags_ = {"Untagged", "MainCamera"};
+    layers_ = {"Default", "UI"};
+    std::string error;
+    const auto document = ReadJson("project.json", error);
+    if (!document) {
+        Log::Error("project settings: " + error + "; only the built-in tags and layers are known");
+        return;
+    }
+    auto readList = [&](const char* key, std::set<std::string, std::less<>>& into) {
+        if (!document->contains(key)) return;
+        const auto& list = (*document)[key];
+        if (!list.is_array()) {
+            Log::Error(std::string("project.json: \"") + key + "\" must be a list of names");
+            return;
+        }
+        for (const auto& entry : list)
+            if (entry.is_string()) into.insert(entry.get<std::string>());
+            else Log::Error(std::string("project.json: an entry of \"") + key + "\" is not a name");
+    };
+    readList("tags", tags_);
+    readList("layers", layers_);
+}
+
+bool ContentLibrary::IsTag(std::string_view tag) {
+    if (!projectLoaded_) LoadProject();
+    return tags_.contains(tag);
+}
+
+bool ContentLibrary::IsLayer(std::string_view layer) {
+    if (!projectLoaded_) LoadProject();
+    return layers_.contains(layer);
+}
+
+}  // namespace engine

@@ -1,0 +1,129 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <type_traits>
+#include <vector>
+
+#include "engine/content/FieldTraits.h"
+
+namespace engine {
+
+// One named field of a component or record: how content sets it, how a copy takes it over and
+// how scripts read and write it. Inspect-only entries (a vector's ".x", a list's ".count")
+// are not accepted in content files.
+template <class Owner>
+struct FieldAccess {
+    std::string name;
+    bool inspectOnly = false;
+    std::function<std::string(Owner&, const nlohmann::json&, LoadContext&)> read;
+    std::function<void(const Owner&, Owner&, const CloneMap&)> copy;
+    std::function<std::optional<InspectValue>(const Owner&)> get;
+    std::function<std::string(Owner&, const InspectValue&)> set;
+    std::function<std::optional<InspectValue>(const Owner&, int index)> getAt;  // lists only
+};
+
+// The fields a type describes about itself in its static Describe(FieldSet<T>&).
+template <class Owner>
+class FieldSet {
+public:
+    template <class F, class C>
+        requires std::is_base_of_v<C, Owner>
+    FieldSet& Field(std::string name, F C::*member) {
+        FieldAccess<Owner> access;
+        access.name = name;
+        access.read = [member](Owner& owner, const nlohmann::json& j, LoadContext& context) {
+            return FieldTraits<F>::Read(j, owner.*member, context);
+        };
+        access.copy = [member](const Owner& from, Owner& to, const CloneMap& map) {
+            FieldTraits<F>::Copy(from.*member, to.*member, map);
+        };
+        access.get = [member](const Owner& owner) { return FieldTraits<F>::Get(owner.*member); };
+        access.set = [member](Owner& owner, const InspectValue& value) {
+            return FieldTraits<F>::Set(owner.*member, value);
+        };
+        fields_.push_back(std::move(access));
+        AddInspectParts<F, C>(name, member);
+        return *this;
+    }
+
+    const std::vector<FieldAccess<Owner>>& fields() const { return fields_; }
+    const FieldAccess<Owner>* Find(std::string_view name) const {
+        for (const auto& field : fields_)
+            if (field.name == name) return &field;
+        return nullptr;
+    }
+
+private:
+    template <class F, class C>
+    void AddInspectParts(const std::string& name, F C::*member) {
+        if constexpr (std::is_same_v<F, Vector3>) {
+            AddComponentPart(name + ".x", [member](Owner& o) -> float& { return (o.*member).x; });
+            AddComponentPart(name + ".y", [member](Owner& o) -> float& { return (o.*member).y; });
+            AddComponentPart(name + ".z", [member](Owner& o) -> float& { return (o.*member).z; });
+        } else if constexpr (requires(F list) { list.size(); list[0]; typename F::value_type; }) {
+            if constexpr (!std::is_same_v<F, std::string>) {
+                FieldAccess<Owner> count;
+                count.name = name + ".count";
+                count.inspectOnly = true;
+                count.get = [member](const Owner& o) -> std::optional<InspectValue> {
+                    return static_cast<int>((o.*member).size());
+                };
+                fields_.push_back(std::move(count));
+                fields_[fields_.size() - 2].getAt = [member](const Owner& o, int index)
+                    -> std::optional<InspectValue> {
+                    const auto& list = o.*member;
+                    if (index < 0 || static_cast<std::size_t>(index) >= list.size()) return std::nullopt;
+                    return FieldTraits<typename F::value_type>::Get(list[static_cast<std::size_t>(index)]);
+                };
+            }
+        }
+    }
+
+    template <class Part>
+    void AddComponentPart(std::string name, Part part) {
+        FieldAccess<Owner> access;
+        access.name = std::move(name);
+        access.inspectOnly = true;
+        access.get = [part](const Owner& o) -> std::optional<InspectValue> {
+            return part(const_cast<Owner&>(o));
+        };
+        access.set = [part](Owner& o, const InspectValue& value) -> std::string {
+            const auto f = InspectAsFloat(value);
+            if (!f) return "expected a number";
+            part(o) = *f;
+            return {};
+        };
+        fields_.push_back(std::move(access));
+    }
+
+    std::vector<FieldAccess<Owner>> fields_;
+};
+
+template <class R>
+    requires requires(FieldSet<R>& fields) { R::Describe(fields); }
+std::string FieldTraits<R>::Read(const nlohmann::json& j, R& out, LoadContext& context) {
+    if (!j.is_object()) return "expected an object, found " + JsonTypeName(j);
+    static const FieldSet<R> fields = [] {
+        FieldSet<R> set;
+        R::Describe(set);
+        return set;
+    }();
+    for (const auto& [key, value] : j.items()) {
+        const FieldAccess<R>* field = fields.Find(key);
+        if (!field || field->inspectOnly) return "unknown field \"" + key + "\"";
+        if (auto error = field->read(out, value, context); !error.empty()) return key + ": " + error;
+    }
+    return {};
+}
+
+template <class R>
+    requires requires(FieldSet<R>& fields) { R::Describe(fields); }
+void FieldTraits<R>::Copy(const R& from, R& to, const CloneMap& map) {
+    to = from;
+    (void)map;
+}
+
+}  // namespace engine

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <cstdint>
+
+namespace engine {
+
+// Frame time, game time and the time scale of the running world.
+class Time {
+public:
+    static float time();               // scaled game time since start (the fixed time in a physics step)
+    static double timeAsDouble();
+    static float deltaTime();          // scaled length of this frame (the fixed step in a physics step)
+    static float unscaledDeltaTime();  // real length of this frame
+    static float unscaledTime();
+    static float fixedDeltaTime();
+    static void SetFixedDeltaTime(float seconds);
+    static float timeScale();
+    static void SetTimeScale(float scale);  // takes effect from the next frame
+    static std::uint64_t frameCount();
+};
+
+// What the world keeps of time; Time reads it.
+struct TimeState {
+    double time = 0;
+    double unscaledTime = 0;
+    double fixedTime = 0;
+    float deltaTime = 0;
+    float unscaledDeltaTime = 0;
+    float fixedDeltaTime = 0.02f;
+    float timeScale = 1;
+    double fixedAccumulator = 0;
+    bool inFixedStep = false;
+    std::uint64_t frameCount = 0;
+};
+
+}  // namespace engine

@@ -1,0 +1,445 @@
+#include "engine/core/World.h"
+
+#include <algorithm>
+
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/ObjectBuilder.h"
+#include "engine/core/Transform.h"
+#include "engine/system/Log.h"
+
+namespace engine {
+namespace {
+
+World* g_current = nullptr;
+
+// Accumulated frame times drift by a few ulps; a fixed step that is due to within this runs.
+constexpr double kStepTolerance = 1e-9;
+
+}  // namespace
+
+World::World() : content_(std::make_unique<ContentLibrary>()) {
+    if (g_current) Log::Error("a second world was created while one is running; the new one takes over");
+    g_current = this;
+    routines_.SetClock(0, 0, 0);
+}
+
+World::~World() {
+    Shutdown();
+    if (g_current == this) g_current = nullptr;
+}
+
+World& World::Current() { return *g_current; }
+bool World::HasCurrent() { return g_current != nullptr; }
+
+void World::RemoveSystem(WorldSystem& system) { std::erase(systems_, &system); }
+
+// ---- Frames --------------------------------------------------------------------------------
+
+void World::Step(float unscaledDeltaTime) {
+    const float dt = std::max(0.0f, unscaledDeltaTime);
+    ++time_.frameCount;
+    time_.unscaledDeltaTime = dt;
+    time_.deltaTime = dt * time_.timeScale;
+    time_.unscaledTime += dt;
+    time_.time += time_.deltaTime;
+    routines_.SetClock(time_.frameCount, time_.time, time_.unscaledTime);
+
+    input_.Sample(inputFeed_);
+    RunStarts();
+    RunFixedSteps();
+    CallEach([](Component& c) { c.Update(); });
+    routines_.ResumeDue();
+    CallEach([](Component& c) { c.LateUpdate(); });
+    if (render_) render_();
+    RunDestructions();
+    RunSceneOperations();
+    if (updateListHasHoles_) CompactUpdateList();
+}
+
+void World::RunStarts() {
+    // Components that become active during this phase start next frame.
+    startsNow_.swap(pendingStarts_);
+    for (const Handle<Component>& handle : startsNow_) {
+        Component* component = handle.Get();
+        if (!component || component->started_ || component->destroyed_) continue;
+        if (!component->running_) {
+            component->startQueued_ = false;  // queued again when it is next enabled
+            continue;
+        }
+        component->started_ = true;
+        component->startQueued_ = false;
+        component->Start();
+    }
+    startsNow_.clear();
+}
+
+void World::RunFixedSteps() {
+    time_.fixedAccumulator += time_.deltaTime;
+    while (time_.fixedAccumulator + kStepTolerance >= time_.fixedDeltaTime) {
+        time_.fixedAccumulator -= time_.fixedDeltaTime;
+        time_.fixedTime += time_.fixedDeltaTime;
+        time_.inFixedStep = true;
+        CallEach([](Component& c) { c.FixedUpdate(); });
+        for (WorldSystem* system : systems_) system->AfterFixedUpdate();
+        time_.inFixedStep = false;
+    }
+    if (time_.fixedAccumulator < 0) time_.fixedAccumulator = 0;
+}
+
+template <class Hook>
+void World::CallEach(Hook hook) {
+    // Components created during the pass wait for their Start; they are past `count`.
+    const std::size_t count = updateList_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        Component* component = updateList_[i];
+        if (component && component->running_ && component->started_) hook(*component);
+    }
+}
+
+void World::Shutdown() {
+    for (PendingLoad& load : pendingLoads_)
+        if (load.scene)
+            while (!load.scene->roots_.empty()) DestroyNow(*load.scene->roots_.back());
+    pendingLoads_.clear();
+    pendingUnloads_.clear();
+    // Later scenes first, so a mode goes before the menu it was loaded over.
+    while (!scenes_.empty()) UnloadScene(*scenes_.back());
+    while (!objects_.empty()) DestroyNow(*objects_.back());
+    pendingDestroys_.clear();
+    pendingStarts_.clear();
+    routines_.StopAll();
+    CompactUpdateList();
+}
+
+// ---- Scenes ---------------------------------------------------------------------------------
+
+std::shared_ptr<SceneOperation> World::LoadSceneAsync(const std::string& name) {
+    auto operation = std::make_shared<SceneOperation>();
+    operation->sceneName = name;
+    pendingLoads_.push_back({operation, nullptr});
+    return operation;
+}
+
+std::shared_ptr<SceneOperation> World::UnloadSceneAsync(const std::string& name) {
+    auto operation = std::make_shared<SceneOperation>();
+    operation->sceneName = name;
+    pendingUnloads_.push_back(operation);
+    return operation;
+}
+
+Scene* World::FindScene(std::string_view name) const {
+    for (const auto& scene : scenes_)
+        if (scene->name() == name && scene->isLoaded()) return scene.get();
+    return nullptr;
+}
+
+Scene* World::activeScene() const {
+    if (activeScene_ && activeScene_->isLoaded()) return activeScene_;
+    for (const auto& scene : scenes_)
+        if (scene->isLoaded() && scene.get() != survivorScene_) return scene.get();
+    return nullptr;
+}
+
+void World::MarkSurvivesLoads(GameObject& object) {
+    GameObject& root = object.transform().root().gameObject();
+    if (!survivorScene_) {
+        scenes_.push_back(std::make_unique<Scene>("DontDestroyOnLoad"));
+        survivorScene_ = scenes_.back().get();
+        survivorScene_->activated_ = true;
+    }
+    if (root.scene_ == survivorScene_) return;
+    if (root.scene_) std::erase(root.scene_->roots_, &root);
+    root.scene_ = survivorScene_;
+    survivorScene_->roots_.push_back(&root);
+}
+
+void World::RunSceneOperations() {
+    // Loads activate in the order they were asked for; a held one holds those behind it.
+    while (!pendingLoads_.empty()) {
+        PendingLoad& load = pendingLoads_.front();
+        SceneOperation& operation = *load.operation;
+        if (!load.scene) {
+            load.scene = std::make_unique<Scene>(operation.sceneName);
+            std::string error;
+            if (!content_->BuildScene(operation.sceneName, *load.scene, error)) {
+                Log::Error("scene \"" + operation.sceneName + "\" could not be loaded: " + error);
+                operation.failed = true;
+                operation.error = error;
+                operation.isDone = true;
+                pendingLoads_.erase(pendingLoads_.begin());
+                continue;
+            }
+            operation.progress = 0.9f;
+        }
+        if (!operation.allowSceneActivation) break;
+        Scene& scene = *load.scene;
+        scenes_.push_back(std::move(load.scene));
+        pendingLoads_.erase(pendingLoads_.begin());
+        scene.activated_ = true;
+        for (std::size_t i = 0; i < scene.roots_.size(); ++i) PropagateActivation(*scene.roots_[i], true);
+        operation.progress = 1;
+        operation.isDone = true;
+    }
+
+    for (const auto& operation : pendingUnloads_) {
+        Scene* scene = FindScene(operation->sceneName);
+        if (!scene) {
+            operation->failed = true;
+            operation->error = "no loaded scene named \"" + operation->sceneName + "\"";
+            Log::Warning("cannot unload scene \"" + operation->sceneName + "\": it is not loaded");
+        } else {
+            UnloadScene(*scene);
+        }
+        operation->progress = 1;
+        operation->isDone = true;
+    }
+    pendingUnloads_.clear();
+}
+
+void World::UnloadScene(Scene& scene) {
+    scene.unloading_ = true;
+    while (!scene.roots_.empty()) DestroyNow(*scene.roots_.back());
+    if (activeScene_ == &scene) activeScene_ = nullptr;
+    if (survivorScene_ == &scene) survivorScene_ = nullptr;
+    std::erase_if(scenes_, [&scene](const auto& s) { return s.get() == &scene; });
+}
+
+// ---- Objects --------------------------------------------------------------------------------
+
+GameObject& World::NewObject(std::string name) {
+    objects_.push_back(std::unique_ptr<GameObject>(new GameObject(std::move(name))));
+    GameObject& object = *objects_.back();
+    AddComponent(object, TypeOf<Transform>());
+    return object;
+}
+
+GameObject* World::Create(std::string name, Scene* scene) {
+    GameObject& object = NewObject(std::move(name));
+    PlaceRoot(object, scene ? scene : activeScene(), nullptr);
+    return &object;
+}
+
+Component* World::AddComponent(GameObject& object, const ComponentType& type) {
+    std::unique_ptr<Component> created = type.create();
+    Component* component = object.Attach(std::move(created), type);
+    component->slot_ = updateList_.size();
+    updateList_.push_back(component);
+    if (object.activeInHierarchy_) EnableComponent(*component);
+    return component;
+}
+
+void World::PlaceRoot(GameObject& root, Scene* scene, Transform* parent) {
+    if (parent) {
+        root.transform().SetParent(parent, false);
+        return;  // SetParent refreshes activation
+    }
+    if (!scene) {
+        // Nothing is loaded yet: keep the object in a scene of its own rather than lose it.
+        scenes_.push_back(std::make_unique<Scene>("Untitled"));
+        scene = scenes_.back().get();
+        scene->activated_ = true;
+    }
+    root.scene_ = scene;
+    scene->roots_.push_back(&root);
+    PropagateActivation(root, scene->activated_);
+}
+
+void World::RefreshActivation(GameObject& object) {
+    const Transform* parent = object.transform().parent();
+    const bool parentActive = parent ? parent->gameObject().activeInHierarchy_
+                                     : (object.scene_ && object.scene_->activated_ && !object.scene_->unloading_);
+    PropagateActivation(object, parentActive);
+}
+
+void World::PropagateActivation(GameObject& object, bool parentActive) {
+    if (object.destroying_) return;
+    const bool active = parentActive && object.activeSelf_;
+    if (active != object.activeInHierarchy_) {
+        object.activeInHierarchy_ = active;
+        // Indexing, not iterators: a hook may add components.
+        for (std::size_t i = 0; i < object.components_.size(); ++i) {
+            Component& component = *object.components_[i];
+            if (component.destroyed_) continue;
+            if (active) {
+                EnableComponent(component);
+            } else {
+                DisableComponent(component);
+                routines_.StopAllOf(component);
+            }
+            if (object.activeInHierarchy_ != active) return;  // a hook switched the object again
+        }
+    }
+    auto& children = object.transform().children_;
+    for (std::size_t i = 0; i < children.size(); ++i) PropagateActivation(children[i]->gameObject(), active);
+}
+
+void World::EnableComponent(Component& component) {
+    if (!component.awoken_) {
+        component.awoken_ = true;
+        component.Awake();
+        if (!component.gameObject().activeInHierarchy_ || component.destroyed_) return;
+    }
+    if (!component.enabled_ || component.running_) return;
+    component.running_ = true;
+    component.OnEnable();
+    if (!component.started_ && !component.startQueued_) {
+        component.startQueued_ = true;
+        pendingStarts_.emplace_back(&component);
+    }
+}
+
+void World::DisableComponent(Component& component) {
+    if (!component.running_) return;
+    component.running_ = false;
+    component.OnDisable();
+}
+
+void World::SetComponentEnabled(Component& component, bool enabled) {
+    if (component.enabled_ == enabled) return;
+    component.enabled_ = enabled;
+    if (!component.gameObject().activeInHierarchy_) return;
+    if (enabled) EnableComponent(component);
+    else DisableComponent(component);
+}
+
+GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
+    GameObject* copy = ObjectBuilder::Clone(*this, original);
+    PlaceRoot(*copy, parent ? nullptr : (original.scene() ? original.scene() : activeScene()), parent);
+    return copy;
+}
+
+GameObject* World::Instantiate(const Template& source, Transform* parent) {
+    std::string error;
+    GameObject* copy = ObjectBuilder::BuildTemplate(*this, source, error);
+    if (!copy) {
+        Log::Error("cannot instantiate template: " + error);
+        return nullptr;
+    }
+    PlaceRoot(*copy, parent ? nullptr : activeScene(), parent);
+    return copy;
+}
+
+void World::Destroy(GameObject& object, float delay) {
+    pendingDestroys_.push_back({&object, nullptr, time_.time + std::max(0.0f, delay)});
+}
+
+void World::Destroy(Component& component, float delay) {
+    pendingDestroys_.push_back({nullptr, &component, time_.time + std::max(0.0f, delay)});
+}
+
+void World::DestroyImmediate(GameObject& object) { DestroyNow(object); }
+void World::DestroyImmediate(Component& component) { DestroyNow(component); }
+
+void World::RunDestructions() {
+    // Destroying can ask for more destruction (OnDestroy hooks): keep going until none is due.
+    bool destroyed = true;
+    while (destroyed) {
+        destroyed = false;
+        for (std::size_t i = 0; i < pendingDestroys_.size(); ++i) {
+            if (pendingDestroys_[i].dueTime > time_.time + kStepTolerance) continue;
+            PendingDestroy due = pendingDestroys_[i];
+            pendingDestroys_.erase(pendingDestroys_.begin() + static_cast<std::ptrdiff_t>(i));
+            --i;
+            if (GameObject* object = due.object.Get()) DestroyNow(*object);
+            else if (Component* component = due.component.Get()) DestroyNow(*component);
+            destroyed = true;
+        }
+    }
+}
+
+void World::CollectSubtree(GameObject& object, std::vector<GameObject*>& out) {
+    out.push_back(&object);
+    for (Transform* child : object.transform().children_) CollectSubtree(child->gameObject(), out);
+}
+
+void World::DestroyNow(GameObject& object) {
+    if (object.destroying_) return;
+    std::vector<GameObject*> subtree;
+    CollectSubtree(object, subtree);
+    for (GameObject* o : subtree) o->destroying_ = true;
+    for (GameObject* o : subtree)
+        for (auto& component : o->components_) {
+            DisableComponent(*component);
+            routines_.StopAllOf(*component);
+        }
+    for (GameObject* o : subtree)
+        for (auto& component : o->components_)
+            if (component->awoken_ && !component->destroyed_) {
+                component->destroyed_ = true;
+                component->OnDestroy();
+            }
+    for (WorldSystem* system : systems_)
+        for (GameObject* o : subtree) system->OnObjectDestroyed(*o);
+
+    object.transform().DetachFromParent();
+    if (object.scene_ && !object.transform().parent_) std::erase(object.scene_->roots_, &object);
+    // Children first, so no object outlives the parent that lists it.
+    for (auto it = subtree.rbegin(); it != subtree.rend(); ++it) ReleaseObject(**it);
+}
+
+void World::ReleaseObject(GameObject& object) {
+    for (auto& component : object.components_) {
+        component->destroyed_ = true;
+        RemoveFromUpdateList(*component);
+    }
+    const auto it = std::find_if(objects_.begin(), objects_.end(), [&](const auto& o) { return o.get() == &object; });
+    if (it != objects_.end()) {
+        std::unique_ptr<GameObject> owned = std::move(*it);
+        *it = std::move(objects_.back());
+        objects_.pop_back();
+    }
+}
+
+void World::DestroyNow(Component& component) {
+    if (component.destroyed_) return;
+    if (dynamic_cast<Transform*>(&component)) {
+        Log::Error("a Transform cannot be destroyed on its own; destroy its object instead");
+        return;
+    }
+    DisableComponent(component);
+    routines_.StopAllOf(component);
+    component.destroyed_ = true;
+    if (component.awoken_) component.OnDestroy();
+    RemoveFromUpdateList(component);
+    auto& list = component.gameObject().components_;
+    std::erase_if(list, [&](const auto& c) { return c.get() == &component; });
+}
+
+void World::RemoveFromUpdateList(Component& component) {
+    if (component.slot_ < updateList_.size() && updateList_[component.slot_] == &component) {
+        updateList_[component.slot_] = nullptr;
+        updateListHasHoles_ = true;
+    }
+}
+
+void World::CompactUpdateList() {
+    std::size_t kept = 0;
+    for (Component* component : updateList_) {
+        if (!component) continue;
+        component->slot_ = kept;
+        updateList_[kept++] = component;
+    }
+    updateList_.resize(kept);
+    updateListHasHoles_ = false;
+}
+
+// ---- Game-code spellings ---------------------------------------------------------------------
+
+GameObject* Instantiate(const GameObject& original, Transform* parent) {
+    return World::Current().Instantiate(original, parent);
+}
+GameObject* Instantiate(const Template& source, Transform* parent) {
+    return World::Current().Instantiate(source, parent);
+}
+void Destroy(GameObject* object, float delay) {
+    if (object) World::Current().Destroy(*object, delay);
+}
+void Destroy(Component* component, float delay) {
+    if (component) World::Current().Destroy(*component, delay);
+}
+void DestroyImmediate(GameObject* object) {
+    if (object) World::Current().DestroyImmediate(*object);
+}
+void DontDestroyOnLoad(GameObject& object) { World::Current().MarkSurvivesLoads(object); }
+
+}  // namespace engine

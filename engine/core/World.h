@@ -1,0 +1,174 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/Scene.h"
+#include "engine/core/Time.h"
+#include "engine/input/Input.h"
+#include "engine/routines/RoutineScheduler.h"
+
+namespace engine {
+
+class ContentLibrary;
+class Template;
+
+// The progress of a scene load or unload. A load is held before activation while
+// allowSceneActivation is false.
+struct SceneOperation {
+    std::string sceneName;
+    bool allowSceneActivation = true;
+    bool isDone = false;
+    bool failed = false;
+    float progress = 0;
+    std::string error;
+};
+
+// A part of the engine that steps with the world, such as physics.
+class WorldSystem {
+public:
+    virtual ~WorldSystem() = default;
+    virtual void AfterFixedUpdate() {}      // once a physics step, after FixedUpdate
+    virtual void OnObjectDestroyed(GameObject&) {}
+};
+
+// Everything that runs: scenes and their objects, time, input and routines, stepped frame by
+// frame by a front end. One world is current at a time.
+class World {
+public:
+    World();
+    ~World();
+    World(const World&) = delete;
+    World& operator=(const World&) = delete;
+    static World& Current();
+    static bool HasCurrent();
+
+    // Frames
+    void Step(float unscaledDeltaTime);
+    void SetRenderCallback(std::function<void()> render) { render_ = std::move(render); }
+    void Shutdown();  // as on quit: every scene unloaded, every component destroyed
+
+    // Subsystems
+    TimeState& time() { return time_; }
+    InputFeed& inputFeed() { return inputFeed_; }
+    const InputState& input() const { return input_; }
+    RoutineScheduler& routines() { return routines_; }
+    ContentLibrary& content() { return *content_; }
+    void AddSystem(WorldSystem& system) { systems_.push_back(&system); }
+    void RemoveSystem(WorldSystem& system);
+    Vector2 screenSize{1280, 720};
+
+    // Scenes
+    std::shared_ptr<SceneOperation> LoadSceneAsync(const std::string& name);
+    std::shared_ptr<SceneOperation> UnloadSceneAsync(const std::string& name);
+    const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
+    Scene* FindScene(std::string_view name) const;
+    Scene* activeScene() const;
+    void SetActiveScene(Scene& scene) { activeScene_ = &scene; }
+    void MarkSurvivesLoads(GameObject& object);
+
+    // Objects
+    GameObject* Create(std::string name, Scene* scene);  // an empty active root in `scene`
+    GameObject* Instantiate(const GameObject& original, Transform* parent);
+    GameObject* Instantiate(const Template& source, Transform* parent);
+    void Destroy(GameObject& object, float delay);
+    void Destroy(Component& component, float delay);
+    void DestroyImmediate(GameObject& object);
+    void DestroyImmediate(Component& component);
+    std::size_t objectCount() const { return objects_.size(); }
+
+    // Used by objects, components and the content builder
+    GameObject& NewObject(std::string name);  // staged: inactive until placed
+    Component* AddComponent(GameObject& object, const ComponentType& type);
+    void PlaceRoot(GameObject& root, Scene* scene, Transform* parent);  // leaves staging, runs Awake/OnEnable
+    void RefreshActivation(GameObject& object);
+    void SetComponentEnabled(Component& component, bool enabled);
+
+private:
+    struct PendingDestroy {
+        Handle<GameObject> object;
+        Handle<Component> component;
+        double dueTime;
+    };
+
+    void RunStarts();
+    void RunFixedSteps();
+    template <class Hook>
+    void CallEach(Hook hook);
+    void RunDestructions();
+    void RunSceneOperations();
+    bool ActivateLoadedScene(SceneOperation& operation);
+    void UnloadScene(Scene& scene);
+
+    void PropagateActivation(GameObject& object, bool parentActive);
+    void EnableComponent(Component& component);
+    void DisableComponent(Component& component);
+    void DestroyNow(GameObject& object);
+    void DestroyNow(Component& component);
+    void CollectSubtree(GameObject& object, std::vector<GameObject*>& out);
+    void ReleaseObject(GameObject& object);
+    void RemoveFromUpdateList(Component& component);
+    void CompactUpdateList();
+
+    TimeState time_;
+    InputFeed inputFeed_;
+    InputState input_;
+    RoutineScheduler routines_;
+    std::unique_ptr<ContentLibrary> content_;
+    std::vector<WorldSystem*> systems_;
+    std::function<void()> render_;
+
+    std::vector<std::unique_ptr<Scene>> scenes_;
+    Scene* activeScene_ = nullptr;
+    Scene* survivorScene_ = nullptr;
+    struct PendingLoad {
+        std::shared_ptr<SceneOperation> operation;
+        std::unique_ptr<Scene> scene;  // built, waiting for activation
+    };
+    std::vector<PendingLoad> pendingLoads_;
+    std::vector<std::shared_ptr<SceneOperation>> pendingUnloads_;
+
+    std::vector<std::unique_ptr<GameObject>> objects_;
+    std::vector<Component*> updateList_;
+    bool updateListHasHoles_ = false;
+    std::vector<Handle<Component>> pendingStarts_;
+    std::vector<Handle<Component>> startsNow_;
+    std::vector<PendingDestroy> pendingDestroys_;
+};
+
+// Game-code spellings of the world's object operations.
+GameObject* Instantiate(const GameObject& original, Transform* parent = nullptr);
+GameObject* Instantiate(const Template& source, Transform* parent = nullptr);
+void Destroy(GameObject* object, float delay = 0);
+void Destroy(Component* component, float delay = 0);
+void DestroyImmediate(GameObject* object);
+void DontDestroyOnLoad(GameObject& object);
+
+template <class T>
+T* FindObjectOfType() {
+    for (const auto& scene : World::Current().scenes()) {
+        if (!scene->isLoaded()) continue;
+        for (GameObject* root : scene->rootObjects())
+            if (T* found = root->GetComponentInChildren<T>()) return found;
+    }
+    return nullptr;
+}
+
+template <class T>
+std::vector<T*> FindObjectsOfType() {
+    std::vector<T*> found;
+    for (const auto& scene : World::Current().scenes()) {
+        if (!scene->isLoaded()) continue;
+        for (GameObject* root : scene->rootObjects()) {
+            auto more = root->GetComponentsInChildren<T>();
+            found.insert(found.end(), more.begin(), more.end());
+        }
+    }
+    return found;
+}
+
+}  // namespace engine

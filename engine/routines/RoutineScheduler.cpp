@@ -1,0 +1,116 @@
+#include "engine/routines/RoutineScheduler.h"
+
+#include <algorithm>
+
+namespace engine {
+namespace {
+// Sums of frame times drift by a few ulps; a wait that is due to within this is due.
+constexpr double kTimeTolerance = 1e-9;
+}  // namespace
+
+RoutineScheduler::~RoutineScheduler() {
+    for (auto& state : states_)
+        if (state->root) state->root.destroy();
+}
+
+RoutineId RoutineScheduler::Start(const Object& owner, Routine routine) {
+    if (!routine.Valid()) return 0;
+    auto state = std::make_unique<RoutineState>();
+    state->scheduler = this;
+    state->id = nextId_++;
+    state->owner = &owner;
+    state->ownerLife = owner.Life();
+    state->root = routine.Release();
+    state->current = state->root;
+    state->root.promise().state = state.get();
+    RoutineState& started = *state;
+    states_.push_back(std::move(state));
+    Run(started);
+    return started.id;
+}
+
+void RoutineScheduler::Run(RoutineState& state) {
+    state.wait = RoutineWait::None;
+    state.condition = nullptr;
+    state.running = true;
+    ++resumeDepth_;
+    state.current.resume();
+    --resumeDepth_;
+    state.running = false;
+    if (state.root.done() || state.failed) state.finished = true;
+    if (resumeDepth_ == 0) RemoveEnded();
+}
+
+void RoutineScheduler::Stop(RoutineId id) {
+    for (auto& state : states_)
+        if (state->id == id) state->stopped = true;
+    if (resumeDepth_ == 0) RemoveEnded();
+}
+
+void RoutineScheduler::StopAllOf(const Object& owner) {
+    for (auto& state : states_)
+        if (state->owner == &owner) state->stopped = true;
+    if (resumeDepth_ == 0) RemoveEnded();
+}
+
+void RoutineScheduler::StopAll() {
+    for (auto& state : states_) state->stopped = true;
+    if (resumeDepth_ == 0) RemoveEnded();
+}
+
+void RoutineScheduler::SetClock(std::uint64_t frame, double scaledTime, double realTime) {
+    frame_ = frame;
+    scaledTime_ = scaledTime;
+    realTime_ = realTime;
+}
+
+bool RoutineScheduler::IsDue(RoutineState& state) const {
+    if (state.notBeforeFrame > frame_) return false;
+    switch (state.wait) {
+        case RoutineWait::None:
+        case RoutineWait::NextFrame: return true;
+        case RoutineWait::ScaledSeconds: return scaledTime_ + kTimeTolerance >= state.resumeAt;
+        case RoutineWait::RealSeconds: return realTime_ + kTimeTolerance >= state.resumeAt;
+        case RoutineWait::Condition: return !state.condition || state.condition();
+    }
+    return false;
+}
+
+void RoutineScheduler::ResumeDue() {
+    ++resumeDepth_;
+    // Routines started while resuming have already run to their first wait this frame.
+    const std::size_t count = states_.size();
+    for (std::size_t i = 0; i < count; ++i) {
+        RoutineState& state = *states_[i];
+        if (state.finished || state.stopped) continue;
+        if (!state.ownerLife->alive) {
+            state.stopped = true;
+            continue;
+        }
+        if (IsDue(state)) Run(state);
+    }
+    --resumeDepth_;
+    RemoveEnded();
+}
+
+void RoutineScheduler::RemoveEnded() {
+    const auto isEnded = [](const auto& state) { return !state->running && (state->finished || state->stopped); };
+    if (std::none_of(states_.begin(), states_.end(), isEnded)) return;  // the common frame: nothing to free
+    // Detach first: destroying a coroutine frame can run destructors that stop other routines.
+    std::vector<std::unique_ptr<RoutineState>> ended;
+    auto keep = std::stable_partition(states_.begin(), states_.end(), [](const auto& state) {
+        return state->running || !(state->finished || state->stopped);
+    });
+    std::move(keep, states_.end(), std::back_inserter(ended));
+    states_.erase(keep, states_.end());
+    for (auto& state : ended)
+        if (state->root) state->root.destroy();
+}
+
+std::size_t RoutineScheduler::ActiveCount() const {
+    return static_cast<std::size_t>(std::count_if(states_.begin(), states_.end(), [](const auto& state) {
+        return !state->finished && !state->stopped;
+    }));
+}
+
+}  // namespace engine

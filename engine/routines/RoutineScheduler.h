@@ -1,0 +1,75 @@
+#pragma once
+
+#include <coroutine>
+#include <cstdint>
+#include <functional>
+#include <memory>
+#include <vector>
+
+#include "engine/core/Handle.h"
+#include "engine/routines/Routine.h"
+
+namespace engine {
+
+class RoutineScheduler;
+
+enum class RoutineWait { None, ScaledSeconds, RealSeconds, NextFrame, Condition };
+
+// One started routine: the coroutine at its root, the innermost one that runs now, and what it waits for.
+struct RoutineState {
+    RoutineScheduler* scheduler = nullptr;
+    RoutineId id = 0;
+    const void* owner = nullptr;
+    std::shared_ptr<LifeToken> ownerLife;
+    Routine::Handle root;
+    Routine::Handle current;
+    RoutineWait wait = RoutineWait::None;
+    double resumeAt = 0;
+    std::function<bool()> condition;
+    std::uint64_t notBeforeFrame = 0;
+    bool running = false;
+    bool finished = false;
+    bool stopped = false;
+    bool failed = false;
+};
+
+// Runs the routines of one world: starts them, resumes them when their wait is over, ends them
+// with their owner.
+class RoutineScheduler {
+public:
+    RoutineScheduler() = default;
+    ~RoutineScheduler();
+    RoutineScheduler(const RoutineScheduler&) = delete;
+    RoutineScheduler& operator=(const RoutineScheduler&) = delete;
+
+    // Starting runs the routine at once up to its first wait.
+    RoutineId Start(const Object& owner, Routine routine);
+    void Stop(RoutineId id);
+    void StopAllOf(const Object& owner);
+    void StopAll();
+
+    // Called once a frame, after the updates.
+    void ResumeDue();
+
+    // The clock the waits read; the world sets it at the start of every frame.
+    void SetClock(std::uint64_t frame, double scaledTime, double realTime);
+    std::uint64_t Frame() const { return frame_; }
+    double ScaledTime() const { return scaledTime_; }
+    double RealTime() const { return realTime_; }
+
+    std::size_t ActiveCount() const;
+
+private:
+    void Run(RoutineState& state);
+    bool IsDue(RoutineState& state) const;
+    void RemoveEnded();
+
+    std::vector<std::unique_ptr<RoutineState>> states_;
+    RoutineId nextId_ = 1;
+    std::uint64_t frame_ = 0;
+    double scaledTime_ = 0;
+    double realTime_ = 0;
+    int resumeDepth_ = 0;
+};
+
+}  // namespace engine

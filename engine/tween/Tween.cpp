@@ -1,0 +1,30 @@
+#include "engine/tween/Tween.h"
+
+#include <algorithm>
+
+#include "engine/core/Time.h"
+
+namespace engine {
+
+float EaseOutQuad(float t) { return 1 - (1 - t) * (1 - t); }
+
+namespace {
+Routine Animate(float from, float to, float duration, std::function<void(float)> setter,
+                std::function<void()> onComplete) {
+    float elapsed = 0;
+    while (elapsed < duration) {
+        setter(from + (to - from) * EaseOutQuad(elapsed / duration));
+        co_await NextFrame{};
+        elapsed += Time::deltaTime();
+    }
+    setter(to);
+    if (onComplete) onComplete();
+}
+}  // namespace
+
+RoutineId Tween(Component& owner, float from, float to, float duration, std::function<void(float)> setter,
+                std::function<void()> onComplete) {
+    return owner.StartCoroutine(Animate(from, to, std::max(0.0f, duration), std::move(setter), std::move(onComplete)));
+}
+
+}  // namespace engine

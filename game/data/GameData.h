@@ -1,0 +1,89 @@
+#pragma once
+
+#include <span>
+#include <string_view>
+
+#include "game/data/CoinChangeListener.h"
+#include "game/data/DiamondChangeListener.h"
+#include "game/data/ListenerRegistry.h"
+
+// Every profile value, once: X(property, backing field, store key, first-launch default).
+// The ownership flags read 1 = owned; a fresh profile owns rifle 1 and the red dot scope.
+#define GAMEDATA_CURRENCIES(X)                \
+    X(Coins, _coins, "Coins", 200)            \
+    X(Diamonds, _diamonds, "Diamonds", 0)
+
+#define GAMEDATA_SETTINGS(X)                                                        \
+    X(EquipingWeaponIndex, _equipingWeaponIndex, "EquipingWeaponIndex", 1)         \
+    X(EquipingScopeIndex, _equipingScopeIndex, "EquipingScopeIndex", 0)            \
+    X(PlayerLevel, _playerLevel, "PlayerLevel", 0)                                 \
+    X(PlayerExperience, _playerExperience, "PlayerExperience", 0)                  \
+    X(PlayerExperienceStore, _playerExperienceStore, "PlayerExperienceStore", 0)   \
+    X(PlayerWinIndex, _playerWinIndex, "PlayerWinIndex", 1)                        \
+    X(TempGunIndex, _tempGunIndex, "TempGunIndex", -1)                             \
+    X(TutorialIndex, _tutorialIndex, "TutorialIndex", 1)                           \
+    X(IsRifleZeroLock, _isRifleZeroLock, "IsRifleZeroLock", 0)                     \
+    X(IsRifleOneLock, _isRifleOneLock, "IsRifleOneLock", 1)                        \
+    X(IsRifleTwoLock, _isRifleTwoLock, "IsRifleTwoLock", 0)                        \
+    X(IsRifleThreeLock, _isRifleThreeLock, "IsRifleThreeLock", 0)                  \
+    X(IsRifleFourLock, _isRifleFourLock, "IsRifleFourLock", 0)                     \
+    X(IsRifleFiveLock, _isRifleFiveLock, "IsRifleFiveLock", 0)                     \
+    X(IsRifleSixLock, _isRifleSixLock, "IsRifleSixLock", 0)                        \
+    X(IsRifleSevenLock, _isRifleSevenLock, "IsRifleSevenLock", 0)                  \
+    X(IsRifleEightLock, _isRifleEightLock, "IsRifleEightLock", 0)                  \
+    X(IsRifleNineLock, _isRifleNineLock, "IsRifleNineLock", 0)                     \
+    X(IsRedDotLock, _isRedDotLock, "IsRedDotLock", 1)                              \
+    X(IsTwoXLock, _isTwoXLock, "IsTwoXLock", 0)                                    \
+    X(IsFourXLock, _isFourXLock, "IsFourXLock", 0)                                 \
+    X(IsSixXLock, _isSixXLock, "IsSixXLock", 0)                                    \
+    X(IsEightXLock, _isEightXLock, "IsEightXLock", 0)
+
+#define GAMEDATA_PROPERTIES(X) GAMEDATA_CURRENCIES(X) GAMEDATA_SETTINGS(X)
+
+// The player's profile: static values held in memory and written through to engine::Prefs on
+// every change. Loaded from the store on first use; loading writes nothing back.
+class GameData {
+public:
+    // Profile values, one getter and one setter per entry of the table above, e.g. Coins() and
+    // SetCoins(int). Getters read memory only. Setters store the value, then write it under its
+    // key; they accept any value. SetCoins and SetDiamonds then notify their listeners in
+    // registration order (even when the value did not change) and log the value read back.
+#define GAMEDATA_DECLARE_ACCESSORS(property, field, key, defaultValue) \
+    static int property();                                             \
+    static void Set##property(int value);
+    GAMEDATA_PROPERTIES(GAMEDATA_DECLARE_ACCESSORS)
+#undef GAMEDATA_DECLARE_ACCESSORS
+
+    // Balance listeners; the store does not own them, each removes itself before it goes away.
+    static void addCoinListener(std::span<CoinChangeListener* const> listeners);
+    static void removeCoinListener(CoinChangeListener* listener);  // first registration only
+    static void addDiamondListener(std::span<DiamondChangeListener* const> listeners);
+    static void removeDiamondListener(DiamondChangeListener* listener);
+
+    // "GameData.<Property>" for the headless runner; sets go through the setters above.
+    static void RegisterInspectables();
+
+    // Tests: re-reads every value from the current store and empties both registries.
+    static void ReloadForTests();
+
+private:
+    struct Property {
+        std::string_view name;
+        std::string_view key;
+        int defaultValue;
+        int* field;
+        void (*set)(int);
+    };
+    static std::span<const Property> Properties();
+    static void EnsureLoaded();
+    static void LoadAll();
+    static void Write(int& field, std::string_view key, int value);
+
+#define GAMEDATA_DECLARE_FIELD(property, field, key, defaultValue) static inline int field = defaultValue;
+    GAMEDATA_PROPERTIES(GAMEDATA_DECLARE_FIELD)
+#undef GAMEDATA_DECLARE_FIELD
+
+    static inline ListenerRegistry<CoinChangeListener> CoinListeners;
+    static inline ListenerRegistry<DiamondChangeListener> DiamondListeners;
+    static inline bool _loaded = false;
+};

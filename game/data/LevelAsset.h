@@ -1,0 +1,40 @@
+#pragma once
+
+#include <optional>
+
+namespace Pve {
+
+// The authored kind of a level's targets; distinct from the shot solver's target kind.
+enum class TargetType : int {
+    Target = 0,
+    TargetBeer = 1,
+    TargetChest = 2,
+    TargetDeer = 3,
+    TargetPlate = 4,
+};
+
+// One campaign level, authored in content.
+struct LevelAsset {
+    int level = 0;  // 1 upwards; also names the scene and the progress record
+    int gameWinCond = 0;
+    int star1Cond = 0;
+    int star2Cond = 0;
+    int star3Cond = 0;  // reaching it also ends the level
+    int reward = 0;     // coins for a win
+    bool allowShotLimit = false;  // true: limited by shotLimit bullets, false: by timeLimit seconds
+    int shotLimit = 0;
+    bool allowTimeLimit = false;
+    int timeLimit = 0;
+    int targetNum = 0;
+    bool isRTtoTarget = false;
+    TargetType targetType = TargetType::Target;
+    float vW = 0.0f;  // wind speed of the level
+
+    // The level being played or about to be played; none until one is chosen. Held as a copy so
+    // it stays valid whatever happens to the list it was chosen from.
+    static std::optional<LevelAsset> CurrentLevelAsset;
+};
+
+inline std::optional<LevelAsset> LevelAsset::CurrentLevelAsset;
+
+}  // namespace Pve

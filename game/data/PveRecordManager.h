@@ -1,0 +1,39 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "game/data/PveRecord.h"
+
+namespace Pve {
+
+// Campaign progress for levels 1 to 51, kept in memory and stored as one compact JSON text under
+// "PveRecords". Loaded on the first look-up; every completion writes the whole list back.
+class PveRecordManager {
+public:
+    // Reading. Returns the live record (changes to it are saved with the next completion), or
+    // nullptr when the level has none. The pointer stays valid until the records are reloaded.
+    static PveRecord* GetPveRecord(int level);
+
+    // Loading: a fresh set of 51 records (only level 1 unlocked) when nothing is stored yet, and
+    // also when the stored text is damaged; the damaged text is kept under "PveRecords.damaged".
+    static void InitRecords();
+
+    // Completing a won level: keeps the best star count, unlocks the next level, saves.
+    static void CompleteRecord(int level, int star);
+
+    // "PveRecordManager.record[L].Status" / ".Star" by level number L, and "PveRecordManager.count".
+    static void RegisterInspectables();
+
+    // Tests: forgets the loaded records, so the next look-up loads them again.
+    static void ForgetForTests();
+
+private:
+    static void EnsureLoaded();
+    static void StartFresh();
+    static void Save();
+
+    static inline std::vector<PveRecord> PveRecords;
+};
+
+}  // namespace Pve

@@ -1,0 +1,17 @@
+#pragma once
+
+namespace Pvp {
+
+// One duel room, authored inside its room list entry.
+struct RoomSetting {
+    int id = 0;          // names the room's analytics event and duel scene
+    int startCoins = 0;  // entry fee, shown as fee and prize; the base of the payout
+    int startLevel = 0;
+    int rivalMinLevel = 0;
+    int rivalMaxLevel = 0;
+    int distance = 0;       // shown on the duel HUD
+    float windMin = 0.0f;   // the room's wind speed range, both ends included
+    float windMax = 0.0f;
+};
+
+}  // namespace Pvp

@@ -1,0 +1,96 @@
+#include "sdk/attribution/Attribution.h"
+
+#include <fstream>
+#include <mutex>
+#include <optional>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/system/AppPaths.h"
+#include "engine/system/Log.h"
+
+namespace sdk {
+namespace {
+
+constexpr const char* kEventsFile = "attribution-events.jsonl";
+
+struct State {
+    std::mutex mutex;
+    std::string appId;
+    std::vector<AttributionEvent> events;
+};
+
+State& Shared() {
+    static State state;
+    return state;
+}
+
+std::optional<std::string> StringSetting(const nlohmann::json& settings, const char* name) {
+    if (!settings.is_object() || !settings.contains(name) || !settings[name].is_string()) return std::nullopt;
+    return settings[name].get<std::string>();
+}
+
+nlohmann::json ReadSettings(const std::string& path) {
+    std::ifstream file(path);
+    if (!file) {
+        engine::Log::Warning("Attribution: no settings file at " + path + "; events are recorded without an app id");
+        return nullptr;
+    }
+    nlohmann::json settings = nlohmann::json::parse(file, nullptr, false);
+    if (settings.is_discarded() || !settings.is_object()) {
+        engine::Log::Warning("Attribution: the settings file " + path + " is not a JSON object; ignored");
+        return nullptr;
+    }
+    return settings;
+}
+
+// One line of the events file. Texts that are not valid UTF-8 are written with replacement
+// characters rather than dropping the event.
+std::string EventLine(const std::string& appId, const AttributionEvent& event) {
+    const nlohmann::ordered_json line = {{"appId", appId}, {"event", event.name}, {"parameters", event.parameters}};
+    return line.dump(-1, ' ', false, nlohmann::ordered_json::error_handler_t::replace);
+}
+
+void AppendLine(const std::string& line) {
+    const std::string path = engine::AppPaths::DataFile(kEventsFile);
+    std::ofstream file(path, std::ios::app);
+    file << line << '\n';
+    file.flush();
+    if (!file) engine::Log::Warning("Attribution: cannot append to " + path + "; the event is kept in memory only");
+}
+
+}  // namespace
+
+void Attribution::Configure(const std::string& settingsPath) {
+    const nlohmann::json settings = ReadSettings(settingsPath);
+    const std::optional<std::string> appId = StringSetting(settings, "appId");
+    const bool hasDevKey = StringSetting(settings, "devKey").has_value();
+    if (!settings.is_null() && !appId) engine::Log::Warning("Attribution: the settings give no \"appId\"");
+    if (!settings.is_null() && !hasDevKey) engine::Log::Warning("Attribution: the settings give no \"devKey\"");
+    if (appId && hasDevKey) engine::Log::Info("Attribution: started for app " + *appId);
+
+    State& state = Shared();
+    const std::lock_guard lock(state.mutex);
+    state.appId = appId.value_or("");
+}
+
+void Attribution::TrackEvent(const std::string& name, const std::map<std::string, std::string>& parameters) {
+    State& state = Shared();
+    const std::lock_guard lock(state.mutex);
+    state.events.push_back({name, parameters});
+    AppendLine(EventLine(state.appId, state.events.back()));
+}
+
+std::vector<AttributionEvent> Attribution::Events() {
+    State& state = Shared();
+    const std::lock_guard lock(state.mutex);
+    return state.events;
+}
+
+void Attribution::ClearEvents() {
+    State& state = Shared();
+    const std::lock_guard lock(state.mutex);
+    state.events.clear();
+}
+
+}  // namespace sdk

@@ -1,0 +1,285 @@
+#include "game/data/GameData.h"
+
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "engine/inspect/Inspector.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/system/Log.h"
+#include "support/TempDir.h"
+
+namespace {
+
+struct PropertyCase {
+    const char* name;  // also its store key
+    int (*get)();
+    void (*set)(int);
+    int firstLaunch;
+};
+
+const std::vector<PropertyCase> kCurrencies = {
+    {"Coins", &GameData::Coins, &GameData::SetCoins, 200},
+    {"Diamonds", &GameData::Diamonds, &GameData::SetDiamonds, 0},
+};
+
+const std::vector<PropertyCase> kSettings = {
+    {"EquipingWeaponIndex", &GameData::EquipingWeaponIndex, &GameData::SetEquipingWeaponIndex, 1},
+    {"EquipingScopeIndex", &GameData::EquipingScopeIndex, &GameData::SetEquipingScopeIndex, 0},
+    {"PlayerLevel", &GameData::PlayerLevel, &GameData::SetPlayerLevel, 0},
+    {"PlayerExperience", &GameData::PlayerExperience, &GameData::SetPlayerExperience, 0},
+    {"PlayerExperienceStore", &GameData::PlayerExperienceStore, &GameData::SetPlayerExperienceStore, 0},
+    {"PlayerWinIndex", &GameData::PlayerWinIndex, &GameData::SetPlayerWinIndex, 1},
+    {"TempGunIndex", &GameData::TempGunIndex, &GameData::SetTempGunIndex, -1},
+    {"TutorialIndex", &GameData::TutorialIndex, &GameData::SetTutorialIndex, 1},
+    {"IsRifleZeroLock", &GameData::IsRifleZeroLock, &GameData::SetIsRifleZeroLock, 0},
+    {"IsRifleOneLock", &GameData::IsRifleOneLock, &GameData::SetIsRifleOneLock, 1},
+    {"IsRifleTwoLock", &GameData::IsRifleTwoLock, &GameData::SetIsRifleTwoLock, 0},
+    {"IsRifleThreeLock", &GameData::IsRifleThreeLock, &GameData::SetIsRifleThreeLock, 0},
+    {"IsRifleFourLock", &GameData::IsRifleFourLock, &GameData::SetIsRifleFourLock, 0},
+    {"IsRifleFiveLock", &GameData::IsRifleFiveLock, &GameData::SetIsRifleFiveLock, 0},
+    {"IsRifleSixLock", &GameData::IsRifleSixLock, &GameData::SetIsRifleSixLock, 0},
+    {"IsRifleSevenLock", &GameData::IsRifleSevenLock, &GameData::SetIsRifleSevenLock, 0},
+    {"IsRifleEightLock", &GameData::IsRifleEightLock, &GameData::SetIsRifleEightLock, 0},
+    {"IsRifleNineLock", &GameData::IsRifleNineLock, &GameData::SetIsRifleNineLock, 0},
+    {"IsRedDotLock", &GameData::IsRedDotLock, &GameData::SetIsRedDotLock, 1},
+    {"IsTwoXLock", &GameData::IsTwoXLock, &GameData::SetIsTwoXLock, 0},
+    {"IsFourXLock", &GameData::IsFourXLock, &GameData::SetIsFourXLock, 0},
+    {"IsSixXLock", &GameData::IsSixXLock, &GameData::SetIsSixXLock, 0},
+    {"IsEightXLock", &GameData::IsEightXLock, &GameData::SetIsEightXLock, 0},
+};
+
+std::vector<PropertyCase> AllProperties() {
+    std::vector<PropertyCase> all = kCurrencies;
+    all.insert(all.end(), kSettings.begin(), kSettings.end());
+    return all;
+}
+
+class GameDataTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        OpenStore();
+        GameData::ReloadForTests();
+        engine::Log::Clear();
+    }
+    void TearDown() override { engine::Prefs::Close(); }
+
+    // Opening the same file again is what the next run of the game sees.
+    void OpenStore() { engine::Prefs::Use(engine::KeyValueStore::Open(dir_.File("prefs.sqlite"))); }
+
+private:
+    TempDir dir_;
+};
+
+TEST_F(GameDataTest, FirstLaunchGivesEveryDefault) {
+    for (const PropertyCase& property : AllProperties())
+        EXPECT_EQ(property.get(), property.firstLaunch) << property.name;
+}
+
+TEST_F(GameDataTest, LoadingWritesNothingBack) {
+    for (const PropertyCase& property : AllProperties()) property.get();
+    GameData::ReloadForTests();
+    for (const PropertyCase& property : AllProperties())
+        EXPECT_FALSE(engine::Prefs::HasKey(property.name)) << property.name;
+}
+
+TEST_F(GameDataTest, StoredValuesAreLoaded) {
+    int value = 500;
+    for (const PropertyCase& property : AllProperties()) engine::Prefs::SetInt(property.name, ++value);
+    GameData::ReloadForTests();
+    value = 500;
+    for (const PropertyCase& property : AllProperties()) EXPECT_EQ(property.get(), ++value) << property.name;
+}
+
+TEST_F(GameDataTest, EverySetterWritesThroughAndSurvivesARestart) {
+    int value = -40;
+    for (const PropertyCase& property : AllProperties()) property.set(--value);
+    engine::Prefs::Close();
+    OpenStore();
+    GameData::ReloadForTests();
+    value = -40;
+    for (const PropertyCase& property : AllProperties()) {
+        --value;
+        EXPECT_EQ(engine::Prefs::GetInt(property.name, 0), value) << property.name;
+        EXPECT_EQ(property.get(), value) << property.name;
+    }
+}
+
+// Stands in for an on-screen counter: calls `onChange` whenever either balance changes.
+class Probe : public CoinChangeListener, public DiamondChangeListener {
+public:
+    explicit Probe(std::function<void()> onChange = [] {}) : onChange_(std::move(onChange)) {}
+    void OnCoinChange() override { Changed(); }
+    void OnDiamondChange() override { Changed(); }
+    int calls = 0;
+
+private:
+    void Changed() {
+        ++calls;
+        onChange_();
+    }
+    std::function<void()> onChange_;
+};
+
+TEST_F(GameDataTest, OtherSettersNotifyNobody) {
+    Probe probe;
+    CoinChangeListener* coin[] = {&probe};
+    DiamondChangeListener* diamond[] = {&probe};
+    GameData::addCoinListener(coin);
+    GameData::addDiamondListener(diamond);
+    for (const PropertyCase& property : kSettings) property.set(property.get() + 1);
+    EXPECT_EQ(probe.calls, 0);
+}
+
+TEST_F(GameDataTest, EveryPropertyIsInspectableThroughItsSetter) {
+    GameData::RegisterInspectables();
+    Probe probe;
+    CoinChangeListener* coin[] = {&probe};
+    GameData::addCoinListener(coin);
+    int value = 70;
+    for (const PropertyCase& property : AllProperties()) {
+        const std::string name = std::string("GameData.") + property.name;
+        ASSERT_EQ(engine::Inspector::Set(name, ++value), "") << name;
+        EXPECT_EQ(property.get(), value) << name;
+        EXPECT_EQ(engine::Prefs::GetInt(property.name, 0), value) << name;
+        EXPECT_EQ(engine::Inspector::Get(name).value, std::optional<engine::InspectValue>(value)) << name;
+    }
+    EXPECT_EQ(probe.calls, 1);  // only the coin setter notifies
+    EXPECT_NE(engine::Inspector::Set("GameData.Coins", std::string("lots")), "");
+    EXPECT_EQ(GameData::Coins(), 71);
+}
+
+// The two balances behave alike; each case names one of them.
+struct CoinsBalance {
+    static constexpr const char* key = "Coins";
+    static int Get() { return GameData::Coins(); }
+    static void Set(int value) { GameData::SetCoins(value); }
+    static void Add(std::vector<Probe*> probes) {
+        std::vector<CoinChangeListener*> listeners(probes.begin(), probes.end());
+        GameData::addCoinListener(listeners);
+    }
+    static void Remove(Probe* probe) { GameData::removeCoinListener(probe); }
+    static void AddOther(Probe* probe) {
+        DiamondChangeListener* listeners[] = {probe};
+        GameData::addDiamondListener(listeners);
+    }
+};
+
+struct DiamondsBalance {
+    static constexpr const char* key = "Diamonds";
+    static int Get() { return GameData::Diamonds(); }
+    static void Set(int value) { GameData::SetDiamonds(value); }
+    static void Add(std::vector<Probe*> probes) {
+        std::vector<DiamondChangeListener*> listeners(probes.begin(), probes.end());
+        GameData::addDiamondListener(listeners);
+    }
+    static void Remove(Probe* probe) { GameData::removeDiamondListener(probe); }
+    static void AddOther(Probe* probe) {
+        CoinChangeListener* listeners[] = {probe};
+        GameData::addCoinListener(listeners);
+    }
+};
+
+template <typename Balance>
+class BalanceTest : public GameDataTest {};
+using Balances = ::testing::Types<CoinsBalance, DiamondsBalance>;
+TYPED_TEST_SUITE(BalanceTest, Balances);
+
+bool LogHasLineFrom(std::size_t first, const std::string& fragment) {
+    const auto lines = engine::Log::Lines();
+    for (std::size_t i = first; i < lines.size(); ++i)
+        if (lines[i].text.find(fragment) != std::string::npos) return true;
+    return false;
+}
+
+TYPED_TEST(BalanceTest, ListenersSeeTheStoredValueBeforeTheReadBackIsLogged) {
+    using B = TypeParam;
+    int seenInMemory = 0, seenInStore = 0;
+    std::size_t logLinesDuringNotify = 0;
+    Probe probe([&] {
+        seenInMemory = B::Get();
+        seenInStore = engine::Prefs::GetInt(B::key, 0);
+        logLinesDuringNotify = engine::Log::LineCount();
+        engine::Prefs::SetInt(B::key, 9876);  // the log must show what the store holds after the listeners
+    });
+    B::Add({&probe});
+    B::Set(1234);
+    EXPECT_EQ(seenInMemory, 1234);
+    EXPECT_EQ(seenInStore, 1234);
+    EXPECT_EQ(B::Get(), 1234);
+    EXPECT_FALSE(LogHasLineFrom(0, "1234"));
+    EXPECT_TRUE(LogHasLineFrom(logLinesDuringNotify, "9876"));
+}
+
+TYPED_TEST(BalanceTest, SettingTheSameValueStillNotifiesAndLogs) {
+    using B = TypeParam;
+    Probe probe;
+    B::Add({&probe});
+    B::Set(B::Get());
+    B::Set(B::Get());
+    EXPECT_EQ(probe.calls, 2);
+    EXPECT_EQ(engine::Log::LineCount(), 2u);
+}
+
+TYPED_TEST(BalanceTest, ListenersAreCalledInRegistrationOrderAndOnlyForTheirBalance) {
+    using B = TypeParam;
+    std::vector<std::string> calls;
+    Probe first([&] { calls.push_back("first " + std::to_string(B::Get())); });
+    Probe second([&] { calls.push_back("second " + std::to_string(B::Get())); });
+    Probe other;
+    B::Add({&first, &second});
+    B::AddOther(&other);
+    B::Set(35);
+    B::Set(-7);
+    EXPECT_EQ(calls, (std::vector<std::string>{"first 35", "second 35", "first -7", "second -7"}));
+    EXPECT_EQ(other.calls, 0);
+}
+
+TYPED_TEST(BalanceTest, ARemovedListenerIsNotCalledAndItsReplacementIsCalledOnce) {
+    using B = TypeParam;
+    Probe destroyed, replacement, stranger;
+    B::Add({&destroyed});
+    B::Remove(&destroyed);
+    B::Remove(&stranger);  // never registered: nothing happens
+    B::Add({&replacement});
+    B::Set(10);
+    EXPECT_EQ(destroyed.calls, 0);
+    EXPECT_EQ(replacement.calls, 1);
+    EXPECT_EQ(stranger.calls, 0);
+}
+
+TYPED_TEST(BalanceTest, RemovingDropsOnlyTheFirstRegistration) {
+    using B = TypeParam;
+    Probe twice;
+    B::Add({&twice, &twice});
+    B::Remove(&twice);
+    B::Set(1);
+    EXPECT_EQ(twice.calls, 1);
+}
+
+TYPED_TEST(BalanceTest, ListenersMayChangeTheRegistryWhileBeingNotified) {
+    using B = TypeParam;
+    Probe removedByFirst, joiner, later;
+    Probe first([&] {
+        B::Remove(&removedByFirst);
+        B::Add({&joiner});
+    });
+    Probe* selfAddress = nullptr;
+    Probe self([&] { B::Remove(selfAddress); });
+    selfAddress = &self;
+    B::Add({&first, &removedByFirst, &self, &later});
+    B::Set(5);
+    EXPECT_EQ(removedByFirst.calls, 0);
+    EXPECT_EQ(joiner.calls, 0);  // joined during the round: called from the next one on
+    EXPECT_EQ(self.calls, 1);
+    EXPECT_EQ(later.calls, 1);
+    B::Set(6);
+    EXPECT_EQ(joiner.calls, 1);
+    EXPECT_EQ(self.calls, 1);
+    EXPECT_EQ(later.calls, 2);
+}
+
+}  // namespace

@@ -1,0 +1,128 @@
+#include "sdk/attribution/Attribution.h"
+
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <map>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/system/AppPaths.h"
+#include "engine/system/Log.h"
+#include "support/TempDir.h"
+
+namespace sdk {
+namespace {
+
+class AttributionTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        engine::AppPaths::SetDataDirectory(dir_.Path().string());
+        Attribution::Configure(dir_.File("absent.json"));
+        Attribution::ClearEvents();
+        engine::Log::Clear();
+    }
+
+    std::string WriteSettings(const std::string& text) {
+        const std::string path = dir_.File("attribution.json");
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    std::vector<std::string> EventLines() const {
+        std::ifstream file(dir_.File("attribution-events.jsonl"));
+        std::vector<std::string> lines;
+        for (std::string line; std::getline(file, line);) lines.push_back(line);
+        return lines;
+    }
+
+private:
+    TempDir dir_;
+};
+
+TEST_F(AttributionTest, EventsAreKeptInMemoryAndAppendedAsJsonLines) {
+    Attribution::Configure(WriteSettings(R"({"appId": "com.example.sniper", "devKey": "k3y-S3cr3t"})"));
+    Attribution::TrackEvent("GemSpin", {{"GemSpin", ""}});
+    Attribution::TrackEvent("PVPWin3", {{"PVPWin3", "3"}, {"extra", "x"}});
+
+    const std::vector<AttributionEvent> expected = {{"GemSpin", {{"GemSpin", ""}}},
+                                                    {"PVPWin3", {{"PVPWin3", "3"}, {"extra", "x"}}}};
+    EXPECT_EQ(Attribution::Events(), expected);
+    const std::vector<std::string> lines = EventLines();
+    ASSERT_EQ(lines.size(), 2u);
+    for (std::size_t i = 0; i < lines.size(); ++i) {
+        const nlohmann::json line = nlohmann::json::parse(lines[i]);
+        EXPECT_EQ(line["appId"], "com.example.sniper");
+        EXPECT_EQ(line["event"], expected[i].name);
+        using Parameters = std::map<std::string, std::string>;
+        EXPECT_EQ(line["parameters"].get<Parameters>(), expected[i].parameters);
+        EXPECT_EQ(lines[i].find("k3y-S3cr3t"), std::string::npos);
+    }
+    for (const auto& logLine : engine::Log::Lines()) EXPECT_EQ(logLine.text.find("k3y-S3cr3t"), std::string::npos);
+}
+
+TEST_F(AttributionTest, UnusableSettingsAreReportedAndEventsAreStillRecorded) {
+    struct Case {
+        const char* settings;  // nullptr: no file at all
+        const char* warning;
+    };
+    const Case cases[] = {
+        {nullptr, "no settings file"},
+        {"{not json", "not a JSON object"},
+        {"[1]", "not a JSON object"},
+        {R"({"devKey": "k"})", "no \"appId\""},
+        {R"({"appId": 5, "devKey": "k"})", "no \"appId\""},
+        {R"({"appId": "a"})", "no \"devKey\""},
+    };
+    for (const Case& c : cases) {
+        engine::Log::Clear();
+        Attribution::ClearEvents();
+        Attribution::Configure(c.settings ? WriteSettings(c.settings) : "/nonexistent/attribution.json");
+        EXPECT_TRUE(engine::Log::Contains(c.warning)) << c.warning;
+        Attribution::TrackEvent("OpenPve", {{"OpenPve", ""}});
+        EXPECT_EQ(Attribution::Events().size(), 1u) << c.warning;
+    }
+}
+
+TEST_F(AttributionTest, ClearingForgetsTheKeptEventsButNotTheFile) {
+    Attribution::TrackEvent("OpenSpin", {{"OpenSpin", ""}});
+    Attribution::ClearEvents();
+    EXPECT_TRUE(Attribution::Events().empty());
+    EXPECT_EQ(EventLines().size(), 1u);
+}
+
+TEST_F(AttributionTest, TextsThatAreNotUtf8AreStillWrittenAsJson) {
+    Attribution::TrackEvent("Bad\xff", {{"Bad\xff", "\xc3"}});
+    ASSERT_EQ(Attribution::Events().size(), 1u);
+    const std::vector<std::string> lines = EventLines();
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_FALSE(nlohmann::json::parse(lines[0], nullptr, false).is_discarded()) << lines[0];
+}
+
+TEST_F(AttributionTest, EventsFromSeveralThreadsAreAllKeptWhole) {
+    constexpr int kThreads = 4;
+    constexpr int kEventsEach = 200;
+    std::vector<std::thread> threads;
+    for (int t = 0; t < kThreads; ++t)
+        threads.emplace_back([t] {
+            const std::string name = "Thread" + std::to_string(t);
+            for (int i = 0; i < kEventsEach; ++i) Attribution::TrackEvent(name, {{name, std::to_string(i)}});
+        });
+    for (std::thread& thread : threads) thread.join();
+
+    std::vector<int> nextValue(kThreads, 0);
+    for (const AttributionEvent& event : Attribution::Events()) {
+        const int t = event.name.back() - '0';
+        EXPECT_EQ(event.parameters.at(event.name), std::to_string(nextValue[t]++));  // each thread's order kept
+    }
+    EXPECT_EQ(nextValue, std::vector<int>(kThreads, kEventsEach));
+    const std::vector<std::string> lines = EventLines();
+    ASSERT_EQ(lines.size(), std::size_t{kThreads * kEventsEach});
+    for (const std::string& line : lines) EXPECT_FALSE(nlohmann::json::parse(line, nullptr, false).is_discarded());
+}
+
+}  // namespace
+}  // namespace sdk

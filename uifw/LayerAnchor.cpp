@@ -1,0 +1,1 @@
+// Layer library anchor; removed once the layer has sources.
