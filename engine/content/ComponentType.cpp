@@ -16,6 +16,15 @@ const FieldAccess<Component>* ComponentType::FindField(std::string_view fieldNam
     return nullptr;
 }
 
+bool ComponentType::Call(Component& component, std::string_view methodName) const {
+    for (const auto& method : methods)
+        if (method.name == methodName) {
+            method.call(component);
+            return true;
+        }
+    return false;
+}
+
 void TypeRegistry::Add(const ComponentType& type) { Types()[type.name] = &type; }
 
 const ComponentType* TypeRegistry::Find(std::string_view name) {

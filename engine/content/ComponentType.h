@@ -16,8 +16,11 @@ struct ComponentType {
     std::string name;
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldAccess<Component>> fields;
+    std::vector<FieldSet<Component>::NamedMethod> methods;
 
     const FieldAccess<Component>* FindField(std::string_view fieldName) const;
+    // Calls the named operation; false when the type has none of that name.
+    bool Call(Component& component, std::string_view methodName) const;
 };
 
 // A component class T names itself with `static constexpr std::string_view kTypeName` and may
@@ -55,6 +58,8 @@ const ComponentType& TypeOf() {
                     };
                 built.fields.push_back(std::move(erased));
             }
+            for (const auto& method : fields.methods())
+                built.methods.push_back({method.name, [call = method.call](Component& c) { call(static_cast<T&>(c)); }});
         }
         return built;
     }();

@@ -49,7 +49,20 @@ public:
         return *this;
     }
 
+    // Operations that content can bind by name (button presses, animation events).
+    template <class C>
+        requires std::is_base_of_v<C, Owner>
+    FieldSet& Method(std::string name, void (C::*operation)()) {
+        methods_.push_back({std::move(name), [operation](Owner& owner) { (owner.*operation)(); }});
+        return *this;
+    }
+
     const std::vector<FieldAccess<Owner>>& fields() const { return fields_; }
+    struct NamedMethod {
+        std::string name;
+        std::function<void(Owner&)> call;
+    };
+    const std::vector<NamedMethod>& methods() const { return methods_; }
     const FieldAccess<Owner>* Find(std::string_view name) const {
         for (const auto& field : fields_)
             if (field.name == name) return &field;
@@ -100,6 +113,7 @@ private:
     }
 
     std::vector<FieldAccess<Owner>> fields_;
+    std::vector<NamedMethod> methods_;
 };
 
 template <class R>

@@ -35,7 +35,7 @@ private:
     GameObject* BuildPlain(const nlohmann::json& description, Transform* parent, int depth, bool templateRoot);
     bool ApplyObjectFields(const nlohmann::json& description, GameObject& object, bool requireName);
     bool AddComponents(const nlohmann::json& list, GameObject& object);
-    bool SetComponentFields(const nlohmann::json& description, Component& component, bool skipType);
+    bool SetComponentFields(const nlohmann::json& fields, Component& component);
     bool AddChildren(const nlohmann::json& list, GameObject& object, int depth);
     bool ApplyOverrides(const nlohmann::json& overrides, GameObject& root);
     bool Fail(std::string message) {
@@ -186,22 +186,22 @@ bool Builder::AddComponents(const nlohmann::json& list, GameObject& object) {
             LoadContext& context;
             ~EntryGuard() { context.PopPlace(); }
         } entryGuard{context_};
-        if (!entry.is_object() || !entry.contains("type") || !entry["type"].is_string())
-            return Fail(context_.Where("") + ": a component is an object with a \"type\"");
-        const std::string typeName = entry["type"].get<std::string>();
+        // {"TypeName": {fields}}: the type names the entry, so no field name is reserved.
+        if (!entry.is_object() || entry.size() != 1 || !entry.begin().value().is_object())
+            return Fail(context_.Where("") + ": a component is {\"TypeName\": {fields}}");
+        const std::string typeName = entry.begin().key();
         const ComponentType* type = TypeRegistry::Find(typeName);
-        if (!type) return Fail(context_.Where("type") + ": unknown component \"" + typeName + "\"");
+        if (!type) return Fail(context_.Where("") + ": unknown component \"" + typeName + "\"");
         if (typeName == Transform::kTypeName)
-            return Fail(context_.Where("type") + ": the transform is given by position, rotation and scale");
+            return Fail(context_.Where("") + ": the transform is given by position, rotation and scale");
         Component* component = world_.AddComponent(object, *type);
-        if (!SetComponentFields(entry, *component, true)) return false;
+        if (!SetComponentFields(entry.begin().value(), *component)) return false;
     }
     return true;
 }
 
-bool Builder::SetComponentFields(const nlohmann::json& description, Component& component, bool skipType) {
-    for (const auto& [key, value] : description.items()) {
-        if (skipType && key == "type") continue;
+bool Builder::SetComponentFields(const nlohmann::json& fields, Component& component) {
+    for (const auto& [key, value] : fields.items()) {
         const FieldAccess<Component>* field = component.type().FindField(key);
         if (!field || field->inspectOnly || !field->read)
             return Fail(context_.Where(component.type().name + "." + key) + ": unknown field");
@@ -250,7 +250,7 @@ bool Builder::ApplyOverrides(const nlohmann::json& overrides, GameObject& root) 
         Component* component = type ? target->GetComponent(*type) : nullptr;
         if (!component)
             return Fail(context_.Where("overrides") + ": \"" + key + "\": no " + typeName + " on that object");
-        if (!SetComponentFields(nlohmann::json::object({{fieldName, value}}), *component, false)) return false;
+        if (!SetComponentFields(nlohmann::json::object({{fieldName, value}}), *component)) return false;
     }
     return true;
 }

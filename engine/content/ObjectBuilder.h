@@ -20,7 +20,7 @@ class World;
 // An object description:
 //   {"name": "Target", "tag": "Untagged", "layer": "Default", "active": true,
 //    "position": [0, 0, 0], "rotation": [0, 0, 0] (Euler degrees), "scale": [1, 1, 1],
-//    "components": [{"type": "TargetConfig", "moveSpeed": 0.2, "hitEffect": "Body/Sparks"}],
+//    "components": [{"TargetConfig": {"moveSpeed": 0.2, "hitEffect": "Body/Sparks"}}],
 //    "children": [ ...descriptions... ]}
 // or an instance of a template, with changes:
 //   {"template": "RingTarget", "name": "Target 2", "position": [3, 0, 50],

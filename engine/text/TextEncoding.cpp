@@ -189,7 +189,7 @@ std::string Utf8WithBom(std::string_view utf8) {
 std::optional<std::string> EncodeText(std::string_view utf8, TextEncoding encoding) {
     if (!IsValidUtf8(utf8)) return std::nullopt;
     if (encoding == TextEncoding::Utf8) return std::string(utf8);
-    IconvConverter converter(EncodingName(encoding).data(), "UTF-8");
+    IconvConverter converter(std::string(EncodingName(encoding)).c_str(), "UTF-8");
     if (!converter.IsOpen()) return std::nullopt;
     std::string encoded;
     if (converter.Convert(utf8, encoded).stop != IconvConverter::Stop::Done) return std::nullopt;

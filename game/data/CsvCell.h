@@ -10,7 +10,7 @@ namespace game {
 // not a number.
 
 // A decimal number, with an optional exponent ("2.5", "-.5", "1e3"). Not a number: nullopt,
-// and so are NaN, infinities and values a float cannot hold.
+// and so are NaN, infinities and values out of a float's range, too large or too small ("1e-50").
 std::optional<float> ParseFloatCell(std::string_view cell);
 
 // A decimal 32-bit integer ("42", "+7", "-0012"). Not an integer or out of range: nullopt.

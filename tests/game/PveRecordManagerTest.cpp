@@ -154,6 +154,7 @@ TEST_F(PveRecordManagerTest, ADamagedStoredTextIsKeptAsideAndReplacedByAFreshSet
         engine::Prefs::SetString("PveRecords", text);
         engine::Log::Clear();
         PveRecordManager::InitRecords();
+        ASSERT_NE(PveRecordManager::GetPveRecord(1), nullptr) << text;
         EXPECT_EQ(*PveRecordManager::GetPveRecord(1), (PveRecord{1, LevelStatus::Unlocked, 0})) << text;
         EXPECT_NE(PveRecordManager::GetPveRecord(51), nullptr) << text;
         EXPECT_EQ(Stored(), FreshJson()) << text;

@@ -1,0 +1,32 @@
+#include "game/GameTypes.h"
+
+#include "engine/content/ComponentType.h"
+#include "game/data/ChangeCoin.h"
+#include "game/data/ChangeDiamond.h"
+#include "game/data/GameData.h"
+#include "game/data/PlayerHistory.h"
+#include "game/data/PveRecordManager.h"
+#include "game/data/ReadCSV.h"
+#include "game/shooting/GameManager.h"
+#include "game/shooting/TargetConfig.h"
+#include "game/shooting/ballistics/BulletDemo.h"
+#include "game/shooting/ballistics/RoomManager.h"
+#include "uifw/UiTypes.h"
+
+void RegisterGameTypes() {
+    uifw::RegisterUiTypes();
+    engine::TypeRegistry::Register<ReadCSV>();
+    engine::TypeRegistry::Register<ChangeCoin>();
+    engine::TypeRegistry::Register<ChangeDiamond>();
+    engine::TypeRegistry::Register<PlayerHistory>();
+    engine::TypeRegistry::Register<GameManager>();
+    engine::TypeRegistry::Register<TargetConfig>();
+    engine::TypeRegistry::Register<BulletDemo>();
+
+    GameData::RegisterInspectables();
+    Pve::PveRecordManager::RegisterInspectables();
+    Pvp::RoomManager::RegisterInspectables();
+    ReadCSV::RegisterInspectables();
+    GameManager::RegisterInspectables();
+    BulletDemo::RegisterInspectables();
+}

@@ -1,1 +1,0 @@
-// Layer library anchor; removed once the layer has sources.

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/core/Component.h"
+#include "game/data/ConfigRows.h"
+
+// The configuration loader of the main menu: fills the tables once, when it is created, reads
+// the battle history then too, and writes the history back when it is destroyed.
+class ReadCSV : public engine::Component {
+public:
+    static constexpr std::string_view kTypeName = "ReadCSV";
+    static constexpr std::size_t kHistoryLimit = 20;
+    static constexpr const char* kHistoryFile = "HistoryConfig.csv";
+
+    // The tables, filled in file order; readers use them by index.
+    static inline std::vector<GradeConfig> gradeConfigList;
+    static inline std::vector<GunConfig> gunConfig;
+    static inline std::vector<PlayerSetUpConfig> playerSetUpList;
+    static inline std::vector<RecordConfig> historyList;
+
+    // Reading
+    static std::string ReadTextAsset(const std::string& filePath);  // empty when there is none
+    void ReadGunConfig();
+    void ReadPlayerSetUpConfig();
+    void ReadRecordConfig(const std::string& fileName);
+    void SaveHistoryConfig(const std::string& fileName);
+
+    // A table that is missing or malformed stops the game at start; this says which and where.
+    static const std::string& StartupError() { return startupError_; }
+
+    static void RegisterInspectables();
+    static void ResetForTests();
+
+protected:
+    void Awake() override;
+    void OnDestroy() override;
+
+private:
+    void ReadGradeConfig();
+    static std::optional<std::string> ReadTable(const std::string& name);
+    static void Fail(const std::string& error);
+
+    static inline std::string startupError_;
+};

@@ -1,0 +1,137 @@
+#include "game/shooting/ballistics/BulletDemo.h"
+
+#include <cmath>
+
+#include "engine/core/World.h"
+#include "engine/inspect/Inspector.h"
+#include "engine/system/Log.h"
+#include "game/data/GameData.h"
+#include "game/data/ReadCSV.h"
+#include "game/shooting/TargetConfig.h"
+#include "game/shooting/ballistics/RoomManager.h"
+#include "sdk/haptics/Haptics.h"
+
+void BulletDemo::Describe(engine::FieldSet<BulletDemo>& fields) {
+    fields.Field("AngleWind", &BulletDemo::AngleWind)
+        .Field("playerPos", &BulletDemo::playerPos)
+        .Field("spawnObj", &BulletDemo::spawnObj)
+        .Field("returnPoiont", &BulletDemo::returnPoiont)
+        .Field("target", &BulletDemo::target)
+        .Field("DistanceTarget", &BulletDemo::DistanceTarget)
+        .Field("DV", &BulletDemo::DV)
+        .Field("DH", &BulletDemo::DH)
+        .Field("targetsList", &BulletDemo::targetsList);
+}
+
+void BulletDemo::Start() {
+    RandomGrade();
+    SetAWImage();
+    GetTargets();
+}
+
+void BulletDemo::Fire(engine::Vector3 targetPoiont, engine::GameObject* hitTarget) {
+    sdk::Haptics::Trigger(sdk::HapticKind::Selection);
+    SetAWImage();
+    StopTarget();
+    const int rifle = GameData::EquipingWeaponIndex();
+    if (rifle >= 0 && static_cast<std::size_t>(rifle) < ReadCSV::gunConfig.size())
+        ValueAwake = ReadCSV::gunConfig[static_cast<std::size_t>(rifle)].VA;
+    else
+        engine::Log::Error("no gun table row for rifle " + std::to_string(rifle) + "; the last muzzle velocity " +
+                           std::to_string(ValueAwake) + " is used");
+    target = hitTarget;
+    DistanceTarget = engine::Vector3::Distance(MuzzlePosition(), targetPoiont);
+
+    // Single precision, in this order of operations: the landing point must match to the digit.
+    const float t = DistanceTarget / ValueAwake;
+    const float r = engine::kPi / (180.0f / static_cast<float>(AngleWind));
+    const float k = 1.0f - ResistAngle * 0.01f;
+    DV = -((t * t) * (g * 0.5f) + std::sin(r) * ValueWind * t) * k;
+    DH = -(ValueWind * t * std::cos(r)) * k;
+
+    const float depth = hitTarget ? hitTarget->transform().position().z : targetPoiont.z;
+    returnPoiont = {targetPoiont.x - DH, targetPoiont.y - DV, depth};
+    SpawnObject(returnPoiont);
+}
+
+void BulletDemo::SpawnObject(engine::Vector3) {
+    const engine::Template* bullet = spawnObj.Get();
+    if (!bullet) {
+        engine::Log::Error("the solver has no bullet template; the shot flies unseen");
+        return;
+    }
+    engine::GameObject* launched = engine::Instantiate(*bullet, playerPos.Get());
+    if (launched) launched->transform().SetPosition(MuzzlePosition());
+}
+
+engine::Vector3 BulletDemo::MuzzlePosition() const {
+    if (const engine::Transform* muzzle = playerPos.Get()) return muzzle->position();
+    return transform().position();
+}
+
+void BulletDemo::RandomGrade() { ValueWind = Pvp::RoomManager::currentWindSpeed; }
+
+void BulletDemo::SetAWImage() { AngleWind = static_cast<int>(Pvp::RoomManager::CurrentWindDirection()); }
+
+void BulletDemo::GetTargets() {
+    targetsList.clear();
+    engine::GameObject* targets = engine::GameObject::Find("Targets");
+    if (!targets) {
+        engine::Log::Warning("no active object named \"Targets\": the solver has no targets to stop");
+        return;
+    }
+    for (TargetConfig* config : targets->GetComponentsInChildren<TargetConfig>())
+        targetsList.emplace_back(&config->gameObject());
+}
+
+void BulletDemo::StopTarget() { SetTargetsMoving(false); }
+void BulletDemo::MoveTarget() { SetTargetsMoving(true); }
+
+void BulletDemo::SetTargetsMoving(bool moving) {
+    for (const auto& handle : targetsList)
+        if (engine::GameObject* object = handle.Get())
+            if (auto* config = object->GetComponent<TargetConfig>()) config->isMove = moving;
+}
+
+namespace {
+
+using engine::InspectValue;
+using Indices = engine::Inspector::Indices;
+
+void RegisterStatic(const char* name, float& value) {
+    engine::Inspector::Register(
+        name, [&value](Indices) -> std::optional<InspectValue> { return value; },
+        [&value](Indices, const InspectValue& v) -> std::string {
+            const auto f = engine::InspectAsFloat(v);
+            if (!f) return "expected a number";
+            value = *f;
+            return {};
+        });
+}
+
+// The solver of the loaded scene, if any.
+template <class Read>
+void RegisterOfLoaded(const std::string& name, Read read) {
+    engine::Inspector::Register(name, [read](Indices) -> std::optional<InspectValue> {
+        const BulletDemo* solver = engine::FindObjectOfType<BulletDemo>();
+        if (!solver) return std::nullopt;
+        return InspectValue(read(*solver));
+    });
+}
+
+}  // namespace
+
+void BulletDemo::RegisterInspectables() {
+    RegisterStatic("BulletDemo.ValueAwake", ValueAwake);
+    RegisterStatic("BulletDemo.ValueWind", ValueWind);
+    RegisterStatic("BulletDemo.g", g);
+    RegisterStatic("BulletDemo.ResistAngle", ResistAngle);
+    RegisterOfLoaded("BulletDemo.AngleWind", [](const BulletDemo& s) { return s.AngleWind; });
+    RegisterOfLoaded("BulletDemo.DistanceTarget", [](const BulletDemo& s) { return s.DistanceTarget; });
+    RegisterOfLoaded("BulletDemo.DV", [](const BulletDemo& s) { return s.DV; });
+    RegisterOfLoaded("BulletDemo.DH", [](const BulletDemo& s) { return s.DH; });
+    RegisterOfLoaded("BulletDemo.returnPoiont.x", [](const BulletDemo& s) { return s.returnPoiont.x; });
+    RegisterOfLoaded("BulletDemo.returnPoiont.y", [](const BulletDemo& s) { return s.returnPoiont.y; });
+    RegisterOfLoaded("BulletDemo.returnPoiont.z", [](const BulletDemo& s) { return s.returnPoiont.z; });
+    RegisterOfLoaded("BulletDemo.targetsList.count", [](const BulletDemo& s) { return static_cast<int>(s.targetsList.size()); });
+}
