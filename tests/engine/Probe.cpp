@@ -5,7 +5,9 @@
 
 namespace enginetest {
 
-void Probe::Describe(engine::FieldSet<Probe>& fields) { fields.Field("label", &Probe::label); }
+void Probe::Describe(engine::FieldSet<Probe>& fields) {
+    fields.Field("label", &Probe::label).Field("quiet", &Probe::quiet);
+}
 
 std::string Probe::Label() const { return label.empty() ? gameObject().name() : label; }
 

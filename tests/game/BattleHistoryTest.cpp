@@ -1,0 +1,167 @@
+#include <gtest/gtest.h>
+
+#include <fstream>
+#include <sstream>
+
+#include "engine/system/AppPaths.h"
+#include "engine/text/TextEncoding.h"
+#include "game/data/GameData.h"
+#include "game/data/HistoryFile.h"
+#include "game/data/ReadCSV.h"
+#include "game/shooting/GameManager.h"
+#include "sdk/attribution/Attribution.h"
+#include "support/GameWorldFixture.h"
+
+namespace {
+
+std::string ReadBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
+
+void WriteBytes(const std::string& path, const std::string& bytes) { std::ofstream(path, std::ios::binary) << bytes; }
+
+class BattleHistoryTest : public GameWorldFixture {
+protected:
+    std::string HistoryPath() const { return data_.File(ReadCSV::kHistoryFile); }
+    std::vector<RecordConfig> ReadBack() const {
+        std::vector<RecordConfig> entries;
+        HistoryFile::Read(HistoryPath(), ReadCSV::kHistoryLimit, entries);
+        return entries;
+    }
+    GameManager manager_;
+};
+
+TEST_F(BattleHistoryTest, AWrittenHistoryReadsBackTheSameInOrder) {
+    const std::vector<RecordConfig> entries = {
+        {"2024:3:7", "Viper", "57:43", true}, {"2024:3:8", "王小明", "40:40", false}, {"2024:3:9", "Hawk", "12:50", false}};
+    ASSERT_TRUE(HistoryFile::Write(HistoryPath(), entries));
+    const std::string bytes = ReadBytes(HistoryPath());
+    EXPECT_EQ(bytes.substr(0, 3), "\xEF\xBB\xBF");
+    EXPECT_EQ(bytes.substr(3), std::string(HistoryFile::kHeader) +
+                                   "\n2024:3:7,Viper,57:43,Win\n2024:3:8,王小明,40:40,Fail\n2024:3:9,Hawk,12:50,Fail\n");
+    const auto back = ReadBack();
+    ASSERT_EQ(back.size(), 3u);
+    for (std::size_t i = 0; i < back.size(); ++i) {
+        EXPECT_EQ(back[i].date, entries[i].date);
+        EXPECT_EQ(back[i].name, entries[i].name);
+        EXPECT_EQ(back[i].scores, entries[i].scores);
+        EXPECT_EQ(back[i].isWin, entries[i].isWin);
+    }
+}
+
+TEST_F(BattleHistoryTest, AnEmptyHistoryIsOnlyTheByteOrderMark) {
+    ASSERT_TRUE(HistoryFile::Write(HistoryPath(), {}));
+    EXPECT_EQ(ReadBytes(HistoryPath()), "\xEF\xBB\xBF");
+    EXPECT_TRUE(ReadBack().empty());
+}
+
+TEST_F(BattleHistoryTest, ANameWithACommaSurvivesTheRoundTrip) {
+    ASSERT_TRUE(HistoryFile::Write(HistoryPath(), {{"2024:1:1", "Smith, \"Ace\"", "1:0", true}}));
+    const auto back = ReadBack();
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].name, "Smith, \"Ace\"");
+    EXPECT_EQ(back[0].scores, "1:0");
+}
+
+TEST_F(BattleHistoryTest, FilesInEveryEncodingAreRead) {
+    const std::string text = std::string(HistoryFile::kHeader) + "\n2023:12:1,张伟,30:20,Win\n";
+    struct Case {
+        engine::TextEncoding encoding;
+        std::string bom;
+    };
+    const Case cases[] = {
+        {engine::TextEncoding::Utf8, "\xEF\xBB\xBF"},
+        {engine::TextEncoding::Utf16Le, std::string("\xFF\xFE", 2)},
+        {engine::TextEncoding::Utf16Be, std::string("\xFE\xFF", 2)},
+        {engine::TextEncoding::Utf32Le, std::string("\xFF\xFE\x00\x00", 4)},
+        {engine::TextEncoding::Utf32Be, std::string("\x00\x00\xFE\xFF", 4)},
+        {engine::TextEncoding::Gb2312, ""},  // as a spreadsheet on a Chinese system saves it
+    };
+    for (const Case& c : cases) {
+        const auto encoded = engine::EncodeText(text, c.encoding);
+        ASSERT_TRUE(encoded.has_value()) << engine::EncodingName(c.encoding);
+        WriteBytes(HistoryPath(), c.bom + *encoded);
+        const auto back = ReadBack();
+        ASSERT_EQ(back.size(), 1u) << engine::EncodingName(c.encoding);
+        EXPECT_EQ(back[0].name, "张伟") << engine::EncodingName(c.encoding);
+        EXPECT_TRUE(back[0].isWin);
+    }
+}
+
+TEST_F(BattleHistoryTest, ShortRowsAreSkippedAndOnlyTwentyAreRead) {
+    std::string text = "\xEF\xBB\xBF" + std::string(HistoryFile::kHeader) + "\nbroken,row\n";
+    for (int i = 0; i < 25; ++i) text += "2024:1:" + std::to_string(i + 1) + ",R" + std::to_string(i) + ",1:2,Fail\n";
+    WriteBytes(HistoryPath(), text);
+    const auto back = ReadBack();
+    ASSERT_EQ(back.size(), 20u);
+    EXPECT_EQ(back.front().name, "R0");
+    EXPECT_EQ(back.back().name, "R19");
+    EXPECT_TRUE(engine::Log::Contains("line 2: fewer than four cells"));
+}
+
+TEST_F(BattleHistoryTest, AMissingFileIsCreatedEmpty) {
+    EXPECT_TRUE(ReadBack().empty());
+    EXPECT_TRUE(std::filesystem::exists(HistoryPath()));
+}
+
+TEST_F(BattleHistoryTest, AnUnwritableFolderIsLoggedAndTheOldFileStays) {
+    ASSERT_TRUE(HistoryFile::Write(HistoryPath(), {{"2024:1:1", "Old", "1:0", true}}));
+    EXPECT_FALSE(HistoryFile::Write(data_.File("no-such-folder/HistoryConfig.csv"), {}));
+    EXPECT_TRUE(engine::Log::Contains("battle history: cannot write"));
+    EXPECT_EQ(ReadBack().size(), 1u);
+}
+
+TEST_F(BattleHistoryTest, TheTwentyFirstDuelDropsTheOldest) {
+    for (int i = 0; i < 21; ++i) manager_.AddHistory("Rival" + std::to_string(i), 10, 20);
+    ASSERT_EQ(ReadCSV::historyList.size(), 20u);
+    EXPECT_EQ(ReadCSV::historyList.front().name, "Rival1");
+    EXPECT_EQ(ReadCSV::historyList.back().name, "Rival20");
+}
+
+TEST_F(BattleHistoryTest, AnEntryHoldsTheDateTheRivalAndTheScores) {
+    manager_.AddHistory("Falcon", 57, 43);
+    const RecordConfig& entry = ReadCSV::historyList.back();
+    EXPECT_EQ(entry.name, "Falcon");
+    EXPECT_EQ(entry.scores, "57:43");
+    EXPECT_TRUE(entry.isWin);
+    // year:month:day without leading zeros
+    const auto first = entry.date.find(':'), second = entry.date.rfind(':');
+    ASSERT_NE(first, second);
+    EXPECT_EQ(entry.date.substr(0, 2), "20");
+    EXPECT_NE(entry.date[first + 1], '0');
+    EXPECT_NE(entry.date[second + 1], '0');
+}
+
+TEST_F(BattleHistoryTest, ADrawIsAFailAndLeavesTheWinCounter) {
+    manager_.AddHistory("Tie", 40, 40);
+    EXPECT_FALSE(ReadCSV::historyList.back().isWin);
+    EXPECT_EQ(GameData::PlayerWinIndex(), 1);
+    EXPECT_TRUE(sdk::Attribution::Events().empty());
+}
+
+TEST_F(BattleHistoryTest, WinMilestonesFallOnTheFirstThirdFifthAndTenthWin) {
+    std::vector<std::string> sent;
+    for (int win = 1; win <= 11; ++win) {
+        sdk::Attribution::ClearEvents();
+        manager_.AddHistory("R", 2, 1);
+        for (const auto& event : sdk::Attribution::Events()) sent.push_back(event.name + "=" + event.parameters.at(event.name));
+    }
+    EXPECT_EQ(sent, (std::vector<std::string>{"PVPWin1=1", "PVPWin3=3", "PVPWin5=5", "PVPWin10=10"}));
+    EXPECT_EQ(GameData::PlayerWinIndex(), 12);
+}
+
+TEST_F(BattleHistoryTest, TheMenuReadsTheHistoryAtStartAndWritesItWhenItGoes) {
+    ASSERT_TRUE(HistoryFile::Write(HistoryPath(), {{"2024:1:1", "Before", "1:0", true}}));
+    Load("Main Menu");
+    ASSERT_EQ(ReadCSV::historyList.size(), 1u);
+    manager_.AddHistory("During", 3, 5);
+    world_->Shutdown();
+    const auto back = ReadBack();
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[1].name, "During");
+}
+
+}  // namespace
