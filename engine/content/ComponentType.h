@@ -11,12 +11,23 @@
 
 namespace engine {
 
+// Whether a component class overrides a per-frame hook: only those are visited every frame.
+// The probe derives from T to see its protected hooks.
+template <class T>
+struct FrameHookProbe : T {
+    using Hook = void (Component::*)();
+    static constexpr bool kTicks = !std::is_same_v<decltype(&FrameHookProbe::Update), Hook> ||
+                                   !std::is_same_v<decltype(&FrameHookProbe::LateUpdate), Hook> ||
+                                   !std::is_same_v<decltype(&FrameHookProbe::FixedUpdate), Hook>;
+};
+
 // What the engine knows of a component class: its content name, how to make one, its fields.
 struct ComponentType {
     std::string name;
     std::function<std::unique_ptr<Component>()> create;
     std::vector<FieldAccess<Component>> fields;
     std::vector<FieldSet<Component>::NamedMethod> methods;
+    bool ticks = true;  // has Update, LateUpdate or FixedUpdate
 
     const FieldAccess<Component>* FindField(std::string_view fieldName) const;
     // Calls the named operation; false when the type has none of that name.
@@ -31,6 +42,7 @@ const ComponentType& TypeOf() {
         ComponentType built;
         built.name = std::string(T::kTypeName);
         built.create = [] { return std::unique_ptr<Component>(new T()); };
+        built.ticks = FrameHookProbe<T>::kTicks;
         if constexpr (requires(FieldSet<T>& fields) { T::Describe(fields); }) {
             FieldSet<T> fields;
             T::Describe(fields);

@@ -9,7 +9,7 @@
 namespace engine {
 
 // Position, rotation and scale relative to a parent, and the ordered children.
-class Transform final : public Component {
+class Transform : public Component {
 public:
     static constexpr std::string_view kTypeName = "Transform";
 

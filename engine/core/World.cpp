@@ -222,8 +222,12 @@ GameObject* World::Create(std::string name, Scene* scene) {
 Component* World::AddComponent(GameObject& object, const ComponentType& type) {
     std::unique_ptr<Component> created = type.create();
     Component* component = object.Attach(std::move(created), type);
-    component->slot_ = updateList_.size();
-    updateList_.push_back(component);
+    if (type.ticks) {
+        component->slot_ = updateList_.size();
+        updateList_.push_back(component);
+    } else {
+        component->slot_ = SIZE_MAX;  // never visited per frame
+    }
     if (object.activeInHierarchy_) EnableComponent(*component);
     return component;
 }

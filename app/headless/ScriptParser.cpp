@@ -1,0 +1,178 @@
+#include "app/headless/ScriptParser.h"
+
+#include <span>
+
+#include "app/headless/ScriptArguments.h"
+#include "app/headless/ScriptTokenizer.h"
+#include "app/headless/TraceSources.h"
+
+namespace {
+
+using script::Action;
+
+// Arguments
+
+engine::Vector2 ReadPoint(ScriptArguments& args, std::size_t first) {
+    return {args.Float(first), args.Float(first + 1)};
+}
+
+script::PointerAction ReadPointerAction(ScriptArguments& args) {
+    const std::string word = args.Name(0);
+    if (word == "down") return script::PointerAction::Down;
+    if (word == "up") return script::PointerAction::Up;
+    args.Require(word == "move", "unknown pointer action " + word + " (down, up, move)");
+    return script::PointerAction::Move;
+}
+
+engine::TouchPhase ReadTouchPhase(ScriptArguments& args) {
+    const std::string word = args.Name(0);
+    if (word == "began") return engine::TouchPhase::Began;
+    if (word == "moved") return engine::TouchPhase::Moved;
+    if (word == "stationary") return engine::TouchPhase::Stationary;
+    if (word == "ended") return engine::TouchPhase::Ended;
+    args.Require(word == "cancelled", "unknown touch phase " + word + " (began, moved, stationary, ended, cancelled)");
+    return engine::TouchPhase::Canceled;
+}
+
+std::string KindList() {
+    std::string list;
+    for (const std::string& kind : TraceSources::Kinds()) list += (list.empty() ? "" : ", ") + kind;
+    return list;
+}
+
+bool IsNumber(const engine::InspectValue& value) {
+    return std::holds_alternative<int>(value) || std::holds_alternative<float>(value);
+}
+
+// Commands
+
+Action ParseSeed(ScriptArguments& args) { return script::Seed{args.Unsigned(0)}; }
+
+Action ParseScreen(ScriptArguments& args) {
+    const engine::Vector2 size = ReadPoint(args, 0);
+    args.Require(size.x > 0 && size.y > 0, "the screen size must be positive");
+    return script::Screen{size};
+}
+
+Action ParseLoad(ScriptArguments& args) { return script::Load{args.Name(0)}; }
+Action ParseUnload(ScriptArguments& args) { return script::Unload{args.Name(0)}; }
+
+Action ParseFrames(ScriptArguments& args) {
+    const int count = args.Int(0);
+    args.Require(count >= 0, "the frame count cannot be negative");
+    return script::Frames{count};
+}
+
+Action ParseWait(ScriptArguments& args) {
+    const double seconds = args.Double(0);
+    args.Require(seconds >= 0, "the wait cannot be negative");
+    return script::Wait{seconds};
+}
+
+Action ParsePointer(ScriptArguments& args) { return script::Pointer{ReadPointerAction(args), ReadPoint(args, 1)}; }
+
+Action ParseTouch(ScriptArguments& args) {
+    return script::Touch{ReadTouchPhase(args), args.Int(1), ReadPoint(args, 2)};
+}
+
+Action ParseKey(ScriptArguments& args) { return script::Key{args.Name(0)}; }
+Action ParsePress(ScriptArguments& args) { return script::Press{args.Name(0)}; }
+Action ParseSend(ScriptArguments& args) { return script::Send{args.Text(0)}; }
+Action ParseTree(ScriptArguments&) { return script::Tree{}; }
+Action ParseGet(ScriptArguments& args) { return script::Get{args.Name(0)}; }
+Action ParseSet(ScriptArguments& args) { return script::Set{args.Name(0), args.Value(1)}; }
+
+Action ParseTraceExpect(ScriptArguments& args) {
+    const std::string kind = args.Name(0);
+    args.Require(TraceSources::Find(kind) != nullptr,
+                 "unknown trace kind " + kind + " (" + KindList() + ")");
+    return script::ExpectTrace{kind, args.Text(1)};
+}
+
+Action ParseValueExpect(ScriptArguments& args) {
+    const std::string name = args.Name(0);
+    const std::string opText = args.Name(1);
+    const auto op = ValueComparison::ParseOp(opText);
+    args.Require(op.has_value(), "unknown comparison " + opText + " (== != < <= > >= ~=)");
+    const engine::InspectValue value = args.Value(2);
+    if (op) args.Require(!ValueComparison::NeedsNumbers(*op) || IsNumber(value), opText + " compares numbers only");
+    return script::Expect{name, op.value_or(CompareOp::Equal), value};
+}
+
+Action ParseExpect(ScriptArguments& args) {
+    return args.size() == 2 ? ParseTraceExpect(args) : ParseValueExpect(args);
+}
+
+Action ParseExpectText(ScriptArguments& args) { return script::ExpectText{args.Name(0), args.Text(1)}; }
+
+Action ParseFire(ScriptArguments& args) {
+    return script::Fire{{args.Float(0), args.Float(1), args.Float(2)}, args.Name(3)};
+}
+
+struct Verb {
+    std::string_view name;
+    std::string_view usage;
+    std::size_t minArguments;
+    std::size_t maxArguments;
+    Action (*parse)(ScriptArguments&);
+};
+
+constexpr Verb kVerbs[] = {
+    {"seed", "seed N", 1, 1, ParseSeed},
+    {"screen", "screen W H", 2, 2, ParseScreen},
+    {"load", "load SCENE", 1, 1, ParseLoad},
+    {"unload", "unload SCENE", 1, 1, ParseUnload},
+    {"frames", "frames N", 1, 1, ParseFrames},
+    {"wait", "wait SECONDS", 1, 1, ParseWait},
+    {"pointer", "pointer down|up|move X Y", 3, 3, ParsePointer},
+    {"touch", "touch began|moved|stationary|ended|cancelled ID X Y", 4, 4, ParseTouch},
+    {"key", "key NAME", 1, 1, ParseKey},
+    {"press", "press PATH", 1, 1, ParsePress},
+    {"send", "send \"UI EVENT\"", 1, 1, ParseSend},
+    {"tree", "tree", 0, 0, ParseTree},
+    {"get", "get NAME", 1, 1, ParseGet},
+    {"set", "set NAME VALUE", 2, 2, ParseSet},
+    {"expect", "expect NAME OP VALUE, or expect KIND \"TEXT\"", 2, 3, ParseExpect},
+    {"expect-text", "expect-text PATH \"TEXT\"", 2, 2, ParseExpectText},
+    {"fire", "fire X Y Z TARGETPATH", 4, 4, ParseFire},
+};
+
+const Verb* FindVerb(std::string_view name) {
+    for (const Verb& verb : kVerbs)
+        if (verb.name == name) return &verb;
+    return nullptr;
+}
+
+// Returns an error text, empty on success.
+std::string ParseCommand(std::span<const ScriptToken> tokens, Action& action) {
+    const ScriptToken& head = tokens.front();
+    const Verb* verb = head.quoted ? nullptr : FindVerb(head.text);
+    if (!verb) return "unknown command " + (head.quoted ? "\"" + head.text + "\"" : head.text);
+    ScriptArguments args(tokens.subspan(1));
+    if (args.size() < verb->minArguments || args.size() > verb->maxArguments)
+        return "wrong number of arguments (" + std::string(verb->usage) + ")";
+    action = verb->parse(args);
+    return args.error();
+}
+
+}  // namespace
+
+ParsedScript ScriptParser::Parse(std::string_view text) {
+    ParsedScript script;
+    std::vector<ScriptToken> tokens;
+    int lineNumber = 0;
+    while (!text.empty()) {
+        const std::size_t end = text.find('\n');
+        std::string_view line = text.substr(0, end);
+        text = end == std::string_view::npos ? std::string_view() : text.substr(end + 1);
+        ++lineNumber;
+        if (line.ends_with('\r')) line.remove_suffix(1);
+
+        std::string error = ScriptTokenizer::Split(line, tokens);
+        ScriptCommand command{lineNumber, script::Tree{}};
+        if (error.empty() && !tokens.empty()) error = ParseCommand(tokens, command.action);
+        if (!error.empty()) return {{}, ScriptError{lineNumber, std::move(error)}};
+        if (!tokens.empty()) script.commands.push_back(std::move(command));
+    }
+    return script;
+}

@@ -1,0 +1,81 @@
+// The game's own hot paths: a profile setter (compare with the bare upsert of StoreBench in
+// the same run), loading the range, and one frame of the range with many patrolling targets.
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "bench/AllocationCounter.h"
+#include "bench/BenchFile.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/system/AppPaths.h"
+#include "engine/system/Log.h"
+#include "game/GameTypes.h"
+#include "game/data/GameData.h"
+#include "game/shooting/TargetConfig.h"
+
+namespace {
+
+void SetUpGame() {
+    static bool done = [] {
+        engine::Log::SetEchoToStderr(false);
+        const char* content = std::getenv("SNIPER_CONTENT_DIR");
+        engine::AppPaths::SetContentDirectory(content ? content : SNIPER_SOURCE_DIR "/content");
+        RegisterGameTypes();
+        return true;
+    }();
+    (void)done;
+}
+
+void BM_ProfileSetter(benchmark::State& state) {
+    SetUpGame();
+    BenchFile file("profile");
+    engine::Prefs::Use(engine::KeyValueStore::Open(file.Path()));
+    GameData::ReloadForTests();
+    int value = 0;
+    for (auto _ : state) GameData::SetEquipingScopeIndex(++value & 3);
+    engine::Prefs::Close();
+}
+BENCHMARK(BM_ProfileSetter);
+
+void RunUntilLoaded(engine::World& world, const std::shared_ptr<engine::SceneOperation>& operation) {
+    while (!operation->isDone) world.Step(1.0f / 60.0f);
+}
+
+void BM_LoadRange(benchmark::State& state) {
+    SetUpGame();
+    engine::World world;
+    for (auto _ : state) {
+        RunUntilLoaded(world, world.LoadSceneAsync("Range"));
+        world.UnloadSceneAsync("Range");
+        world.Step(1.0f / 60.0f);
+    }
+}
+BENCHMARK(BM_LoadRange)->Unit(benchmark::kMicrosecond);
+
+// The range with `count` targets, all patrolling.
+void BM_RangeFrame(benchmark::State& state) {
+    SetUpGame();
+    engine::World world;
+    RunUntilLoaded(world, world.LoadSceneAsync("Range"));
+    engine::GameObject* targets = engine::GameObject::Find("Targets");
+    std::string error;
+    const engine::Template* ringTarget = world.content().FindTemplate("RingTarget", error);
+    while (static_cast<long long>(targets->GetComponentsInChildren<TargetConfig>().size()) < state.range(0)) {
+        engine::GameObject* target = engine::Instantiate(*ringTarget, &targets->transform());
+        auto* config = target->GetComponentInChildren<TargetConfig>();
+        config->isLeft = config->isMove = true;
+    }
+    for (int i = 0; i < 10; ++i) world.Step(1.0f / 60.0f);  // past every Start
+
+    const long long before = AllocationCount();
+    for (auto _ : state) world.Step(1.0f / 60.0f);
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations()));
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(BM_RangeFrame)->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+
+}  // namespace
