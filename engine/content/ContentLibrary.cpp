@@ -94,7 +94,8 @@ void ContentLibrary::LoadProject() {
     layers_ = {"Default", "UI"};
     std::string error;
     const auto document = ReadJson("project.json", error);
-    if (!document) {
+    if (!document || !document->is_object()) {
+        if (document) error = "project.json: expected an object with \"tags\" and \"layers\"";
         Log::Error("project settings: " + error + "; only the built-in tags and layers are known");
         return;
     }

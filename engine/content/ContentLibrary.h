@@ -2,6 +2,7 @@
 
 #include <nlohmann/json.hpp>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <optional>
@@ -28,6 +29,23 @@ public:
     // Templates: content/templates/<name>.json
     const Template* FindTemplate(const std::string& name, std::string& error);
 
+    // Assets of other kinds (materials, sounds, state machines), by name: read once from
+    // content/<relativePath> by `load` and kept for the library's life.
+    template <class Asset>
+    Asset* FindAsset(const std::string& relativePath, std::string& error,
+                     const std::function<std::unique_ptr<Asset>(const std::string& relativePath, std::string& error)>& load) {
+        if (const auto it = assets_.find(relativePath); it != assets_.end()) return static_cast<Asset*>(it->second.get());
+        if (!IsSafeName(relativePath)) {
+            error = "\"" + relativePath + "\" is not a content path";
+            return nullptr;
+        }
+        std::unique_ptr<Asset> loaded = load(relativePath, error);
+        if (!loaded) return nullptr;
+        Asset* result = loaded.get();
+        assets_.emplace(relativePath, std::shared_ptr<void>(std::move(loaded)));
+        return result;
+    }
+
     // Tags and layers: content/project.json
     bool IsTag(std::string_view tag);
     bool IsLayer(std::string_view layer);
@@ -42,6 +60,7 @@ private:
     void LoadProject();
 
     std::map<std::string, std::unique_ptr<Template>, std::less<>> templates_;
+    std::map<std::string, std::shared_ptr<void>, std::less<>> assets_;
     bool projectLoaded_ = false;
     std::set<std::string, std::less<>> tags_;
     std::set<std::string, std::less<>> layers_;

@@ -19,6 +19,10 @@ std::string JsonTypeName(const nlohmann::json& value) {
 std::string GameObjectPath(const GameObject* object) { return object ? object->Path() : std::string(); }
 
 std::string FieldTraits<int>::Read(const nlohmann::json& j, int& out, LoadContext&) {
+    // Non-negative numbers parse as unsigned; above the signed range they would read as negative.
+    if (j.is_number_unsigned() && j.get<unsigned long long>() > static_cast<unsigned long long>(
+                                                                    std::numeric_limits<int>::max()))
+        return "integer out of range";
     if (j.is_number_integer()) {
         const auto value = j.get<long long>();
         if (value < std::numeric_limits<int>::min() || value > std::numeric_limits<int>::max())
@@ -26,7 +30,6 @@ std::string FieldTraits<int>::Read(const nlohmann::json& j, int& out, LoadContex
         out = static_cast<int>(value);
         return {};
     }
-    if (j.is_number_unsigned()) return "integer out of range";
     return "expected an integer, found " + JsonTypeName(j);
 }
 

@@ -132,9 +132,14 @@ struct FieldTraits<Color> {
 // Enums: an integer, or a value's name when the enum has EnumTraits.
 template <class E>
 struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
-    static std::string Read(const nlohmann::json& j, E& out, LoadContext&) {
+    static std::string Read(const nlohmann::json& j, E& out, LoadContext& context) {
         if (j.is_number_integer()) {
-            out = static_cast<E>(j.get<int>());
+            int value = 0;
+            if (auto error = FieldTraits<int>::Read(j, value, context); !error.empty()) return error;
+            if constexpr (requires { EnumTraits<E>::names; })
+                if (value < 0 || static_cast<std::size_t>(value) >= EnumTraits<E>::names.size())
+                    return "enum value " + std::to_string(value) + " out of range";
+            out = static_cast<E>(value);
             return {};
         }
         if constexpr (requires { EnumTraits<E>::names; }) {
@@ -164,22 +169,26 @@ struct FieldTraits<E, std::enable_if_t<std::is_enum_v<E>>> {
 template <class T>
 struct FieldTraits<Handle<T>> {
     static std::string Read(const nlohmann::json& j, Handle<T>& out, LoadContext& context) {
+        context.ForgetReferences(&out, &out + 1);
         if (j.is_null()) {
             out.Reset();
             return {};
         }
         if (!j.is_string()) return "expected an object path or null, found " + JsonTypeName(j);
         // Generic so that the object's members are looked up where the type is complete.
-        context.DeferReference(j.get<std::string>(), [&out](auto* target) -> std::string {
-            if constexpr (std::is_same_v<T, GameObject>) {
-                out = target;
-            } else {
-                T* component = target->template GetComponent<T>();
-                if (!component) return "the object has no " + std::string(T::kTypeName);
-                out = component;
-            }
-            return {};
-        });
+        context.DeferReference(
+            j.get<std::string>(),
+            [&out](auto* target) -> std::string {
+                if constexpr (std::is_same_v<T, GameObject>) {
+                    out = target;
+                } else {
+                    T* component = target->template GetComponent<T>();
+                    if (!component) return "the object has no " + std::string(T::kTypeName);
+                    out = component;
+                }
+                return {};
+            },
+            &out);
         return {};
     }
     static void Copy(const Handle<T>& from, Handle<T>& to, const CloneMap& map) { to = map.Map(from.Get()); }
@@ -203,7 +212,9 @@ template <class T>
 struct FieldTraits<std::vector<T>> {
     static std::string Read(const nlohmann::json& j, std::vector<T>& out, LoadContext& context) {
         if (!j.is_array()) return "expected a list, found " + JsonTypeName(j);
-        // Sized first: deferred references bind to the elements where they stay.
+        // Sized first: deferred references bind to the elements where they stay. The elements
+        // of an earlier reading go, and with them the references deferred into them.
+        context.ForgetReferences(out.data(), out.data() + out.size());
         out.assign(j.size(), T{});
         for (std::size_t i = 0; i < j.size(); ++i)
             if (auto error = FieldTraits<T>::Read(j[i], out[i], context); !error.empty())

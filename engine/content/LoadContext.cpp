@@ -14,8 +14,13 @@ std::string LoadContext::Where(std::string_view field) const {
     return where;
 }
 
-void LoadContext::DeferReference(std::string path, Binder bind) {
-    deferred_.push_back({std::move(path), Where(""), std::move(bind), base_});
+void LoadContext::DeferReference(std::string path, Binder bind, const void* slot) {
+    deferred_.push_back({std::move(path), Where(""), std::move(bind), base_, slot});
+}
+
+void LoadContext::ForgetReferences(const void* begin, const void* end) {
+    const std::less<const void*> before;
+    std::erase_if(deferred_, [&](const Deferred& d) { return !before(d.slot, begin) && before(d.slot, end); });
 }
 
 const Template* LoadContext::FindTemplate(const std::string& name, std::string& error) {

@@ -27,13 +27,17 @@ public:
     void PushPlace(std::string place) { places_.push_back(std::move(place)); }
     void PopPlace() { places_.pop_back(); }
 
-    // References by path, bound after the whole file is built
-    void DeferReference(std::string path, Binder bind);
+    // References by path, bound after the whole file is built. `slot` is the field the binder
+    // fills: a field read again (an override) first forgets what its earlier reading deferred, so
+    // the last reading wins and no binder is left pointing into storage that was replaced.
+    void DeferReference(std::string path, Binder bind, const void* slot);
+    void ForgetReferences(const void* begin, const void* end);  // of the slots in [begin, end)
     struct Deferred {
         std::string path;
         std::string where;
         Binder bind;
         GameObject* base;  // paths are relative to the root this reference was read under
+        const void* slot;
     };
     std::vector<Deferred>& deferred() { return deferred_; }
     void SetReferenceBase(GameObject* base) { base_ = base; }

@@ -31,7 +31,7 @@ public:
 
 private:
     GameObject* BuildNode(const nlohmann::json& description, Transform* parent, int depth, bool templateRoot);
-    GameObject* BuildInstance(const nlohmann::json& description, Transform* parent, int depth);
+    GameObject* BuildInstance(const nlohmann::json& description, Transform* parent, int depth, bool templateRoot);
     GameObject* BuildPlain(const nlohmann::json& description, Transform* parent, int depth, bool templateRoot);
     bool ApplyObjectFields(const nlohmann::json& description, GameObject& object, bool requireName);
     bool AddComponents(const nlohmann::json& list, GameObject& object);
@@ -69,7 +69,7 @@ GameObject* Builder::BuildNode(const nlohmann::json& description, Transform* par
         Fail(context_.Where("") + ": an object description must be a JSON object");
         return nullptr;
     }
-    return description.contains("template") ? BuildInstance(description, parent, depth)
+    return description.contains("template") ? BuildInstance(description, parent, depth, templateRoot)
                                             : BuildPlain(description, parent, depth, templateRoot);
 }
 
@@ -95,7 +95,8 @@ GameObject* Builder::BuildPlain(const nlohmann::json& description, Transform* pa
     return &object;
 }
 
-GameObject* Builder::BuildInstance(const nlohmann::json& description, Transform* parent, int depth) {
+GameObject* Builder::BuildInstance(const nlohmann::json& description, Transform* parent, int depth,
+                                   bool templateRoot) {
     static const std::set<std::string, std::less<>> kKeys = {"template", "name",  "tag",       "layer",   "active",
                                                              "position", "rotation", "scale", "overrides", "children"};
     for (const auto& [key, value] : description.items())
@@ -113,9 +114,13 @@ GameObject* Builder::BuildInstance(const nlohmann::json& description, Transform*
     GameObject* object = BuildNode(source->description(), parent, depth + 1, true);
     context_.PopPlace();
     if (!object) return nullptr;
+    // A template built on another one references from its own root, like any template.
+    GameObject* outerBase = context_.referenceBase();
+    if (templateRoot) context_.SetReferenceBase(object);
     const bool built = ApplyObjectFields(description, *object, false) &&
                        (!description.contains("overrides") || ApplyOverrides(description["overrides"], *object)) &&
                        (!description.contains("children") || AddChildren(description["children"], *object, depth));
+    context_.SetReferenceBase(outerBase);
     if (!built) {
         world_.DestroyImmediate(*object);
         return nullptr;

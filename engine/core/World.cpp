@@ -49,8 +49,10 @@ void World::Step(float unscaledDeltaTime) {
     RunFixedSteps();
     CallEach([](Component& c) { c.Update(); });
     routines_.ResumeDue();
+    for (WorldSystem* system : systems_) system->AfterRoutines();
     CallEach([](Component& c) { c.LateUpdate(); });
     if (render_) render_();
+    for (WorldSystem* system : systems_) system->EndOfFrame();
     RunDestructions();
     RunSceneOperations();
     if (updateListHasHoles_) CompactUpdateList();
@@ -340,7 +342,7 @@ void World::RunDestructions() {
     while (destroyed) {
         destroyed = false;
         for (std::size_t i = 0; i < pendingDestroys_.size(); ++i) {
-            if (pendingDestroys_[i].dueTime > time_.time + kStepTolerance) continue;
+            if (pendingDestroys_[i].dueTime > time_.time + kDueTolerance) continue;
             PendingDestroy due = pendingDestroys_[i];
             pendingDestroys_.erase(pendingDestroys_.begin() + static_cast<std::ptrdiff_t>(i));
             --i;

@@ -32,7 +32,9 @@ struct SceneOperation {
 class WorldSystem {
 public:
     virtual ~WorldSystem() = default;
-    virtual void AfterFixedUpdate() {}      // once a physics step, after FixedUpdate
+    virtual void AfterFixedUpdate() {}  // once a physics step, after FixedUpdate
+    virtual void AfterRoutines() {}     // once a frame, after the routines, before LateUpdate
+    virtual void EndOfFrame() {}        // once a frame, after rendering, before destructions
     virtual void OnObjectDestroyed(GameObject&) {}
 };
 
@@ -60,6 +62,15 @@ public:
     ContentLibrary& content() { return *content_; }
     void AddSystem(WorldSystem& system) { systems_.push_back(&system); }
     void RemoveSystem(WorldSystem& system);
+    // A system the world owns, made on first use (physics, animation, audio).
+    template <class System>
+    System& Get() {
+        for (const auto& owned : ownedSystems_)
+            if (auto* found = dynamic_cast<System*>(owned.get())) return *found;
+        ownedSystems_.push_back(std::make_unique<System>());
+        AddSystem(*ownedSystems_.back());
+        return static_cast<System&>(*ownedSystems_.back());
+    }
     Vector2 screenSize{1280, 720};
 
     // Scenes
@@ -120,6 +131,7 @@ private:
     RoutineScheduler routines_;
     std::unique_ptr<ContentLibrary> content_;
     std::vector<WorldSystem*> systems_;
+    std::vector<std::unique_ptr<WorldSystem>> ownedSystems_;
     std::function<void()> render_;
 
     std::vector<std::unique_ptr<Scene>> scenes_;

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/World.h"
+
+namespace engine {
+
+class AudioBackend;
+class AudioSource;
+
+// The world's audio: advances every playing source by the real frame time and tells the
+// back end when sources start and stop. Without a back end it is silent but keeps time.
+class AudioSystem : public WorldSystem {
+public:
+    void SetBackend(AudioBackend* backend) { backend_ = backend; }
+    AudioBackend* backend() const { return backend_; }
+
+    // Sources take part while they are enabled.
+    void Register(AudioSource& source);
+    void Unregister(AudioSource& source);
+
+    void EndOfFrame() override;
+
+private:
+    AudioBackend* backend_ = nullptr;
+    std::vector<AudioSource*> sources_;
+};
+
+}  // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <optional>
+
+#include "engine/core/Component.h"
+#include "engine/physics/Ray.h"
+
+namespace engine {
+
+// A 3D collider: a shape in world space on its object's layer and with its object's tag.
+// Colliders take part in ray casts and in trigger contacts with moving bodies (Rigidbody).
+class Collider : public Component {
+public:
+    // Distance along `ray` to the first point of the shape, if the ray meets it at all.
+    virtual std::optional<float> IntersectRay(const Ray& ray) const = 0;
+    // Whether a sphere swept from `from` to `to` with `radius` touches the shape.
+    virtual bool TouchesSweptSphere(Vector3 from, Vector3 to, float radius) const = 0;
+
+    bool isTrigger = true;
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
+};
+
+}  // namespace engine
