@@ -1,4 +1,94 @@
-// Placeholder from the lead so the tree configures; the runner's developer replaces this file.
 #include "app/headless/HeadlessRunner.h"
 
-int RunHeadless(const HeadlessOptions&) { return 2; }
+#include <cerrno>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+
+#include "app/headless/ScenarioRunner.h"
+#include "app/headless/ScriptParser.h"
+#include "app/headless/TimeInspectables.h"
+#include "engine/core/World.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/system/AppPaths.h"
+#include "engine/system/Random.h"
+#include "game/GameStartup.h"
+#include "game/data/GameData.h"
+#include "game/data/ReadCSV.h"
+
+namespace {
+
+constexpr int kAllHeld = 0;
+constexpr int kCheckFailed = 1;
+constexpr int kBadScript = 2;
+constexpr int kCannotStart = 3;
+
+std::optional<std::string> ReadScript(const std::string& path, std::string& error) {
+    std::ifstream file(path, std::ios::binary);
+    if (!file) {
+        error = std::strerror(errno);
+        return std::nullopt;
+    }
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (file.bad()) {
+        error = "read error";
+        return std::nullopt;
+    }
+    return text.str();
+}
+
+// The profile of this run: a store of its own in the data directory, read afresh, so that a run
+// never sees what an earlier run in the same process left in memory.
+class RunProfile {
+public:
+    RunProfile() {
+        engine::Prefs::Use(engine::KeyValueStore::Open(engine::AppPaths::DataFile("prefs.sqlite")));
+        GameData::ReloadForTests();
+        ReadCSV::ResetForTests();
+    }
+    ~RunProfile() { engine::Prefs::Close(); }
+    RunProfile(const RunProfile&) = delete;
+    RunProfile& operator=(const RunProfile&) = delete;
+};
+
+void Report(std::ostream& errors, const std::string& scriptPath, const ScriptError& error) {
+    errors << scriptPath << ":" << error.line << ": " << error.reason << '\n';
+}
+
+}  // namespace
+
+int RunHeadless(const HeadlessOptions& options) {
+    std::ostream& errors = *options.errors;
+    std::string readError;
+    const auto text = ReadScript(options.scriptPath, readError);
+    if (!text) {
+        errors << options.scriptPath << ": cannot read the script: " << readError << '\n';
+        return kBadScript;
+    }
+    const ParsedScript script = ScriptParser::Parse(*text);
+    if (script.error) {
+        Report(errors, options.scriptPath, *script.error);
+        return kBadScript;
+    }
+
+    const RunProfile profile;
+    TimeInspectables::Register();
+    if (options.seed) engine::Random::Seed(*options.seed);
+    engine::World world;
+    ScenarioRunner runner(world, *options.output);
+    std::string startError;
+    if (!StartGame(world, startError)) {
+        errors << "the game cannot start: " << startError << '\n';
+        world.Shutdown();
+        return kCannotStart;
+    }
+    const auto failure = runner.Run(script.commands);
+    world.Shutdown();
+    options.output->flush();
+    if (failure) {
+        Report(errors, options.scriptPath, *failure);
+        return kCheckFailed;
+    }
+    return kAllHeld;
+}

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstdint>
+#include <iostream>
 #include <optional>
 #include <string>
 
@@ -10,6 +11,8 @@
 struct HeadlessOptions {
     std::string scriptPath;
     std::optional<std::uint64_t> seed;
+    std::ostream* output = &std::cout;  // what `get` and `tree` print
+    std::ostream* errors = &std::cerr;  // why a run failed
 };
 
 // Exit codes: 0 every check held; 1 a check failed (the script's file and line and the reason

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <optional>
+#include <utility>
 
 #include "app/headless/ObjectPaths.h"
 #include "engine/core/World.h"
@@ -40,7 +41,7 @@ std::optional<std::pair<std::string_view, int>> SplitElement(std::string_view fi
     return std::pair{field.substr(0, open), index};
 }
 
-// The component and field a name points at; none, with the reason, when either is missing.
+// The component and field a name points at, and the list element when it names one.
 struct FieldTarget {
     Component* component = nullptr;
     const FieldAccess<Component>* field = nullptr;
@@ -53,6 +54,7 @@ Component* FindComponent(const engine::GameObject& object, std::string_view type
     return nullptr;
 }
 
+// An empty target, with the reason, when the object, the component or the field is missing.
 FieldTarget ResolveField(const engine::World& world, const FieldName& name, std::string& error) {
     const engine::GameObject* object = ObjectPaths::Find(world, name.path, error);
     if (!object) return {};

@@ -12,33 +12,109 @@
 // What one line of a scenario script asks for, with its arguments already checked and converted.
 namespace script {
 
+// Scripts run at a fixed step of 1/60 s; waits are rounded up to whole frames of it.
+inline constexpr int kFramesPerSecond = 60;
+
 enum class PointerAction { Down, Up, Move };
 
-struct Seed { std::uint64_t value; };
-struct Screen { engine::Vector2 size; };
-struct Load { std::string scene; };
-struct Unload { std::string scene; };
-struct Frames { int count; };
-struct Wait { double seconds; };
-struct Pointer { PointerAction action; engine::Vector2 position; };
-struct Touch { engine::TouchPhase phase; int fingerId; engine::Vector2 position; };
-struct Key { std::string name; };
-struct Press { std::string path; };
-struct Send { std::string event; };
-struct Tree {};
-struct Get { std::string name; };
-struct Set { std::string name; engine::InspectValue value; };
-struct Expect { std::string name; CompareOp op; engine::InspectValue value; };
-struct ExpectText { std::string path; std::string text; };
-struct ExpectTrace { std::string kind; std::string text; };
-struct Fire { engine::Vector3 point; std::string targetPath; };
+// Set-up and time
+struct Seed {
+    std::uint64_t value;
+    bool operator==(const Seed&) const = default;
+};
+struct Screen {
+    engine::Vector2 size;
+    bool operator==(const Screen&) const = default;
+};
+struct Load {
+    std::string scene;
+    bool operator==(const Load&) const = default;
+};
+struct Unload {
+    std::string scene;
+    bool operator==(const Unload&) const = default;
+};
+struct Frames {
+    int count;
+    bool operator==(const Frames&) const = default;
+};
+struct Wait {
+    double seconds;
+    bool operator==(const Wait&) const = default;
+};
 
-using Action = std::variant<Seed, Screen, Load, Unload, Frames, Wait, Pointer, Touch, Key, Press, Send, Tree, Get,
-                            Set, Expect, ExpectText, ExpectTrace, Fire>;
+// Input
+struct Pointer {
+    PointerAction action;
+    engine::Vector2 position;
+    bool operator==(const Pointer&) const = default;
+};
+struct Touch {
+    engine::TouchPhase phase;
+    int fingerId;
+    engine::Vector2 position;
+    bool operator==(const Touch&) const = default;
+};
+struct Key {
+    std::string name;
+    bool operator==(const Key&) const = default;
+};
+
+// UI
+struct Press {
+    std::string path;
+    bool operator==(const Press&) const = default;
+};
+struct Send {
+    std::string event;
+    bool operator==(const Send&) const = default;
+};
+struct ExpectText {
+    std::string path;
+    std::string text;
+    bool operator==(const ExpectText&) const = default;
+};
+
+// Values and traces
+struct Tree {
+    bool operator==(const Tree&) const = default;
+};
+struct Get {
+    std::string name;
+    bool operator==(const Get&) const = default;
+};
+struct Set {
+    std::string name;
+    engine::InspectValue value;
+    bool operator==(const Set&) const = default;
+};
+struct Expect {
+    std::string name;
+    CompareOp op;
+    engine::InspectValue value;
+    bool operator==(const Expect&) const = default;
+};
+struct ExpectTrace {
+    std::string kind;
+    std::string text;
+    bool operator==(const ExpectTrace&) const = default;
+};
+
+// Test hooks
+struct Fire {
+    engine::Vector3 point;
+    std::string targetPath;
+    bool operator==(const Fire&) const = default;
+};
+
+using Action = std::variant<Seed, Screen, Load, Unload, Frames, Wait, Pointer, Touch, Key, Press, Send, ExpectText,
+                            Tree, Get, Set, Expect, ExpectTrace, Fire>;
 
 }  // namespace script
 
 struct ScriptCommand {
     int line = 0;  // 1-based, in the script file
     script::Action action;
+
+    bool operator==(const ScriptCommand&) const = default;
 };

@@ -1,5 +1,6 @@
 #include "app/headless/ScriptParser.h"
 
+#include <limits>
 #include <span>
 
 #include "app/headless/ScriptArguments.h"
@@ -66,6 +67,7 @@ Action ParseFrames(ScriptArguments& args) {
 Action ParseWait(ScriptArguments& args) {
     const double seconds = args.Double(0);
     args.Require(seconds >= 0, "the wait cannot be negative");
+    args.Require(seconds * script::kFramesPerSecond < std::numeric_limits<int>::max(), "the wait is too long");
     return script::Wait{seconds};
 }
 
@@ -100,7 +102,10 @@ Action ParseValueExpect(ScriptArguments& args) {
 }
 
 Action ParseExpect(ScriptArguments& args) {
-    return args.size() == 2 ? ParseTraceExpect(args) : ParseValueExpect(args);
+    if (args.size() == 3) return ParseValueExpect(args);
+    // "expect NAME ==" lost its value; it is no search of a trace named NAME.
+    args.Require(!ValueComparison::ParseOp(args.Name(1)), "wrong number of arguments (expect NAME OP VALUE)");
+    return ParseTraceExpect(args);
 }
 
 Action ParseExpectText(ScriptArguments& args) { return script::ExpectText{args.Name(0), args.Text(1)}; }

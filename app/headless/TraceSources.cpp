@@ -3,7 +3,10 @@
 #include <map>
 
 #include "engine/system/Log.h"
+#include "game/audio/AudioManager.h"
+#include "game/shooting/PvpEventCtrl.h"
 #include "sdk/attribution/Attribution.h"
+#include "sdk/haptics/Haptics.h"
 
 namespace {
 
@@ -23,10 +26,22 @@ std::vector<std::string> EventRecords() {
     return records;
 }
 
+std::vector<std::string> BusRecords() { return Pvp::PvpEventCtrl::PublishedTrace(); }
+
+std::vector<std::string> SoundRecords() { return AudioManager::PlayedNames(); }
+
+// The stand-in only counts its ticks: one record per tick.
+std::vector<std::string> HapticRecords() {
+    return std::vector<std::string>(sdk::Haptics::SelectionCount(), "selection");
+}
+
 const std::map<std::string, TraceSources::Records, std::less<>>& Sources() {
     static const std::map<std::string, TraceSources::Records, std::less<>> sources = {
         {"log", LogRecords},
         {"event", EventRecords},
+        {"bus", BusRecords},
+        {"sound", SoundRecords},
+        {"haptic", HapticRecords},
     };
     return sources;
 }

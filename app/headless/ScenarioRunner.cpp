@@ -1,0 +1,204 @@
+#include "app/headless/ScenarioRunner.h"
+
+#include <cmath>
+
+#include "app/headless/InspectableNames.h"
+#include "app/headless/ObjectPaths.h"
+#include "app/headless/UiEventRegistry.h"
+#include "engine/core/World.h"
+#include "engine/system/Random.h"
+#include "game/shooting/ballistics/BulletDemo.h"
+#include "uifw/widgets/Button.h"
+#include "uifw/widgets/Text.h"
+
+namespace {
+
+using engine::FormatInspectValue;
+using engine::InspectValue;
+
+// Frames are whole: a wait covers at least the time asked for, and 0.1 s is 6 frames, not 7.
+int FramesFor(double seconds) {
+    constexpr double kRoundingSlack = 1e-6;
+    return static_cast<int>(std::ceil(seconds * script::kFramesPerSecond - kRoundingSlack));
+}
+
+std::string KindOf(const InspectValue& value) {
+    if (std::holds_alternative<bool>(value)) return "a bool";
+    if (std::holds_alternative<std::string>(value)) return "a string";
+    return "a number";
+}
+
+std::string ComponentList(const engine::GameObject& object) {
+    std::string list;
+    for (const auto& component : object.components()) list += (list.empty() ? "" : ",") + component->type().name;
+    return list;
+}
+
+std::string DescribeMiss(const std::string& kind, std::string_view text, const TraceCursors::Search& search) {
+    std::string reason = "no " + kind + " record since the start or the last match contains " +
+                         FormatInspectValue(std::string(text)) + " (" + std::to_string(search.passed.size()) +
+                         " searched";
+    if (!search.passed.empty()) reason += "; the latest: " + FormatInspectValue(search.passed.back());
+    return reason + ")";
+}
+
+}  // namespace
+
+ScenarioRunner::ScenarioRunner(engine::World& world, std::ostream& output) : world_(world), output_(output) {}
+
+std::optional<ScriptError> ScenarioRunner::Run(const std::vector<ScriptCommand>& commands) {
+    for (const ScriptCommand& command : commands) {
+        std::string reason = std::visit([this](const auto& action) { return Execute(action); }, command.action);
+        if (!reason.empty()) return ScriptError{command.line, std::move(reason)};
+    }
+    return std::nullopt;
+}
+
+// ---- Set-up and time -------------------------------------------------------------------------
+
+std::string ScenarioRunner::Execute(const script::Seed& command) {
+    engine::Random::Seed(command.value);
+    return {};
+}
+
+std::string ScenarioRunner::Execute(const script::Screen& command) {
+    world_.screenSize = command.size;
+    return {};
+}
+
+std::string ScenarioRunner::Execute(const script::Load& command) {
+    return AwaitScene(*world_.LoadSceneAsync(command.scene), "load");
+}
+
+std::string ScenarioRunner::Execute(const script::Unload& command) {
+    return AwaitScene(*world_.UnloadSceneAsync(command.scene), "unload");
+}
+
+std::string ScenarioRunner::Execute(const script::Frames& command) {
+    StepFrames(command.count);
+    return {};
+}
+
+std::string ScenarioRunner::Execute(const script::Wait& command) {
+    StepFrames(FramesFor(command.seconds));
+    return {};
+}
+
+void ScenarioRunner::StepFrames(int count) {
+    for (int i = 0; i < count; ++i) world_.Step(kFrameSeconds);
+}
+
+std::string ScenarioRunner::AwaitScene(const engine::SceneOperation& operation, std::string_view what) {
+    for (int frame = 0; frame < kMaxSceneFrames && !operation.isDone; ++frame) world_.Step(kFrameSeconds);
+    const std::string scene = "scene \"" + operation.sceneName + "\"";
+    if (!operation.isDone)
+        return "the " + std::string(what) + " of " + scene + " did not finish in " + std::to_string(kMaxSceneFrames) +
+               " frames";
+    if (operation.failed) return "cannot " + std::string(what) + " " + scene + ": " + operation.error;
+    return {};
+}
+
+// ---- Input -----------------------------------------------------------------------------------
+
+std::string ScenarioRunner::Execute(const script::Pointer& command) {
+    engine::InputFeed& feed = world_.inputFeed();
+    switch (command.action) {
+        case script::PointerAction::Down: feed.PointerDown(command.position); break;
+        case script::PointerAction::Up: feed.PointerUp(command.position); break;
+        case script::PointerAction::Move: feed.PointerMove(command.position); break;
+    }
+    return {};
+}
+
+std::string ScenarioRunner::Execute(const script::Touch& command) {
+    world_.inputFeed().TouchEvent(command.fingerId, command.phase, command.position);
+    return {};
+}
+
+std::string ScenarioRunner::Execute(const script::Key& command) {
+    world_.inputFeed().KeyDown(command.name);
+    StepFrames(1);
+    world_.inputFeed().KeyUp(command.name);
+    StepFrames(1);
+    return {};
+}
+
+// ---- UI ----------------------------------------------------------------------------------------
+
+std::string ScenarioRunner::Execute(const script::Press& command) {
+    std::string error;
+    const engine::GameObject* object = ObjectPaths::Find(world_, command.path, error);
+    if (!object) return error;
+    auto* button = object->GetComponent<uifw::Button>();
+    if (!button) return "no Button on \"" + command.path + "\"";
+    if (!button->Press()) return "the Button on \"" + command.path + "\" is inactive, disabled or not interactable";
+    return {};
+}
+
+std::string ScenarioRunner::Execute(const script::Send& command) {
+    if (!UiEventRegistry::Send(command.event)) return "no handler for UI event " + FormatInspectValue(command.event);
+    return {};
+}
+
+std::string ScenarioRunner::Execute(const script::ExpectText& command) {
+    std::string error;
+    const engine::GameObject* object = ObjectPaths::Find(world_, command.path, error);
+    if (!object) return error;
+    const auto* text = object->GetComponent<uifw::Text>();
+    if (!text) return "no Text on \"" + command.path + "\"";
+    if (text->text != command.text)
+        return "expected the Text on \"" + command.path + "\" to say " + FormatInspectValue(command.text) +
+               ", actual " + FormatInspectValue(text->text);
+    return {};
+}
+
+// ---- Values ------------------------------------------------------------------------------------
+
+std::string ScenarioRunner::Execute(const script::Tree&) {
+    for (const engine::GameObject* object : ObjectPaths::All(world_))
+        output_ << object->Path() << '\t' << ComponentList(*object) << '\n';
+    return {};
+}
+
+std::string ScenarioRunner::Execute(const script::Get& command) {
+    const auto result = InspectableNames::Get(world_, command.name);
+    if (!result.value) return "cannot read " + command.name + ": " + result.error;
+    output_ << command.name << " = " << FormatInspectValue(*result.value) << '\n';
+    return {};
+}
+
+std::string ScenarioRunner::Execute(const script::Set& command) {
+    const std::string error = InspectableNames::Set(world_, command.name, command.value);
+    if (!error.empty()) return "cannot set " + command.name + " to " + FormatInspectValue(command.value) + ": " + error;
+    return {};
+}
+
+std::string ScenarioRunner::Execute(const script::Expect& command) {
+    const auto result = InspectableNames::Get(world_, command.name);
+    if (!result.value) return "cannot read " + command.name + ": " + result.error;
+    const auto outcome = ValueComparison::Compare(*result.value, command.op, command.value);
+    if (outcome == ValueComparison::Outcome::Holds) return {};
+    std::string reason = "expected " + command.name + " " + std::string(ValueComparison::Spelling(command.op)) + " " +
+                         FormatInspectValue(command.value) + ", actual " + FormatInspectValue(*result.value);
+    if (outcome == ValueComparison::Outcome::Incomparable)
+        reason += " (" + KindOf(*result.value) + " does not compare with " + KindOf(command.value) + " by " +
+                  std::string(ValueComparison::Spelling(command.op)) + ")";
+    return reason;
+}
+
+std::string ScenarioRunner::Execute(const script::ExpectTrace& command) {
+    const TraceCursors::Search search = traces_.Next(command.kind, command.text);
+    return search.found ? std::string() : DescribeMiss(command.kind, command.text, search);
+}
+
+// ---- Test hooks --------------------------------------------------------------------------------
+
+std::string ScenarioRunner::Execute(const script::Fire& command) {
+    BulletDemo* solver = engine::FindObjectOfType<BulletDemo>();
+    if (!solver) return "no active BulletDemo in the loaded scenes";
+    std::string error;
+    engine::GameObject* target = ObjectPaths::Find(world_, command.targetPath, error);
+    if (!target) return error;
+    solver->Fire(command.point, target);
+    return {};
+}

@@ -1,0 +1,59 @@
+#pragma once
+
+#include <optional>
+#include <ostream>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "app/headless/ScriptCommand.h"
+#include "app/headless/ScriptParser.h"
+#include "app/headless/TraceCursors.h"
+
+namespace engine {
+class World;
+struct SceneOperation;
+}  // namespace engine
+
+// Carries out a parsed scenario script on a running world, frame by frame at a fixed step.
+// Only `get` and `tree` print (to `output`); every other command is silent when it holds.
+class ScenarioRunner {
+public:
+    static constexpr float kFrameSeconds = 1.0f / script::kFramesPerSecond;
+    // A scene load or unload finishes within a frame or two; one that has not by then never will.
+    static constexpr int kMaxSceneFrames = 600;
+
+    // The trace searches start here: what was logged before does not match.
+    ScenarioRunner(engine::World& world, std::ostream& output);
+
+    // Runs the commands in order; the first that fails stops the run and is returned.
+    std::optional<ScriptError> Run(const std::vector<ScriptCommand>& commands);
+
+private:
+    // Commands; each returns the reason it failed, empty when it held.
+    std::string Execute(const script::Seed& command);
+    std::string Execute(const script::Screen& command);
+    std::string Execute(const script::Load& command);
+    std::string Execute(const script::Unload& command);
+    std::string Execute(const script::Frames& command);
+    std::string Execute(const script::Wait& command);
+    std::string Execute(const script::Pointer& command);
+    std::string Execute(const script::Touch& command);
+    std::string Execute(const script::Key& command);
+    std::string Execute(const script::Press& command);
+    std::string Execute(const script::Send& command);
+    std::string Execute(const script::Tree& command);
+    std::string Execute(const script::Get& command);
+    std::string Execute(const script::Set& command);
+    std::string Execute(const script::Expect& command);
+    std::string Execute(const script::ExpectText& command);
+    std::string Execute(const script::ExpectTrace& command);
+    std::string Execute(const script::Fire& command);
+
+    void StepFrames(int count);
+    std::string AwaitScene(const engine::SceneOperation& operation, std::string_view what);
+
+    engine::World& world_;
+    std::ostream& output_;
+    TraceCursors traces_;
+};

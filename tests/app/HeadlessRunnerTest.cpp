@@ -1,0 +1,129 @@
+#include "app/headless/HeadlessRunner.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "engine/system/AppPaths.h"
+#include "game/GameTypes.h"
+#include "support/TempDir.h"
+
+namespace {
+
+// Whole runs of the game from a script file, against the shipped content.
+class HeadlessRunnerTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { RegisterGameTypes(); }
+
+    void SetUp() override {
+        const char* content = std::getenv("SNIPER_CONTENT_DIR");
+        ASSERT_NE(content, nullptr) << "SNIPER_CONTENT_DIR names the content folder";
+        engine::AppPaths::SetContentDirectory(content);
+        UseDataDirectory(data_);
+    }
+
+    static void UseDataDirectory(const TempDir& directory) {
+        engine::AppPaths::SetDataDirectory(directory.Path().string());
+    }
+
+    std::string WriteScript(std::string_view text) {
+        const std::string path = scripts_.File("scenario.txt");
+        std::ofstream(path) << text;
+        return path;
+    }
+
+    int Run(std::string_view text) { return RunFile(WriteScript(text)); }
+
+    int RunFile(const std::string& path) {
+        output_.str("");
+        errors_.str("");
+        HeadlessOptions options;
+        options.scriptPath = path;
+        options.seed = 1;
+        options.output = &output_;
+        options.errors = &errors_;
+        return RunHeadless(options);
+    }
+
+    TempDir data_{"sniper-runner-data"};
+    TempDir scripts_{"sniper-runner-scripts"};
+    std::ostringstream output_;
+    std::ostringstream errors_;
+};
+
+struct RunCase {
+    const char* script;
+    int exitCode;
+    const char* errorsAfterPath;  // what stderr says after "<script path>"
+    const char* output;
+};
+
+TEST_F(HeadlessRunnerTest, ExitsWithTheOutcomeAndSaysWhereTheScriptWentWrong) {
+    const std::vector<RunCase> cases = {
+        {"set GameData.Coins 7\nget GameData.Coins\nexpect GameData.Coins == 7\n", 0, nullptr, "GameData.Coins = 7\n"},
+        {"set GameData.Coins 7\n# a comment\n\nexpect GameData.Coins == 5\nget GameData.Coins\n", 1,
+         ":4: expected GameData.Coins == 5, actual 7\n", ""},
+        {"get GameData.Coins\nframes 1\nexpect GameData.Coins <\n", 2,
+         ":3: wrong number of arguments (expect NAME OP VALUE)\n", ""},
+        {"get GameData.Coins\npress \"Main Menu/Canvas\n", 2, ":2: unterminated quoted string\n", ""},
+        {"frames 1\nload Nowhere\n", 1, ":2: cannot load scene \"Nowhere\": ", ""},
+        {"set GameData.Nope 1\n", 1, ":1: cannot set GameData.Nope to 1: no inspectable value named", ""},
+    };
+    for (const RunCase& c : cases) {
+        const std::string path = WriteScript(c.script);
+        EXPECT_EQ(RunFile(path), c.exitCode) << c.script;
+        if (c.errorsAfterPath) EXPECT_EQ(errors_.str().rfind(path + c.errorsAfterPath, 0), 0u) << errors_.str();
+        else EXPECT_EQ(errors_.str(), "") << c.script;
+        EXPECT_EQ(output_.str(), c.output) << c.script;
+    }
+}
+
+TEST_F(HeadlessRunnerTest, AScriptThatCannotBeReadExitsTwo) {
+    const std::string missing = scripts_.File("missing.txt");
+    EXPECT_EQ(RunFile(missing), 2);
+    EXPECT_EQ(errors_.str().rfind(missing + ": cannot read the script: ", 0), 0u) << errors_.str();
+}
+
+TEST_F(HeadlessRunnerTest, AGameWithoutItsMenuExitsThreeWithTheReason) {
+    const TempDir emptyContent;
+    engine::AppPaths::SetContentDirectory(emptyContent.Path().string());
+    EXPECT_EQ(Run("frames 1\n"), 3);
+    EXPECT_EQ(errors_.str().rfind("the game cannot start: the main menu could not be loaded", 0), 0u) << errors_.str();
+}
+
+TEST_F(HeadlessRunnerTest, EachRunReadsTheProfileOfItsDataDirectory) {
+    ASSERT_EQ(Run("set GameData.Coins 7\nget ReadCSV.gunConfig.count\n"), 0) << errors_.str();
+    const std::string firstTables = output_.str();
+
+    const TempDir otherData;
+    UseDataDirectory(otherData);
+    EXPECT_EQ(Run("expect GameData.Coins != 7\nget ReadCSV.gunConfig.count\n"), 0) << errors_.str();
+    EXPECT_EQ(output_.str(), firstTables);  // read afresh, not appended to the first run's rows
+
+    UseDataDirectory(data_);
+    EXPECT_EQ(Run("expect GameData.Coins == 7\n"), 0) << errors_.str();
+}
+
+TEST_F(HeadlessRunnerTest, TheEndOfARunShutsTheGameDownAsOnQuit) {
+    // The battle history is written when the menu's table loader is destroyed.
+    const std::filesystem::path history = data_.Path() / "HistoryConfig.csv";
+    ASSERT_FALSE(std::filesystem::exists(history));
+    EXPECT_EQ(Run("frames 1\n"), 0) << errors_.str();
+    EXPECT_TRUE(std::filesystem::exists(history));
+
+    std::filesystem::remove(history);
+    EXPECT_EQ(Run("expect GameData.Coins == -1\n"), 1);
+    EXPECT_TRUE(std::filesystem::exists(history)) << "a failed check still quits the game properly";
+}
+
+TEST_F(HeadlessRunnerTest, TheShippedDemoRunsGreen) {
+    EXPECT_EQ(RunFile(engine::AppPaths::ContentDirectory() + "/scripts/demo.txt"), 0) << errors_.str();
+    EXPECT_NE(output_.str().find("BulletDemo.DV = "), std::string::npos) << output_.str();
+}
+
+}  // namespace
