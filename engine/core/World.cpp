@@ -178,7 +178,9 @@ void World::RunSceneOperations() {
         scenes_.push_back(std::move(load.scene));
         pendingLoads_.erase(pendingLoads_.begin());
         scene.activated_ = true;
-        for (std::size_t i = 0; i < scene.roots_.size(); ++i) PropagateActivation(*scene.roots_[i], true);
+        std::vector<Handle<GameObject>> changed;
+        for (GameObject* root : scene.roots_) MarkActivation(*root, true, changed);
+        RunActivationHooks(changed);
         operation.progress = 1;
         operation.isDone = true;
     }
@@ -258,13 +260,30 @@ void World::RefreshActivation(GameObject& object) {
 }
 
 void World::PropagateActivation(GameObject& object, bool parentActive) {
+    std::vector<Handle<GameObject>> changed;
+    MarkActivation(object, parentActive, changed);
+    RunActivationHooks(changed);
+}
+
+void World::MarkActivation(GameObject& object, bool parentActive, std::vector<Handle<GameObject>>& changed) {
     if (object.destroying_) return;
     const bool active = parentActive && object.activeSelf_;
     if (active != object.activeInHierarchy_) {
         object.activeInHierarchy_ = active;
+        changed.emplace_back(&object);
+    }
+    for (Transform* child : object.transform().children_) MarkActivation(child->gameObject(), active, changed);
+}
+
+void World::RunActivationHooks(const std::vector<Handle<GameObject>>& changed) {
+    // Hooks may switch, add or destroy objects: each one is brought in line with its state as it is now.
+    for (const Handle<GameObject>& handle : changed) {
+        GameObject* object = handle.Get();
+        if (!object || object->destroying_) continue;
+        const bool active = object->activeInHierarchy_;
         // Indexing, not iterators: a hook may add components.
-        for (std::size_t i = 0; i < object.components_.size(); ++i) {
-            Component& component = *object.components_[i];
+        for (std::size_t i = 0; i < object->components_.size(); ++i) {
+            Component& component = *object->components_[i];
             if (component.destroyed_) continue;
             if (active) {
                 EnableComponent(component);
@@ -272,11 +291,9 @@ void World::PropagateActivation(GameObject& object, bool parentActive) {
                 DisableComponent(component);
                 routines_.StopAllOf(component);
             }
-            if (object.activeInHierarchy_ != active) return;  // a hook switched the object again
+            if (object->activeInHierarchy_ != active) break;  // a hook switched it again, and ran its hooks
         }
     }
-    auto& children = object.transform().children_;
-    for (std::size_t i = 0; i < children.size(); ++i) PropagateActivation(children[i]->gameObject(), active);
 }
 
 void World::EnableComponent(Component& component) {
@@ -363,17 +380,20 @@ void World::DestroyNow(GameObject& object) {
     std::vector<GameObject*> subtree;
     CollectSubtree(object, subtree);
     for (GameObject* o : subtree) o->destroying_ = true;
+    // Indexing, not iterators: a hook may add or destroy components.
     for (GameObject* o : subtree)
-        for (auto& component : o->components_) {
-            DisableComponent(*component);
-            routines_.StopAllOf(*component);
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& component = *o->components_[i];
+            DisableComponent(component);
+            routines_.StopAllOf(component);
         }
     for (GameObject* o : subtree)
-        for (auto& component : o->components_)
-            if (component->awoken_ && !component->destroyed_) {
-                component->destroyed_ = true;
-                component->OnDestroy();
-            }
+        for (std::size_t i = 0; i < o->components_.size(); ++i) {
+            Component& component = *o->components_[i];
+            if (!component.awoken_ || component.destroyed_) continue;
+            component.destroyed_ = true;
+            component.OnDestroy();
+        }
     for (WorldSystem* system : systems_)
         for (GameObject* o : subtree) system->OnObjectDestroyed(*o);
 

@@ -116,6 +116,10 @@ private:
     void UnloadScene(Scene& scene);
 
     void PropagateActivation(GameObject& object, bool parentActive);
+    // The new state of a whole subtree first, so that every hook sees the hierarchy as it now is
+    // (an Awake finds its children and the rest of its scene active); then the hooks.
+    void MarkActivation(GameObject& object, bool parentActive, std::vector<Handle<GameObject>>& changed);
+    void RunActivationHooks(const std::vector<Handle<GameObject>>& changed);
     void EnableComponent(Component& component);
     void DisableComponent(Component& component);
     void DestroyNow(GameObject& object);

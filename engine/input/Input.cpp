@@ -18,6 +18,10 @@ void InputFeed::KeyUp(std::string name) { keys_.emplace_back(std::move(name), fa
 void InputState::Sample(InputFeed& feed) {
     pointerPressed = false;
     pointerReleased = false;
+    if (!pointerSeen_ && !feed.pointer_.empty()) {
+        lastPointerPosition_ = feed.pointer_.front().position;
+        pointerSeen_ = true;
+    }
     for (const auto& event : feed.pointer_) {
         pointerPosition = event.position;
         if (event.kind == InputFeed::PointerEvent::Down) {

@@ -64,6 +64,7 @@ public:
 
 private:
     Vector2 lastPointerPosition_;
+    bool pointerSeen_ = false;  // until the pointer is first reported, its position is no news
 };
 
 // Input as game code reads it.

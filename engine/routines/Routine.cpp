@@ -20,7 +20,7 @@ Routine::~Routine() {
     if (handle_) handle_.destroy();
 }
 
-void Routine::promise_type::unhandled_exception() {
+void LogRoutineError() {
     std::string what = "unknown exception";
     try {
         throw;
@@ -29,6 +29,10 @@ void Routine::promise_type::unhandled_exception() {
     } catch (...) {
     }
     Log::Error("a routine stopped on an error: " + what);
+}
+
+void Routine::promise_type::unhandled_exception() {
+    LogRoutineError();
     if (state) state->failed = true;
 }
 

@@ -54,6 +54,9 @@ private:
     Handle handle_;
 };
 
+// Logs the exception being handled as the error that ended a routine.
+void LogRoutineError();
+
 // Waits. Each suspends the routine until the routines phase of a later frame.
 struct WaitForSeconds {
     float seconds;  // scaled game time

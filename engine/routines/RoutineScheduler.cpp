@@ -2,11 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/core/Time.h"
+
 namespace engine {
-namespace {
-// Sums of frame times drift by a few ulps; a wait that is due to within this is due.
-constexpr double kTimeTolerance = 1e-9;
-}  // namespace
 
 RoutineScheduler::~RoutineScheduler() {
     for (auto& state : states_)
@@ -24,9 +22,10 @@ RoutineId RoutineScheduler::Start(const Object& owner, Routine routine) {
     state->current = state->root;
     state->root.promise().state = state.get();
     RoutineState& started = *state;
+    const RoutineId id = started.id;
     states_.push_back(std::move(state));
-    Run(started);
-    return started.id;
+    Run(started);  // a routine that ends at once is freed here
+    return id;
 }
 
 void RoutineScheduler::Run(RoutineState& state) {
@@ -64,14 +63,26 @@ void RoutineScheduler::SetClock(std::uint64_t frame, double scaledTime, double r
     realTime_ = realTime;
 }
 
+bool RoutineScheduler::ConditionHolds(RoutineState& state) {
+    try {
+        return state.condition();
+    } catch (...) {
+        // The condition is part of the routine: its error ends the routine, not the frame.
+        LogRoutineError();
+        state.failed = true;
+        state.finished = true;
+        return false;
+    }
+}
+
 bool RoutineScheduler::IsDue(RoutineState& state) const {
     if (state.notBeforeFrame > frame_) return false;
     switch (state.wait) {
         case RoutineWait::None:
         case RoutineWait::NextFrame: return true;
-        case RoutineWait::ScaledSeconds: return scaledTime_ + kTimeTolerance >= state.resumeAt;
-        case RoutineWait::RealSeconds: return realTime_ + kTimeTolerance >= state.resumeAt;
-        case RoutineWait::Condition: return !state.condition || state.condition();
+        case RoutineWait::ScaledSeconds: return scaledTime_ + kDueTolerance >= state.resumeAt;
+        case RoutineWait::RealSeconds: return realTime_ + kDueTolerance >= state.resumeAt;
+        case RoutineWait::Condition: return !state.condition || ConditionHolds(state);
     }
     return false;
 }

@@ -62,6 +62,7 @@ public:
 private:
     void Run(RoutineState& state);
     bool IsDue(RoutineState& state) const;
+    static bool ConditionHolds(RoutineState& state);
     void RemoveEnded();
 
     std::vector<std::unique_ptr<RoutineState>> states_;

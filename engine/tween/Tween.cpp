@@ -11,9 +11,9 @@ float EaseOutQuad(float t) { return 1 - (1 - t) * (1 - t); }
 namespace {
 Routine Animate(float from, float to, float duration, std::function<void(float)> setter,
                 std::function<void()> onComplete) {
-    float elapsed = 0;
-    while (elapsed < duration) {
-        setter(from + (to - from) * EaseOutQuad(elapsed / duration));
+    double elapsed = 0;
+    while (elapsed + kDueTolerance < duration) {
+        setter(from + (to - from) * EaseOutQuad(static_cast<float>(elapsed / duration)));
         co_await NextFrame{};
         elapsed += Time::deltaTime();
     }

@@ -1,6 +1,7 @@
 #include "EngineTest.h"
 
 #include "FieldHolder.h"
+#include "Seeker.h"
 #include "engine/content/ComponentType.h"
 #include "engine/core/Transform.h"
 #include "engine/system/Log.h"
@@ -10,6 +11,7 @@ namespace enginetest {
 EngineTest::EngineTest() {
     engine::TypeRegistry::Register<Probe>();
     engine::TypeRegistry::Register<FieldHolder>();
+    engine::TypeRegistry::Register<Seeker>();
     engine::Log::Clear();
     Journal::Clear();
 }

@@ -24,10 +24,11 @@ using Entries = Journal::Entries;
 
 class RoutineTest : public EngineTest {
 protected:
-    // A quiet probe on a fresh object, for routines to run on.
+    // A quiet, started probe on a fresh object, for routines to run on.
     Probe& MakeOwner(std::string name = "Owner") {
         Probe& probe = MakeProbe(std::move(name));
         probe.quiet = true;
+        Step();
         Journal::Take();
         return probe;
     }
@@ -107,7 +108,7 @@ TEST_F(RoutineTest, ScaledWaitsStandStillWhileTimeStands) {
     EXPECT_EQ(resumed, 0u);
     Time::SetTimeScale(1);
     Step(2);
-    EXPECT_EQ(resumed, 202u);
+    EXPECT_EQ(resumed, 202u) << "started in frame 1, it needs the first frame of running time";
 }
 
 TEST_F(RoutineTest, RoutinesResumeAfterUpdateAndBeforeLateUpdate) {
@@ -196,10 +197,11 @@ TEST_F(RoutineTest, StoppedRoutinesEndAndFreeTheirFramesNestedOnesIncluded) {
         {"deactivate the parent",
          [](Probe& p, RoutineId) { p.transform().parent()->gameObject().SetActive(false); },
          {"X.OnDisable", "inner released", "outer released"}},
+        // Destroy waits for the end of the frame, so the routine has one more turn.
         {"Destroy the object", [](Probe& p, RoutineId) { engine::Destroy(&p.gameObject()); },
-         {"X.OnDisable", "inner released", "outer released", "X.OnDestroy"}},
+         {"inner ticks", "X.OnDisable", "inner released", "outer released", "X.OnDestroy"}},
         {"Destroy the component", [](Probe& p, RoutineId) { engine::Destroy(&p); },
-         {"X.OnDisable", "inner released", "outer released", "X.OnDestroy"}},
+         {"inner ticks", "X.OnDisable", "inner released", "outer released", "X.OnDestroy"}},
         {"DestroyImmediate the object", [](Probe& p, RoutineId) { engine::DestroyImmediate(&p.gameObject()); },
          {"X.OnDisable", "inner released", "outer released", "X.OnDestroy"}},
     };

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <functional>
 #include <map>
 #include <string>
@@ -149,7 +150,7 @@ TEST_F(WorldLifecycleTest, ActivationCascadesToActiveDescendantsAndDeactivationS
     const Case cases[] = {
         {"P", false, {"P.OnDisable", "C.OnDisable"}},
         {"P", true, {"P.OnEnable", "C.OnEnable"}},  // the routines stay stopped, G stays off
-        {"G", true, {"G.OnEnable"}},
+        {"G", true, {"G.OnEnable", "G.Start"}},  // awake before its first frame, it never started
         {"C", false, {"C.OnDisable", "G.OnDisable"}},
         {"P", false, {"P.OnDisable"}},
         {"C", true, {}},  // its parent is still off
@@ -319,6 +320,27 @@ TEST_F(WorldLifecycleTest, DestructionAskedForByOnDestroyHappensInTheSameFrame) 
     engine::Destroy(&first.gameObject());
     Step();
     EXPECT_EQ(Journal::Take(), (Entries{"First.OnDisable", "First.OnDestroy", "Second.OnDisable", "Second.OnDestroy"}));
+    EXPECT_EQ(world.objectCount(), 0u);
+}
+
+TEST_F(WorldLifecycleTest, HooksMayChangeTheObjectThatIsBeingDestroyed) {
+    Probe& probe = MakeProbe("X");
+    Probe* sibling = probe.gameObject().AddComponent<Probe>();
+    sibling->label = "Sibling";
+    for (Probe* p : {&probe, sibling}) p->quiet = true;
+    probe.on["OnDisable"] = [](Probe& self) {
+        for (int i = 0; i < 8; ++i) self.gameObject().AddComponent<Probe>()->label = "Late" + std::to_string(i);
+    };
+    sibling->on["OnDisable"] = [&probe](Probe&) { engine::World::Current().DestroyImmediate(probe); };
+    Step();
+    Journal::Take();
+    engine::Destroy(&probe.gameObject());
+    Step();
+    const Entries entries = Journal::Take();
+    ASSERT_FALSE(entries.empty());
+    EXPECT_EQ(entries.front(), "X.OnDisable");
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), "X.OnDestroy"), 1);
+    EXPECT_EQ(std::count(entries.begin(), entries.end(), "Sibling.OnDestroy"), 1);
     EXPECT_EQ(world.objectCount(), 0u);
 }
 
