@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/headless/HeadlessRunner.h"
+#include "app/window/WindowApp.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/AppPaths.h"
 #include "engine/system/Log.h"
@@ -17,11 +18,21 @@ int main(int argc, char** argv) {
     std::string dataDirectory;
     std::string contentDirectory;
     std::uint64_t seed = 0;
+    WindowOptions window;
     cli.add_flag("--headless", headless, "run without window or audio, at a fixed step");
-    cli.add_option("--script", script, "scenario script to run (headless)");
+    cli.add_option("--script", script, "scenario script to run (headless, or in the window before --frames)");
     cli.add_option("--data-dir", dataDirectory, "where the profile, history and logs are kept");
     cli.add_option("--content", contentDirectory, "read the game's content from this folder");
     auto* seedOption = cli.add_option("--seed", seed, "seed of the shared random generator");
+    cli.add_option("--screenshot", window.screenshotPath, "write the last frame as PNG to this file, then exit");
+    cli.add_option("--frames", window.frames, "run this many frames of 1/60 s after the script, then exit")
+        ->check(CLI::NonNegativeNumber);
+    cli.add_option("--width", window.window.width, "window width in points")->check(CLI::Range(64, 16384));
+    cli.add_option("--height", window.window.height, "window height in points")->check(CLI::Range(64, 16384));
+    cli.add_flag("--fullscreen", window.window.fullscreen, "start full screen (F11 or Alt+Enter toggles)");
+    bool noVsync = false;
+    cli.add_flag("--no-vsync", noVsync, "do not wait for the display between frames");
+    cli.add_option("--frame-log", window.frameLogPath, "write the frame times and memory of the run to this file");
     CLI11_PARSE(cli, argc, argv);
 
     if (!dataDirectory.empty()) engine::AppPaths::SetDataDirectory(dataDirectory);
@@ -30,18 +41,22 @@ int main(int argc, char** argv) {
     sdk::Attribution::Configure(engine::AppPaths::ContentDirectory() + "/settings/attribution.json");
     RegisterGameTypes();
 
-    if (!headless) {
-        std::fputs("sniper: the window front end is not built yet; run with --headless --script FILE\n", stderr);
-        return 2;
+    int result = 0;
+    if (headless) {
+        if (script.empty()) {
+            std::fputs("sniper: --headless needs --script FILE\n", stderr);
+            return 2;
+        }
+        HeadlessOptions options;
+        options.scriptPath = script;
+        if (*seedOption) options.seed = seed;
+        result = RunHeadless(options);
+    } else {
+        window.scriptPath = script;
+        window.window.vsync = !noVsync;
+        if (*seedOption) window.seed = seed;
+        result = RunWindow(window);
     }
-    if (script.empty()) {
-        std::fputs("sniper: --headless needs --script FILE\n", stderr);
-        return 2;
-    }
-    HeadlessOptions options;
-    options.scriptPath = script;
-    if (*seedOption) options.seed = seed;
-    const int result = RunHeadless(options);
     engine::Prefs::Close();
     return result;
 }

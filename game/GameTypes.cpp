@@ -1,6 +1,11 @@
 #include "game/GameTypes.h"
 
+#include "engine/animation/AnimationTypes.h"
+#include "engine/audio/AudioTypes.h"
 #include "engine/content/ComponentType.h"
+#include "engine/physics/PhysicsTypes.h"
+#include "engine/render/RenderTypes.h"
+#include "game/audio/AudioTypes.h"
 #include "game/data/ChangeCoin.h"
 #include "game/data/ChangeDiamond.h"
 #include "game/data/GameData.h"
@@ -8,12 +13,19 @@
 #include "game/data/PveRecordManager.h"
 #include "game/data/ReadCSV.h"
 #include "game/shooting/GameManager.h"
+#include "game/shooting/RifleTypes.h"
+#include "game/shooting/ShotTypes.h"
 #include "game/shooting/TargetConfig.h"
 #include "game/shooting/ballistics/BulletDemo.h"
 #include "game/shooting/ballistics/RoomManager.h"
+#include "game/util/UtilTypes.h"
 #include "uifw/UiTypes.h"
 
 void RegisterGameTypes() {
+    engine::RegisterPhysicsTypes();
+    engine::RegisterRenderTypes();
+    engine::RegisterAnimationTypes();
+    engine::RegisterAudioTypes();
     uifw::RegisterUiTypes();
     engine::TypeRegistry::Register<ReadCSV>();
     engine::TypeRegistry::Register<ChangeCoin>();
@@ -22,6 +34,10 @@ void RegisterGameTypes() {
     engine::TypeRegistry::Register<GameManager>();
     engine::TypeRegistry::Register<TargetConfig>();
     engine::TypeRegistry::Register<BulletDemo>();
+    RegisterRifleTypes();
+    RegisterShotTypes();
+    RegisterAudioTypes();
+    RegisterUtilTypes();
 
     GameData::RegisterInspectables();
     Pve::PveRecordManager::RegisterInspectables();

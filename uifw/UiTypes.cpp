@@ -1,18 +1,22 @@
 #include "uifw/UiTypes.h"
 
 #include "engine/content/ComponentType.h"
+#include "uifw/RectTransform.h"
 #include "uifw/widgets/Button.h"
 #include "uifw/widgets/Image.h"
 #include "uifw/widgets/ProgressBar.h"
+#include "uifw/widgets/Slider.h"
 #include "uifw/widgets/Text.h"
 
 namespace uifw {
 
 void RegisterUiTypes() {
+    engine::TypeRegistry::Register<RectTransform>();
     engine::TypeRegistry::Register<Text>();
     engine::TypeRegistry::Register<Image>();
     engine::TypeRegistry::Register<ProgressBar>();
     engine::TypeRegistry::Register<Button>();
+    engine::TypeRegistry::Register<Slider>();
 }
 
 }  // namespace uifw

@@ -17,6 +17,17 @@ class StateBehaviour;
 // transitions on parameters or exit time, events that call named operations of the object's
 // components, state-enter behaviours and keyframed curves. Evaluated once a frame after the
 // routines, by the frame time times `speed`.
+//
+// Each evaluation, layer by layer: the default state's behaviours run on the first one; then the
+// first transition that holds is taken (transitions are checked in order, before the frame's
+// time is added; instantaneous; an "Any" transition never leads into the state already current;
+// a trigger is used up by the transition it lets through); then the current state's time grows
+// and the events it passes run (an event at the time a state is entered at runs too; a looping
+// state runs its events on every loop). Normalised time is not wrapped: a looping state reads
+// 2.5 halfway through its third loop, and a state that does not loop and has no way out holds
+// its last pose while its normalised time keeps growing. Exit times compare against that
+// unwrapped time. Last, the curves of every layer's current state with a weight above 0 are
+// applied (see AnimatorCurves).
 class Animator : public Component {
 public:
     static constexpr std::string_view kTypeName = "Animator";
@@ -46,13 +57,17 @@ public:
     float speed = 1;
 
 protected:
-    void Awake() override;
+    // Enabling starts the state machine afresh from its defaults, as the engine the game was
+    // written for does when it does not keep the state across a disable.
     void OnEnable() override;
     void OnDisable() override;
 
 private:
     struct Impl;
-    std::shared_ptr<Impl> impl_;
+    // The running state machine, made again whenever `controller` changes; none without a controller.
+    std::shared_ptr<Impl> Runtime() const;
+
+    mutable std::shared_ptr<Impl> impl_;
 };
 
 // A hook on a state: told when the animator enters that state. Content types, registered like

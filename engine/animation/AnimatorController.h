@@ -7,10 +7,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/FieldTraits.h"
 #include "engine/core/Math.h"
 
 namespace engine {
 
+class ContentLibrary;
 class StateBehaviour;
 
 // An animation state machine from content (content/animators/<name>.json):
@@ -29,8 +31,11 @@ class StateBehaviour;
 //   }]
 // }
 // Condition modes: "if", "ifNot" (bools and triggers), "greater", "less" (floats, with "threshold").
-// "from" may be "Any" for a transition from every state. Curve properties: "localPosition",
-// "localEulerAngles", "fieldOfView" (of a Camera on the object); keys are [time in seconds, values...].
+// "from" may be "Any" for a transition from every state (never into the state already current).
+// Curve properties: "localPosition", "localEulerAngles" (three values), or "Type.field", a float
+// field of a component on the object at `path` ("Camera.fieldOfView"; "fieldOfView" is short for
+// it); keys are [time in seconds into the state, values...], interpolated linearly.
+// Events run in time order; their times are normalised (0 the start of the state, 1 its end).
 struct AnimatorController {
     struct Parameter {
         std::string name;
@@ -82,6 +87,10 @@ struct AnimatorController {
     // Reading: nothing and an error naming the file and place when the description is wrong.
     static std::unique_ptr<AnimatorController> Parse(const std::string& name, const std::string& file,
                                                      const nlohmann::json& document, std::string& error);
+    // content/animators/<name>.json through the library, read once; its behaviours are checked
+    // against the registered behaviour types.
+    static const AnimatorController* Find(const std::string& name, ContentLibrary& library, std::string& error);
+    static std::string FileOf(const std::string& name) { return "animators/" + name + ".json"; }
 };
 
 // A reference to a content state machine, as a component field holds it.
@@ -93,7 +102,16 @@ public:
     explicit operator bool() const { return target_ != nullptr; }
 
 private:
-    const AnimatorController* target_ = nullptr;
+    const AnimatorController* target_ = nullptr;  // controllers live as long as the content library
+};
+
+// In content a controller is named: "controller": "Rifle" reads content/animators/Rifle.json.
+template <>
+struct FieldTraits<AnimatorControllerRef> {
+    static std::string Read(const nlohmann::json& j, AnimatorControllerRef& out, LoadContext& context);
+    static void Copy(const AnimatorControllerRef& from, AnimatorControllerRef& to, const CloneMap&) { to = from; }
+    static std::optional<InspectValue> Get(const AnimatorControllerRef& v);
+    static std::string Set(AnimatorControllerRef&, const InspectValue&) { return "controllers are not set by scripts"; }
 };
 
 }  // namespace engine

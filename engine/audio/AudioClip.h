@@ -4,7 +4,11 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/FieldTraits.h"
+
 namespace engine {
+
+class ContentLibrary;
 
 // Sound data from content (content/sounds/<name>.wav: PCM, 8 or 16 bit, mono or stereo).
 class AudioClip {
@@ -16,6 +20,10 @@ public:
     int sampleRate() const { return sampleRate_; }
     int channels() const { return channels_; }
     const std::vector<std::int16_t>& samples() const { return samples_; }  // interleaved
+
+    // content/sounds/<name>.wav through the library, read once.
+    static const AudioClip* Find(const std::string& name, ContentLibrary& library, std::string& error);
+    static std::string FileOf(const std::string& name) { return "sounds/" + name + ".wav"; }
 
 private:
     std::string name_;
@@ -36,6 +44,15 @@ public:
 
 private:
     const AudioClip* target_ = nullptr;  // clips live as long as the content library
+};
+
+// In content a clip is named: "clip": "aim" reads content/sounds/aim.wav.
+template <>
+struct FieldTraits<AudioClipRef> {
+    static std::string Read(const nlohmann::json& j, AudioClipRef& out, LoadContext& context);
+    static void Copy(const AudioClipRef& from, AudioClipRef& to, const CloneMap&) { to = from; }
+    static std::optional<InspectValue> Get(const AudioClipRef& v);
+    static std::string Set(AudioClipRef&, const InspectValue&) { return "clips are not set by scripts"; }
 };
 
 }  // namespace engine

@@ -9,7 +9,9 @@
 namespace engine {
 
 // Plays one clip at a time. Playing restarts the clip from its start. Playback runs in real
-// time times the pitch, whatever the time scale; a source that is not looping stops at the end.
+// time times the pitch, whatever the time scale; a source that is not looping stops at the end
+// (a source without a clip, or with an empty one, stops as soon as it starts). Only an enabled
+// source of an active object plays; disabling one stops it.
 class AudioSource : public Component {
 public:
     static constexpr std::string_view kTypeName = "AudioSource";
@@ -31,10 +33,13 @@ public:
     void Advance(float realSeconds);
 
 protected:
-    void Awake() override;
+    void Awake() override;  // plays when playOnAwake is set
+    void OnEnable() override;
     void OnDisable() override;
 
 private:
+    void Finish();
+
     bool playing_ = false;
     float time_ = 0;
 };
@@ -43,8 +48,8 @@ private:
 class AudioBackend {
 public:
     virtual ~AudioBackend() = default;
-    virtual void Started(AudioSource& source) = 0;  // from its start
-    virtual void Stopped(AudioSource& source) = 0;
+    virtual void Started(AudioSource& source) = 0;  // from its start, also when it was playing
+    virtual void Stopped(AudioSource& source) = 0;  // by Stop, at the end of its clip, or disabled
 };
 
 }  // namespace engine

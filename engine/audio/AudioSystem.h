@@ -13,6 +13,8 @@ class AudioSource;
 // back end when sources start and stop. Without a back end it is silent but keeps time.
 class AudioSystem : public WorldSystem {
 public:
+    // The back end is told about sources until it is unset: unset it before it goes, since the
+    // world stops every playing source when it shuts down.
     void SetBackend(AudioBackend* backend) { backend_ = backend; }
     AudioBackend* backend() const { return backend_; }
 

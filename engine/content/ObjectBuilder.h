@@ -26,7 +26,9 @@ class World;
 //   {"template": "RingTarget", "name": "Target 2", "position": [3, 0, 50],
 //    "overrides": {"Body:TargetConfig.isLeft": true}, "children": [ ...added... ]}
 // Reference fields name an object by its path: in a scene from a root object down
-// ("Targets/Target 2/Body"), in a template from below the template's root ("Body"; "" is the root).
+// ("Targets/Target 2/Body"), in a template from below the template's root ("Body"; "" is the root),
+// a template built on another one included. An override's reference is a path of the file that
+// holds the override, and replaces what the template had bound there (null clears it).
 class ObjectBuilder {
 public:
     static bool BuildScene(World& world, ContentLibrary& library, const std::string& file,

@@ -1,5 +1,7 @@
 #include "engine/core/Time.h"
 
+#include <cmath>
+
 #include "engine/core/World.h"
 #include "engine/system/Log.h"
 
@@ -18,7 +20,7 @@ float Time::timeScale() { return State().timeScale; }
 std::uint64_t Time::frameCount() { return State().frameCount; }
 
 void Time::SetFixedDeltaTime(float seconds) {
-    if (!(seconds > 0)) {
+    if (!(seconds > 0) || !std::isfinite(seconds)) {
         Log::Warning("the fixed step must be positive; it stays at " + std::to_string(State().fixedDeltaTime));
         return;
     }
@@ -26,8 +28,9 @@ void Time::SetFixedDeltaTime(float seconds) {
 }
 
 void Time::SetTimeScale(float scale) {
-    if (!(scale >= 0)) {
-        Log::Warning("the time scale cannot be negative or not a number; it stays at " +
+    // An infinite scale would make a frame's fixed steps endless.
+    if (!(scale >= 0) || !std::isfinite(scale)) {
+        Log::Warning("the time scale cannot be negative, infinite or not a number; it stays at " +
                      std::to_string(State().timeScale));
         return;
     }

@@ -159,21 +159,22 @@ void World::RunSceneOperations() {
     // Loads activate in the order they were asked for; a held one holds those behind it.
     while (!pendingLoads_.empty()) {
         PendingLoad& load = pendingLoads_.front();
-        SceneOperation& operation = *load.operation;
+        // The caller may have let go of the operation; it is reported on after the load is dropped.
+        const std::shared_ptr<SceneOperation> operation = load.operation;
         if (!load.scene) {
-            load.scene = std::make_unique<Scene>(operation.sceneName);
+            load.scene = std::make_unique<Scene>(operation->sceneName);
             std::string error;
-            if (!content_->BuildScene(operation.sceneName, *load.scene, error)) {
-                Log::Error("scene \"" + operation.sceneName + "\" could not be loaded: " + error);
-                operation.failed = true;
-                operation.error = error;
-                operation.isDone = true;
+            if (!content_->BuildScene(operation->sceneName, *load.scene, error)) {
+                Log::Error("scene \"" + operation->sceneName + "\" could not be loaded: " + error);
+                operation->failed = true;
+                operation->error = error;
+                operation->isDone = true;
                 pendingLoads_.erase(pendingLoads_.begin());
                 continue;
             }
-            operation.progress = 0.9f;
+            operation->progress = 0.9f;
         }
-        if (!operation.allowSceneActivation) break;
+        if (!operation->allowSceneActivation) break;
         Scene& scene = *load.scene;
         scenes_.push_back(std::move(load.scene));
         pendingLoads_.erase(pendingLoads_.begin());
@@ -181,11 +182,14 @@ void World::RunSceneOperations() {
         std::vector<Handle<GameObject>> changed;
         for (GameObject* root : scene.roots_) MarkActivation(*root, true, changed);
         RunActivationHooks(changed);
-        operation.progress = 1;
-        operation.isDone = true;
+        operation->progress = 1;
+        operation->isDone = true;
     }
 
-    for (const auto& operation : pendingUnloads_) {
+    // Unloads asked for while these run (by OnDestroy hooks) wait for the next frame.
+    std::vector<std::shared_ptr<SceneOperation>> unloads;
+    unloads.swap(pendingUnloads_);
+    for (const auto& operation : unloads) {
         Scene* scene = FindScene(operation->sceneName);
         if (!scene) {
             operation->failed = true;
@@ -197,7 +201,6 @@ void World::RunSceneOperations() {
         operation->progress = 1;
         operation->isDone = true;
     }
-    pendingUnloads_.clear();
 }
 
 void World::UnloadScene(Scene& scene) {

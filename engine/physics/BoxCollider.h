@@ -13,6 +13,7 @@ public:
     static constexpr std::string_view kTypeName = "BoxCollider";
     static void Describe(FieldSet<BoxCollider>& fields);
 
+    ColliderShape WorldShape() const override;
     std::optional<float> IntersectRay(const Ray& ray) const override;
     bool TouchesSweptSphere(Vector3 from, Vector3 to, float radius) const override;
 

@@ -8,7 +8,8 @@
 
 namespace engine {
 
-// Ray casts against the enabled colliders of active objects in the loaded scenes.
+// Ray casts against the enabled colliders of active objects in the loaded scenes. The direction
+// need not be of unit length; a collider that holds the ray's origin is not hit.
 class Physics {
 public:
     // The nearest hit within `maxDistance` on one of `layers` (layer names; empty = every layer).

@@ -12,6 +12,7 @@ public:
     static constexpr std::string_view kTypeName = "SphereCollider";
     static void Describe(FieldSet<SphereCollider>& fields);
 
+    ColliderShape WorldShape() const override;
     std::optional<float> IntersectRay(const Ray& ray) const override;
     bool TouchesSweptSphere(Vector3 from, Vector3 to, float radius) const override;
 

@@ -23,14 +23,19 @@ public:
 
     // The first enabled camera of an active object tagged "MainCamera", if any.
     static Camera* main();
-    // Every enabled camera of an active object in the loaded scenes, by depth then load order.
+    // Every enabled camera of an active object in the loaded scenes, by depth then by the order
+    // they were enabled in (load order, then hierarchy order, for the cameras of a scene).
     static std::vector<Camera*> allCameras();
 
     float fieldOfView = 60;  // vertical, degrees
     float nearClipPlane = 0.3f;
     float farClipPlane = 1000;
     float depth = 0;
-    Rect viewport{0, 0, 1, 1};  // normalised part of the screen it draws into
+    Rect viewport{0, 0, 1, 1};  // normalised part of the screen it draws into; rays use it too
+
+protected:
+    void OnEnable() override;
+    void OnDisable() override;
 };
 
 }  // namespace engine

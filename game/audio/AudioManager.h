@@ -35,8 +35,15 @@ public:
     // Plays `name` on the loaded scenes' player, if there is one.
     static void PlayIfPresent(const std::string& name);
 
+    // The names of every effect started so far, oldest first. Scripts and tests read it back.
+    static const std::vector<std::string>& PlayedNames();
+    static void ClearPlayedNames();
+
     std::vector<Sound> sounds;
 
 protected:
     void Awake() override;
+
+private:
+    Sound* FindSound(const std::string& name);
 };

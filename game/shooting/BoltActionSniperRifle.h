@@ -2,18 +2,10 @@
 
 #include <string_view>
 
-#include "engine/animation/Animator.h"
-#include "engine/audio/AudioClip.h"
-#include "engine/audio/AudioSource.h"
-#include "engine/content/ContentTypes.h"
 #include "engine/content/FieldSet.h"
-#include "engine/core/Component.h"
-#include "engine/core/Transform.h"
+#include "engine/core/Handle.h"
 #include "engine/render/Camera.h"
-#include "engine/render/Light.h"
-#include "engine/render/Material.h"
-#include "engine/render/MeshRenderer.h"
-#include "engine/render/ParticleSystem.h"
+#include "game/shooting/RifleHandling.h"
 #include "uifw/widgets/Text.h"
 
 class BulletDemo;
@@ -21,32 +13,51 @@ class BulletDemo;
 // The player's rifle on the arms "arms_sniper_01 ": holding the pointer raises it and zooms,
 // releasing fires through the scope's centre; it keeps the ammunition, the effects and the
 // animation flags, and the breath and weapon sway with the target hint.
-// (Contract of the rifle: fields in declaration order; the rifle's developer completes it.)
-class BoltActionSniperRifle : public engine::Component {
+class BoltActionSniperRifle : public RifleHandling {
 public:
     static constexpr std::string_view kTypeName = "BoltActionSniperRifle";
     static void Describe(engine::FieldSet<BoltActionSniperRifle>& fields);
 
-    struct weaponAttachmentRenderers {
-        engine::Handle<engine::MeshRenderer> silencerRenderer;
-        static void Describe(engine::FieldSet<weaponAttachmentRenderers>& fields);
-    };
-    struct prefabs {
-        engine::TemplateRef casingPrefab;
-        static void Describe(engine::FieldSet<prefabs>& fields);
-    };
-    struct spawnpoints {
-        float casingDelayTimer = 0;
-        engine::Handle<engine::Transform> casingSpawnPoint;
-        static void Describe(engine::FieldSet<spawnpoints>& fields);
-    };
-    struct soundClips {
-        engine::AudioClipRef shootSound, silencerShootSound, takeOutSound, holsterSound, aimSound;
-        static void Describe(engine::FieldSet<soundClips>& fields);
-    };
+    // One shot: the ray from the scope's centre onto "TransTarget" hands a hit to the solver
+    // and takes the fire permission; a miss is announced at once.
+    void Detection();
+    // The scope camera from the object tagged "ScopeRenderCam"; content calls it.
+    void FindScopeCam();
 
-    engine::Handle<engine::Animator> anim;
-    engine::Handle<engine::Camera> gunCamera;  // the player's first-person view
-    // ... the rifle's developer lists every other field here ...
+    // Breath sway: the equipped rifle's strength and speed, read on every enable
+    void ReadBreathingData();
+    void ResetBreathingData();
+    void Breathing();
+
+    // The hint text names the screen corner of the targets when the aim is off them.
+    void ShowTargetPos();
+
+    bool isLookingScope = false;
+    bool isClosingScope = false;
+    float breathingWeight = 0.5f;
+    float breathingSpeed = 0.5f;
+    engine::Handle<uifw::Text> text;
+    engine::Handle<BulletDemo> bulletDemo;
     engine::Handle<engine::Camera> camera;  // the scope camera
+
+protected:
+    void Awake() override;
+    void OnEnable() override;
+    void Update() override;
+    void AnimationCheck() override;
+    void CheckAmmunition() override;
+
+private:
+    void Aim();
+    bool HandleRelease();  // false when the release cancelled the aim
+    void CancelAim();
+    void FireShot();
+    void CountShot();
+    void PlayShotSound();
+    void EmitMuzzleEffects();
+    void Lower();
+    void AnnounceMiss();
+    void WarnAboutMissingReferences() const;
+    void SetViewFieldOfView(float fieldOfView);
+    void SetScopeColor(engine::Color color);
 };

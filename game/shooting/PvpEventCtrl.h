@@ -2,6 +2,7 @@
 
 #include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 #include <type_traits>
 #include <vector>
@@ -90,6 +91,11 @@ public:
     static void NotifyPlayerFire();
     static void NotifyPlayerBulletHit(bool isHit, int score);
     static void NotifyRivalBulletHit(bool isHit, int score);
+
+    // Everything published so far, oldest first, whether or not anyone listened: "PlayerFire",
+    // "PlayerBulletHit true 10", "RivalBulletHit false 0". Scripts and tests read it back.
+    static const std::vector<std::string>& PublishedTrace();
+    static void ClearPublishedTrace();
 };
 
 }  // namespace Pvp

@@ -100,13 +100,14 @@ TEST_F(TimeTest, AFixedStepSeesTheFixedClock) {
 
 TEST_F(TimeTest, ImpossibleTimeSettingsAreRefusedWithAWarning) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
-    for (const float scale : {-1.0f, nan}) {
+    const float infinity = std::numeric_limits<float>::infinity();
+    for (const float scale : {-1.0f, nan, infinity}) {
         engine::Log::Clear();
         Time::SetTimeScale(scale);
         EXPECT_EQ(Time::timeScale(), 1.0f);
-        EXPECT_TRUE(engine::Log::Contains("time scale cannot be negative"));
+        EXPECT_TRUE(engine::Log::Contains("the time scale cannot be negative, infinite or not a number"));
     }
-    for (const float step : {0.0f, -0.02f, nan}) {
+    for (const float step : {0.0f, -0.02f, nan, infinity}) {
         engine::Log::Clear();
         Time::SetFixedDeltaTime(step);
         EXPECT_EQ(Time::fixedDeltaTime(), 0.02f);

@@ -21,10 +21,13 @@ using Entries = Journal::Entries;
 
 class WorldLifecycleTest : public EngineTest {};
 
-// Stands in for physics: journals every step it is called for.
+// Stands in for physics and the other systems: journals every call it gets.
 class StepRecorder : public engine::WorldSystem {
 public:
     void AfterFixedUpdate() override { Journal::Record("physics"); }
+    void AfterRoutines() override { Journal::Record("after routines"); }
+    void EndOfFrame() override { Journal::Record("end of frame"); }
+    void OnObjectDestroyed(GameObject& object) override { Journal::Record("forget " + object.name()); }
 };
 
 engine::Routine TickEveryFrame(std::string label) {
@@ -53,12 +56,12 @@ TEST_F(WorldLifecycleTest, AFrameRunsItsPhasesInOrder) {
     EXPECT_EQ(Journal::Take(), (Entries{"A.Start", "input sampled", "B.Start",                      //
                                         "A.FixedUpdate", "B.FixedUpdate", "physics",                //
                                         "A.FixedUpdate", "B.FixedUpdate", "physics",                //
-                                        "A.Update", "B.Update", "A.routine",                        //
-                                        "A.LateUpdate", "B.LateUpdate", "render",                   //
-                                        "B.OnDisable", "B.OnDestroy"}));
+                                        "A.Update", "B.Update", "A.routine", "after routines",      //
+                                        "A.LateUpdate", "B.LateUpdate", "render", "end of frame",   //
+                                        "B.OnDisable", "B.OnDestroy", "forget B"}));
     Step();
-    EXPECT_EQ(Journal::Take(),
-              (Entries{"A.FixedUpdate", "physics", "A.Update", "A.routine", "A.LateUpdate", "render"}));
+    EXPECT_EQ(Journal::Take(), (Entries{"A.FixedUpdate", "physics", "A.Update", "A.routine", "after routines",
+                                        "A.LateUpdate", "render", "end of frame"}));
     world.RemoveSystem(physics);
 }
 
@@ -86,7 +89,6 @@ TEST_F(WorldLifecycleTest, InstantiateAwakensTheCopyAtOnceAndStartsItNextFrame) 
 
     Step();
     EXPECT_EQ(Journal::Take(), (Entries{"Copy.Start", "Copy.FixedUpdate", "Copy.Update", "Copy.LateUpdate"}));
-    EXPECT_TRUE(Journal::Take().empty()) << "the original under the inactive shelf never ran";
 }
 
 TEST_F(WorldLifecycleTest, ComponentCreatedInactiveAwakensWhenItsObjectFirstBecomesActive) {

@@ -7,8 +7,10 @@
 #include "engine/system/Log.h"
 #include "game/data/GameData.h"
 #include "game/data/ReadCSV.h"
+#include "game/shooting/PvpEventCtrl.h"
 #include "game/shooting/TargetConfig.h"
 #include "game/shooting/ballistics/RoomManager.h"
+#include "game/shooting/bullet/BulletMoveTarget.h"
 #include "sdk/haptics/Haptics.h"
 
 void BulletDemo::Describe(engine::FieldSet<BulletDemo>& fields) {
@@ -20,7 +22,12 @@ void BulletDemo::Describe(engine::FieldSet<BulletDemo>& fields) {
         .Field("DistanceTarget", &BulletDemo::DistanceTarget)
         .Field("DV", &BulletDemo::DV)
         .Field("DH", &BulletDemo::DH)
-        .Field("targetsList", &BulletDemo::targetsList);
+        .Field("targetsList", &BulletDemo::targetsList)
+        .Field("bulletTrace", &BulletDemo::bulletTrace)
+        .Field("computerScoreList", &BulletDemo::computerScoreList)
+        .Field("scoreListIndex", &BulletDemo::scoreListIndex)
+        .Field("tempTarget", &BulletDemo::tempTarget)
+        .Field("bulletTraceList", &BulletDemo::bulletTraceList);
 }
 
 void BulletDemo::Start() {
@@ -61,8 +68,80 @@ void BulletDemo::SpawnObject(engine::Vector3) {
         return;
     }
     engine::GameObject* launched = engine::Instantiate(*bullet, playerPos.Get());
-    if (launched) launched->transform().SetPosition(MuzzlePosition());
+    if (!launched) return;
+    launched->transform().SetPosition(MuzzlePosition());
+    if (auto* flight = launched->GetComponent<BulletMoveTarget>()) flight->target = returnPoiont;
+    else engine::Log::Error("the bullet template has no BulletMoveTarget; the bullet stays at the muzzle");
 }
+
+// ---- Scores and marks --------------------------------------------------------------------------
+
+void BulletDemo::AddScore(int num) {
+    computerScoreList.push_back(num);
+    StartCoroutine(AnnounceScore(num));
+}
+
+engine::Routine BulletDemo::AnnounceScore(int num) {
+    co_await engine::WaitForSeconds{2};
+    Pvp::PvpEventCtrl::NotifyPlayerBulletHit(num != 0, num);
+}
+
+void BulletDemo::Update() {
+    // One delivered score a frame.
+    if (computerScoreList.size() <= static_cast<std::size_t>(scoreListIndex)) return;
+    ++scoreListIndex;
+    IsSpawen();
+}
+
+void BulletDemo::IsSpawen() {
+    ClearTarget();
+    StartCoroutine(PlaceMarks());
+}
+
+void BulletDemo::ClearTarget() {
+    // Asking is what breaks an "other" object, so every one is asked exactly once.
+    std::erase_if(tempTarget, [](const engine::Handle<engine::GameObject>& handle) {
+        const engine::GameObject* body = handle.Get();
+        if (!body) return true;
+        auto* config = body->GetComponentInChildren<TargetConfig>();
+        if (!config) {
+            engine::Log::Warning("\"" + body->Path() + "\" was hit but has no TargetConfig; it gets no mark");
+            return true;
+        }
+        return !config->ComputeScores();
+    });
+}
+
+engine::Routine BulletDemo::PlaceMarks() {
+    co_await engine::NextFrame{};
+    for (const auto& handle : tempTarget)
+        if (const engine::GameObject* body = handle.Get()) PlaceMark(*body);
+    tempTarget.clear();
+}
+
+void BulletDemo::PlaceMark(const engine::GameObject& body) {
+    const engine::Template* mark = bulletTrace.Get();
+    if (!mark) {
+        engine::Log::Error("the solver has no bullet-hole template; the hit on \"" + body.Path() + "\" leaves no mark");
+        return;
+    }
+    const engine::Transform* root = body.transform().parent();
+    const float depth = (root ? root->position() : body.transform().position()).z;
+    engine::GameObject* placed = engine::Instantiate(*mark);
+    if (!placed) return;
+    placed->transform().SetPosition({returnPoiont.x, returnPoiont.y, depth});
+    placed->transform().SetRotation(engine::Quaternion::Identity());
+    // On the shot's target, whichever target was touched, so the mark moves with it.
+    if (engine::GameObject* shot = target.Get()) placed->transform().SetParent(&shot->transform());
+    bulletTraceList.emplace_back(placed);
+}
+
+void BulletDemo::ClearBulletTrace() {
+    for (const auto& handle : bulletTraceList) engine::Destroy(handle.Get());
+    bulletTraceList.clear();
+}
+
+void BulletDemo::OnDestroy() { ClearBulletTrace(); }
 
 engine::Vector3 BulletDemo::MuzzlePosition() const {
     if (const engine::Transform* muzzle = playerPos.Get()) return muzzle->position();
@@ -134,4 +213,15 @@ void BulletDemo::RegisterInspectables() {
     RegisterOfLoaded("BulletDemo.returnPoiont.y", [](const BulletDemo& s) { return s.returnPoiont.y; });
     RegisterOfLoaded("BulletDemo.returnPoiont.z", [](const BulletDemo& s) { return s.returnPoiont.z; });
     RegisterOfLoaded("BulletDemo.targetsList.count", [](const BulletDemo& s) { return static_cast<int>(s.targetsList.size()); });
+    RegisterOfLoaded("BulletDemo.computerScoreList.count",
+                     [](const BulletDemo& s) { return static_cast<int>(s.computerScoreList.size()); });
+    RegisterOfLoaded("BulletDemo.bulletTraceList.count",
+                     [](const BulletDemo& s) { return static_cast<int>(s.bulletTraceList.size()); });
+    engine::Inspector::Register("BulletDemo.computerScoreList[]", [](Indices indices) -> std::optional<InspectValue> {
+        const BulletDemo* solver = engine::FindObjectOfType<BulletDemo>();
+        if (!solver || indices.size() != 1 || indices[0] < 0 ||
+            static_cast<std::size_t>(indices[0]) >= solver->computerScoreList.size())
+            return std::nullopt;
+        return solver->computerScoreList[static_cast<std::size_t>(indices[0])];
+    });
 }

@@ -9,9 +9,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Math.h"
 #include "engine/core/Transform.h"
+#include "engine/routines/Routine.h"
 
 // The shot solver on the rifle arms: turns an aim point into a landing point from the distance,
 // the equipped rifle's muzzle velocity and the wind, freezes the targets and launches the bullet.
+// It keeps every bullet's score, announces it on the shot bus 2 s after delivery and leaves a
+// blinking mark on each scoring target the bullet touched.
 class BulletDemo : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "BulletDemo";
@@ -27,6 +30,12 @@ public:
     // Shots
     void Fire(engine::Vector3 targetPoiont, engine::GameObject* target);
     void SpawnObject(engine::Vector3 pos);
+
+    // Scores and marks
+    void AddScore(int num);
+    void IsSpawen();
+    void ClearTarget();
+    void ClearBulletTrace();
 
     // Wind and targets
     void RandomGrade();
@@ -46,11 +55,21 @@ public:
     float DV = 0;
     float DH = 0;
     std::vector<engine::Handle<engine::GameObject>> targetsList;
+    engine::TemplateRef bulletTrace;  // the bullet-hole mark
+    std::vector<int> computerScoreList;  // every delivered score, in delivery order
+    int scoreListIndex = 0;              // delivered scores whose marks have been handled
+    std::vector<engine::Handle<engine::GameObject>> tempTarget;  // target bodies the current bullet touched
+    std::vector<engine::Handle<engine::GameObject>> bulletTraceList;
 
 protected:
     void Start() override;
+    void Update() override;
+    void OnDestroy() override;
 
 private:
     void SetTargetsMoving(bool moving);
     engine::Vector3 MuzzlePosition() const;
+    engine::Routine AnnounceScore(int num);
+    engine::Routine PlaceMarks();
+    void PlaceMark(const engine::GameObject& body);
 };

@@ -1,0 +1,71 @@
+#include "app/render/FrameRenderer.h"
+
+#include <cstring>
+#include <vector>
+
+#include "app/render/ScreenCameras.h"
+#include "app/render/ScopeSight.h"
+#include "app/render/UiLayout.h"
+#include "engine/render/Camera.h"
+#include "engine/system/Log.h"
+#include "uifw/RectTransform.h"
+
+namespace {
+constexpr engine::Color kNoCamera{0.05f, 0.05f, 0.06f, 1};
+}
+
+FrameRenderer::FrameRenderer()
+    : world_(flat_, text_, sprites_), scope_(world_, flat_, text_), ui_(flat_, text_, sprites_) {}
+
+FrameRenderer::~FrameRenderer() = default;
+
+bool FrameRenderer::Build(gl::Dialect dialect, std::string& error) {
+    if (!flat_.Build(dialect, error) || !world_.Build(dialect, error)) return false;
+    const std::string font = TextRenderer::FindFont();
+    std::string fontError;
+    if (font.empty())
+        engine::Log::Warning("no font found (install fonts-dejavu-core or set SNIPER_FONT): text is not drawn");
+    else if (!text_.Open(font, fontError))
+        engine::Log::Warning(fontError + ": text is not drawn");
+    return true;
+}
+
+void FrameRenderer::Draw(engine::Vector2 screenSize, const engine::GameObject* pressed) {
+    gl::Viewport(0, 0, static_cast<GLsizei>(screenSize.x), static_cast<GLsizei>(screenSize.y));
+    gl::ClearColor(kNoCamera.r, kNoCamera.g, kNoCamera.b, kNoCamera.a);
+    gl::DepthMask(GL_TRUE);
+    gl::Clear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+
+    world_.Gather();
+    if (const auto sight = ScopeSight::Current())
+        scope_.Draw(*sight, screenSize);
+    else
+        DrawScreenCameras(screenSize);
+
+    gl::Viewport(0, 0, static_cast<GLsizei>(screenSize.x), static_cast<GLsizei>(screenSize.y));
+    flat_.BeginScreen(screenSize.x, screenSize.y);
+    ui_.Draw(UiLayout::Collect(screenSize), uifw::RectTransform::ScaleFor(screenSize), pressed);
+    text_.EndFrame();
+}
+
+void FrameRenderer::DrawScreenCameras(engine::Vector2 screenSize) {
+    for (const engine::Camera* camera : ScreenCameras::Select(engine::Camera::allCameras(), ScopeSight::RifleScopeCamera())) {
+        const engine::Rect& v = camera->viewport;
+        world_.Draw(*camera, {v.x * screenSize.x, v.y * screenSize.y, v.width * screenSize.x, v.height * screenSize.y});
+    }
+}
+
+PngImage FrameRenderer::Capture(engine::Vector2 screenSize) {
+    const auto width = static_cast<int>(screenSize.x), height = static_cast<int>(screenSize.y);
+    PngImage image(width, height);
+    std::vector<std::uint8_t> rows(image.bytes().size());
+    gl::PixelStorei(GL_PACK_ALIGNMENT, 1);
+    gl::ReadPixels(0, 0, width, height, GL_RGBA, GL_UNSIGNED_BYTE, rows.data());
+    // GL reads the bottom row first.
+    const auto rowBytes = static_cast<std::size_t>(width) * 4;
+    for (int y = 0; y < height; ++y)
+        std::memcpy(image.bytes().data() + rowBytes * static_cast<std::size_t>(y),
+                    rows.data() + rowBytes * static_cast<std::size_t>(height - 1 - y), rowBytes);
+    for (std::size_t at = 3; at < image.bytes().size(); at += 4) image.bytes()[at] = 255;
+    return image;
+}

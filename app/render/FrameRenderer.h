@@ -1,0 +1,47 @@
+#pragma once
+
+#include <string>
+
+#include "app/render/FlatPainter.h"
+#include "app/render/GlApi.h"
+#include "app/render/PngImage.h"
+#include "app/render/ScopeOverlay.h"
+#include "app/render/SpriteLibrary.h"
+#include "app/render/TextRenderer.h"
+#include "app/render/UiRenderer.h"
+#include "app/render/WorldRenderer.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class GameObject;
+}
+
+// One frame of the game on the screen: the world from the screen cameras, the scope while it
+// is open, and the UI on top.
+class FrameRenderer {
+public:
+    FrameRenderer();
+    ~FrameRenderer();
+    FrameRenderer(const FrameRenderer&) = delete;
+    FrameRenderer& operator=(const FrameRenderer&) = delete;
+
+    // On the window's context; false with the reason. Without a font the game still runs and
+    // draws no text (the log says why).
+    bool Build(gl::Dialect dialect, std::string& error);
+
+    // Draws the current world onto the screen of `screenSize` pixels; `pressed` is the UI
+    // widget the pointer holds down, if any.
+    void Draw(engine::Vector2 screenSize, const engine::GameObject* pressed);
+    // What the screen shows now, opaque, top row first.
+    static PngImage Capture(engine::Vector2 screenSize);
+
+private:
+    void DrawScreenCameras(engine::Vector2 screenSize);
+
+    FlatPainter flat_;
+    TextRenderer text_;
+    SpriteLibrary sprites_;
+    WorldRenderer world_;
+    ScopeOverlay scope_;
+    UiRenderer ui_;
+};

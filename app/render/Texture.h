@@ -1,0 +1,24 @@
+#pragma once
+
+#include <cstdint>
+
+#include "app/render/GlApi.h"
+
+// An RGBA texture with linear filtering, clamped at its edges.
+class Texture {
+public:
+    Texture(int width, int height, const std::uint8_t* rgba);  // rgba may be null: contents undefined
+    ~Texture();
+    Texture(const Texture&) = delete;
+    Texture& operator=(const Texture&) = delete;
+
+    void Bind(int unit = 0) const;
+    GLuint id() const { return id_; }
+    int width() const { return width_; }
+    int height() const { return height_; }
+
+private:
+    GLuint id_ = 0;
+    int width_;
+    int height_;
+};

@@ -1,0 +1,102 @@
+#pragma once
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "app/render/FlatPainter.h"
+#include "app/render/GpuMesh.h"
+#include "app/render/Matrix4.h"
+#include "app/render/ShaderProgram.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class Camera;
+class Transform;
+}  // namespace engine
+class SpriteLibrary;
+class TextRenderer;
+
+// Draws the world as a camera sees it: the sky, the mesh renderers lit by a sun and the lights
+// that are on, then the sprites by their sorting order, text placed in the world and the live
+// particles. What to draw is gathered once a frame and then drawn from each camera.
+class WorldRenderer {
+public:
+    WorldRenderer(FlatPainter& flat, TextRenderer& text, SpriteLibrary& sprites);
+    ~WorldRenderer();
+    bool Build(gl::Dialect dialect, std::string& error);
+
+    // Once a frame, before drawing: every enabled renderer of an active object, placed.
+    void Gather();
+    // The gathered world from `camera` into `viewport` (pixels) of the bound target, less
+    // what is below `hidden` (a scope does not see its own rifle).
+    void Draw(const engine::Camera& camera, engine::Rect viewport, const engine::Transform* hidden = nullptr);
+
+    // Text in the world stands this many units high per point of its font size.
+    static constexpr float kWorldTextUnitsPerPoint = 0.01f;
+
+private:
+    struct MeshItem {
+        const engine::Transform* transform;
+        const GpuMesh* mesh;
+        Matrix4 model;
+        engine::Color color;
+        engine::Vector3 position;
+    };
+    struct FlatItem {
+        const engine::Transform* transform;
+        Matrix4 model;
+        FlatStyle style;
+        engine::Vector3 position;
+        int order;
+    };
+    struct ParticleBurst {
+        engine::Vector3 position, forward, right, up;
+        engine::Color color;
+        float size;
+        float age;  // 0 when emitted, 1 at the end of its lifetime
+        int count;
+    };
+    struct PointLight {
+        engine::Vector3 position;
+        engine::Vector3 color;
+        float range;
+    };
+    struct View {
+        Matrix4 viewProjection;
+        engine::Vector3 position;
+        engine::Quaternion rotation;
+        const engine::Transform* hidden;
+        bool Shows(const engine::Transform& transform) const;
+    };
+
+    void GatherMeshes();
+    void GatherSprites();
+    void GatherTexts();
+    void GatherParticles();
+    void GatherLights();
+    const GpuMesh* MeshNamed(const std::string& name);
+
+    void DrawSky(const engine::Camera& camera, float aspect);
+    void UseLights(const View& view);
+    void DrawMeshes(const View& view, std::vector<MeshItem>& items, bool blended);
+    void DrawFlats(const View& view);
+    void DrawParticles(const View& view);
+
+    FlatPainter& flat_;
+    TextRenderer& text_;
+    SpriteLibrary& sprites_;
+    ShaderProgram lit_;
+    ShaderProgram sky_;
+    std::unique_ptr<GpuMesh> skyQuad_;
+    std::map<std::string, std::unique_ptr<GpuMesh>, std::less<>> meshes_;
+    std::set<std::string, std::less<>> unknownMeshes_;
+
+    std::vector<MeshItem> opaque_;
+    std::vector<MeshItem> blended_;
+    std::vector<FlatItem> flats_;
+    std::vector<ParticleBurst> particles_;
+    std::vector<PointLight> lights_;
+};

@@ -1,0 +1,163 @@
+#include "app/window/InputRouter.h"
+
+#include <SDL_touch.h>
+
+#include "app/window/KeyNames.h"
+#include "engine/input/Input.h"
+
+using engine::TouchPhase;
+using engine::Vector2;
+
+namespace {
+
+Vector2 PixelsOf(int x, int y, Vector2 pointsToPixels, Vector2 screen) {
+    return {static_cast<float>(x) * pointsToPixels.x, screen.y - static_cast<float>(y) * pointsToPixels.y};
+}
+
+}  // namespace
+
+InputRouter::InputRouter(engine::InputFeed& feed, UiPointer& ui) : feed_(feed), ui_(ui) {}
+
+InputRouter::Request InputRouter::Handle(const SDL_Event& event, Vector2 pointsToPixels, Vector2 screen) {
+    switch (event.type) {
+    case SDL_QUIT:
+        return Request::Quit;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP:
+        if (event.button.button == SDL_BUTTON_LEFT)
+            MouseButton(event.button, event.type == SDL_MOUSEBUTTONDOWN,
+                        PixelsOf(event.button.x, event.button.y, pointsToPixels, screen), screen);
+        return Request::None;
+    case SDL_MOUSEMOTION:
+        MouseMotion(PixelsOf(event.motion.x, event.motion.y, pointsToPixels, screen));
+        return Request::None;
+    case SDL_FINGERDOWN:
+    case SDL_FINGERMOTION:
+    case SDL_FINGERUP:
+        Finger(event.tfinger, screen);
+        return Request::None;
+    case SDL_KEYDOWN:
+    case SDL_KEYUP:
+        return Key(event.key, event.type == SDL_KEYDOWN);
+    case SDL_WINDOWEVENT:
+        // Keys and buttons let go while another window has the focus would stay held.
+        if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseEverything();
+        return Request::None;
+    default:
+        return Request::None;
+    }
+}
+
+void InputRouter::MouseButton(const SDL_MouseButtonEvent& button, bool down, Vector2 at, Vector2 screen) {
+    lastPointer_ = at;
+    // A finger arrives twice, as itself and as the mouse: as the mouse it is only the pointer.
+    const bool realMouse = button.which != SDL_TOUCH_MOUSEID;
+    if (down) {
+        if (mouseHeld_ || mouseOnUi_) return;
+        if (ui_.Press(at, UiLayout::Collect(screen))) {
+            mouseOnUi_ = true;
+            return;
+        }
+        mouseHeld_ = true;
+        feed_.PointerDown(at);
+        pointerIsTouch_ = realMouse;
+        if (pointerIsTouch_) {
+            mouseTouchId_ = TakeTouchId();
+            feed_.TouchEvent(mouseTouchId_, TouchPhase::Began, at);
+        }
+        return;
+    }
+    if (mouseOnUi_) {
+        ui_.Release(at);
+        mouseOnUi_ = false;
+        return;
+    }
+    if (!mouseHeld_) return;
+    mouseHeld_ = false;
+    feed_.PointerUp(at);
+    if (pointerIsTouch_) {
+        feed_.TouchEvent(mouseTouchId_, TouchPhase::Ended, at);
+        touchIds_.erase(mouseTouchId_);
+        pointerIsTouch_ = false;
+    }
+}
+
+void InputRouter::MouseMotion(Vector2 at) {
+    lastPointer_ = at;
+    if (mouseOnUi_) {
+        ui_.Drag(at);
+        return;
+    }
+    feed_.PointerMove(at);
+    if (mouseHeld_ && pointerIsTouch_) feed_.TouchEvent(mouseTouchId_, TouchPhase::Moved, at);
+}
+
+void InputRouter::Finger(const SDL_TouchFingerEvent& finger, Vector2 screen) {
+    const Vector2 at{finger.x * screen.x, (1 - finger.y) * screen.y};
+    if (finger.type == SDL_FINGERDOWN) {
+        if (fingers_.contains(finger.fingerId)) return;
+        // The UI takes this finger through its mouse twin; the aiming must not turn with it.
+        if (UiPointer::Hits(at, UiLayout::Collect(screen))) {
+            fingers_[finger.fingerId] = -1;
+            return;
+        }
+        const int id = TakeTouchId();
+        fingers_[finger.fingerId] = id;
+        feed_.TouchEvent(id, TouchPhase::Began, at);
+        return;
+    }
+    const auto it = fingers_.find(finger.fingerId);
+    if (it == fingers_.end()) return;
+    const int id = it->second;
+    if (finger.type == SDL_FINGERUP) fingers_.erase(it);
+    if (id < 0) return;
+    if (finger.type == SDL_FINGERUP) {
+        feed_.TouchEvent(id, TouchPhase::Ended, at);
+        touchIds_.erase(id);
+    } else {
+        feed_.TouchEvent(id, TouchPhase::Moved, at);
+    }
+}
+
+InputRouter::Request InputRouter::Key(const SDL_KeyboardEvent& key, bool down) {
+    const SDL_Keycode code = key.keysym.sym;
+    const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
+    if (code == SDLK_F11 || (alt && code == SDLK_RETURN))
+        return down && !key.repeat ? Request::ToggleFullscreen : Request::None;
+    if (key.repeat) return Request::None;
+    const std::string name = KeyNames::Of(code);
+    if (name.empty()) return Request::None;
+    if (down) {
+        keysHeld_.insert(name);
+        feed_.KeyDown(name);
+    } else if (keysHeld_.erase(name) > 0) {
+        feed_.KeyUp(name);
+    }
+    return Request::None;
+}
+
+void InputRouter::ReleaseEverything() {
+    for (const std::string& name : keysHeld_) feed_.KeyUp(name);
+    keysHeld_.clear();
+    if (mouseOnUi_) {
+        ui_.Release({-1, -1});  // off every widget: nothing is pressed
+        mouseOnUi_ = false;
+    }
+    if (mouseHeld_) {
+        mouseHeld_ = false;
+        feed_.PointerUp(lastPointer_);
+        if (pointerIsTouch_) feed_.TouchEvent(mouseTouchId_, TouchPhase::Canceled, lastPointer_);
+        pointerIsTouch_ = false;
+    }
+    for (const auto& [finger, id] : fingers_)
+        if (id >= 0) feed_.TouchEvent(id, TouchPhase::Canceled, lastPointer_);
+    fingers_.clear();
+    touchIds_.clear();
+}
+
+int InputRouter::TakeTouchId() {
+    int id = 0;
+    while (touchIds_.contains(id)) ++id;
+    touchIds_.insert(id);
+    return id;
+}

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <SDL_events.h>
+
+#include <map>
+#include <set>
+#include <string>
+
+#include "app/window/UiPointer.h"
+#include "engine/core/Math.h"
+
+namespace engine {
+class InputFeed;
+}
+
+// Turns the window's events into the engine's input: the left mouse button is the primary
+// pointer and, while held, also touch 0, so the touch aiming works with a mouse; fingers are
+// touches (SDL also reports the first finger as the mouse, which makes it the pointer); keys
+// go by the game's names. A press that lands on a UI button or slider goes to the UI instead
+// and the game never sees it. Positions become pixels of the drawable with the origin at the
+// bottom left.
+class InputRouter {
+public:
+    enum class Request { None, ToggleFullscreen, Quit };
+
+    InputRouter(engine::InputFeed& feed, UiPointer& ui);
+
+    // `pointsToPixels`: drawable pixels per window point; `screenSize`: the drawable's size.
+    Request Handle(const SDL_Event& event, engine::Vector2 pointsToPixels, engine::Vector2 screenSize);
+
+private:
+    void MouseButton(const SDL_MouseButtonEvent& button, bool down, engine::Vector2 at, engine::Vector2 screen);
+    void MouseMotion(engine::Vector2 at);
+    void Finger(const SDL_TouchFingerEvent& finger, engine::Vector2 screen);
+    Request Key(const SDL_KeyboardEvent& key, bool down);
+    void ReleaseEverything();
+    int TakeTouchId();
+
+    engine::InputFeed& feed_;
+    UiPointer& ui_;
+    bool mouseHeld_ = false;       // the game holds the pointer
+    bool mouseOnUi_ = false;       // the UI holds it
+    bool pointerIsTouch_ = false;  // the held pointer is also a touch (a real mouse)
+    int mouseTouchId_ = -1;
+    engine::Vector2 lastPointer_;
+    std::map<SDL_FingerID, int> fingers_;  // to touch ids; -1 for a finger the UI took
+    std::set<int> touchIds_;
+    std::set<std::string> keysHeld_;
+};

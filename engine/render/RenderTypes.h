@@ -1,0 +1,8 @@
+#pragma once
+
+namespace engine {
+
+// Makes the cameras, renderers, particle systems and lights known to content files.
+void RegisterRenderTypes();
+
+}  // namespace engine

@@ -1,0 +1,73 @@
+#include "game/audio/AudioManager.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/system/Log.h"
+
+namespace {
+
+constexpr std::string_view kNoSuchSound = "未找到音乐";
+
+std::vector<std::string>& Played() {
+    static std::vector<std::string> played;
+    return played;
+}
+
+}  // namespace
+
+void Sound::Describe(engine::FieldSet<Sound>& fields) {
+    fields.Field("clip", &Sound::clip)
+        .Field("volume", &Sound::volume)
+        .Field("pitch", &Sound::pitch)
+        .Field("name", &Sound::name)
+        .Field("loop", &Sound::loop)
+        .Field("priority", &Sound::priority);
+}
+
+void AudioManager::Describe(engine::FieldSet<AudioManager>& fields) { fields.Field("sounds", &AudioManager::sounds); }
+
+void AudioManager::Awake() {
+    for (Sound& sound : sounds) {
+        auto* source = gameObject().AddComponent<engine::AudioSource>();
+        source->clip = sound.clip;
+        source->volume = sound.volume;
+        source->pitch = sound.pitch;
+        source->loop = sound.loop;
+        source->priority = sound.priority;
+        sound.source = source;
+    }
+}
+
+void AudioManager::Play(const std::string& name) {
+    Sound* sound = FindSound(name);
+    if (!sound) return;
+    engine::AudioSource* source = sound->source.Get();
+    if (!source) {
+        engine::Log::Warning("the audio source of sound \"" + name + "\" is gone; it stays silent");
+        return;
+    }
+    source->Play();
+    Played().push_back(name);
+}
+
+void AudioManager::Stop(const std::string& name) {
+    Sound* sound = FindSound(name);
+    if (!sound) return;
+    if (engine::AudioSource* source = sound->source.Get()) source->Stop();
+}
+
+void AudioManager::PlayIfPresent(const std::string& name) {
+    if (AudioManager* player = engine::FindObjectOfType<AudioManager>()) player->Play(name);
+}
+
+Sound* AudioManager::FindSound(const std::string& name) {
+    // The first record of a name wins; later ones of the same name are never reached.
+    for (Sound& sound : sounds)
+        if (sound.name == name) return &sound;
+    engine::Log::Info(kNoSuchSound);
+    return nullptr;
+}
+
+const std::vector<std::string>& AudioManager::PlayedNames() { return Played(); }
+
+void AudioManager::ClearPlayedNames() { Played().clear(); }

@@ -1,0 +1,30 @@
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace soundgen {
+
+// Every sound the game plays, made from scratch: the ten rifles' shots and the silenced one,
+// the score calls, the diamond sparkle and the handling noises of the rifle.
+class SoundBank {
+public:
+    struct Sound {
+        std::string name;  // the file is <name>.wav
+        std::vector<std::int16_t> samples;
+    };
+    static std::vector<Sound> All();
+
+private:
+    static std::vector<std::int16_t> Shot(int rifle);
+    static std::vector<std::int16_t> SilencedShot();
+    static std::vector<std::int16_t> ScoreCall(int score);
+    static std::vector<std::int16_t> Sparkle();
+    static std::vector<std::int16_t> Aim();
+    static std::vector<std::int16_t> Holster();
+    static std::vector<std::int16_t> TakeOut();
+    static std::vector<std::int16_t> Reload();
+};
+
+}  // namespace soundgen

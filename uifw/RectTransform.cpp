@@ -1,0 +1,49 @@
+#include "uifw/RectTransform.h"
+
+#include <cmath>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+
+namespace uifw {
+
+void RectTransform::Describe(engine::FieldSet<RectTransform>& fields) {
+    fields.Field("anchorMin", &RectTransform::anchorMin)
+        .Field("anchorMax", &RectTransform::anchorMax)
+        .Field("pivot", &RectTransform::pivot)
+        .Field("anchoredPosition", &RectTransform::anchoredPosition)
+        .Field("sizeDelta", &RectTransform::sizeDelta);
+}
+
+engine::Rect RectTransform::RectIn(engine::Rect parent, float scale) const {
+    const float anchorLeft = parent.x + parent.width * anchorMin.x;
+    const float anchorBottom = parent.y + parent.height * anchorMin.y;
+    const float anchorWidth = parent.width * (anchorMax.x - anchorMin.x);
+    const float anchorHeight = parent.height * (anchorMax.y - anchorMin.y);
+    const float width = anchorWidth + sizeDelta.x * scale;
+    const float height = anchorHeight + sizeDelta.y * scale;
+    // The pivot lands at the same fraction of the anchor span, moved by anchoredPosition.
+    const float pivotX = anchorLeft + anchorWidth * pivot.x + anchoredPosition.x * scale;
+    const float pivotY = anchorBottom + anchorHeight * pivot.y + anchoredPosition.y * scale;
+    return {pivotX - width * pivot.x, pivotY - height * pivot.y, width, height};
+}
+
+std::optional<engine::Rect> RectTransform::ScreenRect(const engine::GameObject& object, engine::Rect screen, float scale) {
+    const auto* own = object.GetComponent<RectTransform>();
+    if (!own) return std::nullopt;
+    engine::Rect parentRect = screen;
+    for (const engine::Transform* up = object.transform().parent(); up; up = up->parent()) {
+        if (const auto placed = ScreenRect(up->gameObject(), screen, scale)) {
+            parentRect = *placed;
+            break;
+        }
+    }
+    return own->RectIn(parentRect, scale);
+}
+
+float RectTransform::ScaleFor(engine::Vector2 screenSize) {
+    if (screenSize.x <= 0 || screenSize.y <= 0) return 1;
+    return std::sqrt(screenSize.x / kReferenceSize.x * (screenSize.y / kReferenceSize.y));
+}
+
+}  // namespace uifw
