@@ -3,7 +3,6 @@
 #include <charconv>
 #include <cmath>
 #include <map>
-#include <mutex>
 
 namespace engine {
 namespace {
