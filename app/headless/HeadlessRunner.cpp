@@ -15,6 +15,7 @@
 #include "game/GameStartup.h"
 #include "game/data/GameData.h"
 #include "game/data/ReadCSV.h"
+#include "game/shooting/GameManager.h"
 
 namespace {
 
@@ -46,6 +47,7 @@ public:
         engine::Prefs::Use(engine::KeyValueStore::Open(engine::AppPaths::DataFile("prefs.sqlite")));
         GameData::ReloadForTests();
         ReadCSV::ResetForTests();
+        GameManager::ResetForTests();
     }
     ~RunProfile() { engine::Prefs::Close(); }
     RunProfile(const RunProfile&) = delete;

@@ -33,6 +33,12 @@ bool World::HasCurrent() { return g_current != nullptr; }
 
 void World::RemoveSystem(WorldSystem& system) { std::erase(systems_, &system); }
 
+template <class Call>
+void World::ForEachSystem(Call call) {
+    // Indexing: a hook may make the world's first collider or audio source, and with it a system.
+    for (std::size_t i = 0; i < systems_.size(); ++i) call(*systems_[i]);
+}
+
 // ---- Frames --------------------------------------------------------------------------------
 
 void World::Step(float unscaledDeltaTime) {
@@ -49,10 +55,10 @@ void World::Step(float unscaledDeltaTime) {
     RunFixedSteps();
     CallEach([](Component& c) { c.Update(); });
     routines_.ResumeDue();
-    for (WorldSystem* system : systems_) system->AfterRoutines();
+    ForEachSystem([](WorldSystem& system) { system.AfterRoutines(); });
     CallEach([](Component& c) { c.LateUpdate(); });
     if (render_) render_();
-    for (WorldSystem* system : systems_) system->EndOfFrame();
+    ForEachSystem([](WorldSystem& system) { system.EndOfFrame(); });
     RunDestructions();
     RunSceneOperations();
     if (updateListHasHoles_) CompactUpdateList();
@@ -82,7 +88,7 @@ void World::RunFixedSteps() {
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
         CallEach([](Component& c) { c.FixedUpdate(); });
-        for (WorldSystem* system : systems_) system->AfterFixedUpdate();
+        ForEachSystem([](WorldSystem& system) { system.AfterFixedUpdate(); });
         time_.inFixedStep = false;
     }
     if (time_.fixedAccumulator < 0) time_.fixedAccumulator = 0;
@@ -397,8 +403,9 @@ void World::DestroyNow(GameObject& object) {
             component.destroyed_ = true;
             component.OnDestroy();
         }
-    for (WorldSystem* system : systems_)
-        for (GameObject* o : subtree) system->OnObjectDestroyed(*o);
+    ForEachSystem([&subtree](WorldSystem& system) {
+        for (GameObject* o : subtree) system.OnObjectDestroyed(*o);
+    });
 
     object.transform().DetachFromParent();
     if (object.scene_ && !object.transform().parent_) std::erase(object.scene_->roots_, &object);

@@ -106,6 +106,8 @@ private:
         double dueTime;
     };
 
+    template <class Call>
+    void ForEachSystem(Call call);
     void RunStarts();
     void RunFixedSteps();
     template <class Hook>

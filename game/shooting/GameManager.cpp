@@ -77,6 +77,11 @@ void GameManager::AddHistory(const std::string& enemyName, int scores, int enemy
     history.push_back(std::move(entry));
 }
 
+void GameManager::ResetForTests() {
+    StandIn() = std::make_unique<GameManager>();
+    Current() = StandIn().get();
+}
+
 void GameManager::RegisterInspectables() {
     engine::Inspector::Register(
         "GameManager.single.isFire", [](engine::Inspector::Indices) -> std::optional<engine::InspectValue> {

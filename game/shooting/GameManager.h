@@ -22,6 +22,7 @@ public:
     void AddHistory(const std::string& enemyName, int scores, int enemyScores);
 
     static void RegisterInspectables();
+    static void ResetForTests();  // a fresh stand-in, as at start-up
 
     bool isFire = false;
 

@@ -9,6 +9,7 @@
 #include "game/GameTypes.h"
 #include "game/data/GameData.h"
 #include "game/data/ReadCSV.h"
+#include "game/shooting/GameManager.h"
 #include "sdk/attribution/Attribution.h"
 #include "sdk/haptics/Haptics.h"
 
@@ -26,6 +27,7 @@ GameWorldFixture::GameWorldFixture() : data_("sniper-game") {
     RegisterGameTypes();
     GameData::ReloadForTests();
     ReadCSV::ResetForTests();
+    GameManager::ResetForTests();
     sdk::Attribution::ClearEvents();
     sdk::Haptics::ResetForTests();
     world_ = std::make_unique<engine::World>();

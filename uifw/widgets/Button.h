@@ -7,21 +7,9 @@
 #include "engine/content/FieldSet.h"
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
+#include "uifw/widgets/ButtonBinding.h"
 
 namespace uifw {
-
-// One operation a press calls: a named operation of a component on an object.
-struct ButtonBinding {
-    engine::Handle<engine::GameObject> target;
-    std::string component;
-    std::string method;
-
-    static void Describe(engine::FieldSet<ButtonBinding>& fields) {
-        fields.Field("target", &ButtonBinding::target)
-            .Field("component", &ButtonBinding::component)
-            .Field("method", &ButtonBinding::method);
-    }
-};
 
 // A button: a press calls the operations bound in content, in order.
 class Button : public engine::Component {

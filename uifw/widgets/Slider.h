@@ -5,7 +5,7 @@
 
 #include "engine/content/FieldSet.h"
 #include "engine/core/Component.h"
-#include "uifw/widgets/Button.h"
+#include "uifw/widgets/ButtonBinding.h"
 
 namespace uifw {
 
@@ -31,8 +31,6 @@ public:
     std::vector<ButtonBinding> onValueChanged;
 
 private:
-    void CallBindings();
-
     float value_ = 0;
 };
 
