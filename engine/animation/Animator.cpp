@@ -68,7 +68,7 @@ struct Animator::Impl {
     const Controller::State& StateOf(std::size_t layer) const {
         return controller->layers[layer].states[layers[layer].state];
     }
-    double NormalizedTime(std::size_t layer) const { return std::fmod(layers[layer].seconds / StateOf(layer).length, 1.0); }
+    double NormalizedTime(std::size_t layer) const { return layers[layer].seconds / StateOf(layer).length; }
     std::size_t FindState(std::size_t layer, std::string_view name) const;
 
     // Evaluation. Each call that runs content code returns false when the animator was destroyed

@@ -50,7 +50,7 @@ public:
     float GetLayerWeight(int layer) const;
     int layerCount() const;
 
-    // Called by the animation system once a frame.
+    // Called by the animation system once a frame, with the frame time already times `speed`.
     void Evaluate(float deltaTime);
 
     AnimatorControllerRef controller;

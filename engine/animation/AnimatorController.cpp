@@ -104,9 +104,8 @@ Parameter ReadParameter(const json& value, const std::string& where) {
 }
 
 // The number of values after the time in each key of a property's curve.
-std::size_t ValuesOf(std::string& property, const std::string& where) {
+std::size_t ValuesPerKey(const std::string& property, const std::string& where) {
     if (property == "localPosition" || property == "localEulerAngles") return 3;
-    if (property == "fieldOfView") property = "Camera.fieldOfView";
     const std::size_t dot = property.find('.');
     if (dot == std::string::npos || dot == 0 || dot + 1 == property.size() ||
         property.find('.', dot + 1) != std::string::npos)
@@ -119,7 +118,8 @@ Curve ReadCurve(const json& value, const std::string& where) {
     Curve curve;
     if (const json* path = Lookup(value, "path")) curve.path = Text(*path, Member(where, "path"));
     curve.property = Name(value, "property", where);
-    const std::size_t values = ValuesOf(curve.property, Member(where, "property"));
+    if (curve.property == "fieldOfView") curve.property = "Camera.fieldOfView";
+    const std::size_t values = ValuesPerKey(curve.property, Member(where, "property"));
     const json& keys = List(value, "keys", where);
     if (keys.empty()) Fail(Member(where, "keys"), "a curve needs at least one key");
     for (std::size_t i = 0; i < keys.size(); ++i) {
@@ -296,24 +296,6 @@ const AnimatorController* AnimatorController::Find(const std::string& name, Cont
             if (!controller || !CheckBehaviours(*controller, library, file, fault)) return nullptr;
             return controller;
         });
-}
-
-std::string FieldTraits<AnimatorControllerRef>::Read(const nlohmann::json& j, AnimatorControllerRef& out,
-                                                     LoadContext& context) {
-    if (j.is_null()) {
-        out = AnimatorControllerRef();
-        return {};
-    }
-    if (!j.is_string()) return "expected a controller name or null, found " + JsonTypeName(j);
-    std::string error;
-    const AnimatorController* found = AnimatorController::Find(j.get<std::string>(), context.library(), error);
-    if (!found) return error;
-    out = AnimatorControllerRef(found);
-    return {};
-}
-
-std::optional<InspectValue> FieldTraits<AnimatorControllerRef>::Get(const AnimatorControllerRef& v) {
-    return v ? v.Get()->name : std::string();
 }
 
 }  // namespace engine

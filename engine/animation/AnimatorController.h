@@ -7,6 +7,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/ContentTypes.h"
 #include "engine/content/FieldTraits.h"
 #include "engine/core/Math.h"
 
@@ -93,25 +94,6 @@ struct AnimatorController {
     static std::string FileOf(const std::string& name) { return "animators/" + name + ".json"; }
 };
 
-// A reference to a content state machine, as a component field holds it.
-class AnimatorControllerRef {
-public:
-    AnimatorControllerRef() = default;
-    explicit AnimatorControllerRef(const AnimatorController* target) : target_(target) {}
-    const AnimatorController* Get() const { return target_; }
-    explicit operator bool() const { return target_ != nullptr; }
-
-private:
-    const AnimatorController* target_ = nullptr;  // controllers live as long as the content library
-};
-
-// In content a controller is named: "controller": "Rifle" reads content/animators/Rifle.json.
-template <>
-struct FieldTraits<AnimatorControllerRef> {
-    static std::string Read(const nlohmann::json& j, AnimatorControllerRef& out, LoadContext& context);
-    static void Copy(const AnimatorControllerRef& from, AnimatorControllerRef& to, const CloneMap&) { to = from; }
-    static std::optional<InspectValue> Get(const AnimatorControllerRef& v);
-    static std::string Set(AnimatorControllerRef&, const InspectValue&) { return "controllers are not set by scripts"; }
-};
+using AnimatorControllerRef = AssetRef<const AnimatorController>;
 
 }  // namespace engine

@@ -25,21 +25,4 @@ const AudioClip* AudioClip::Find(const std::string& name, ContentLibrary& librar
         });
 }
 
-std::string FieldTraits<AudioClipRef>::Read(const nlohmann::json& j, AudioClipRef& out, LoadContext& context) {
-    if (j.is_null()) {
-        out = AudioClipRef();
-        return {};
-    }
-    if (!j.is_string()) return "expected a sound name or null, found " + JsonTypeName(j);
-    std::string error;
-    const AudioClip* found = AudioClip::Find(j.get<std::string>(), context.library(), error);
-    if (!found) return error;
-    out = AudioClipRef(found);
-    return {};
-}
-
-std::optional<InspectValue> FieldTraits<AudioClipRef>::Get(const AudioClipRef& v) {
-    return v ? v->name() : std::string();
-}
-
 }  // namespace engine

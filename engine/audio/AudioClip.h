@@ -4,6 +4,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/content/ContentTypes.h"
 #include "engine/content/FieldTraits.h"
 
 namespace engine {
@@ -32,27 +33,6 @@ private:
     std::vector<std::int16_t> samples_;
 };
 
-// A reference to a content clip, as a component field holds it.
-class AudioClipRef {
-public:
-    AudioClipRef() = default;
-    explicit AudioClipRef(const AudioClip* target) : target_(target) {}
-    const AudioClip* Get() const { return target_; }
-    const AudioClip* operator->() const { return target_; }
-    explicit operator bool() const { return target_ != nullptr; }
-    friend bool operator==(AudioClipRef, AudioClipRef) = default;
-
-private:
-    const AudioClip* target_ = nullptr;  // clips live as long as the content library
-};
-
-// In content a clip is named: "clip": "aim" reads content/sounds/aim.wav.
-template <>
-struct FieldTraits<AudioClipRef> {
-    static std::string Read(const nlohmann::json& j, AudioClipRef& out, LoadContext& context);
-    static void Copy(const AudioClipRef& from, AudioClipRef& to, const CloneMap&) { to = from; }
-    static std::optional<InspectValue> Get(const AudioClipRef& v);
-    static std::string Set(AudioClipRef&, const InspectValue&) { return "clips are not set by scripts"; }
-};
+using AudioClipRef = AssetRef<const AudioClip>;
 
 }  // namespace engine

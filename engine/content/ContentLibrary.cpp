@@ -88,6 +88,10 @@ const Template* ContentLibrary::FindTemplate(const std::string& name, std::strin
     return result;
 }
 
+const Template* Template::Find(const std::string& name, ContentLibrary& library, std::string& error) {
+    return library.FindTemplate(name, error);
+}
+
 void ContentLibrary::LoadProject() {
     projectLoaded_ = true;
     tags_ = {"Untagged", "MainCamera"};

@@ -4,22 +4,27 @@
 #include <string>
 #include <string_view>
 
+#include "engine/content/Template.h"
+
 namespace engine {
 
-class Template;
-
-// A reference to an object template in content, as a component field holds it.
-class TemplateRef {
+// A reference to a named content asset (an object template, a material, a sound, a state
+// machine), as a component field holds it. Assets live as long as the content library.
+template <class Asset>
+class AssetRef {
 public:
-    TemplateRef() = default;
-    explicit TemplateRef(const Template* target) : target_(target) {}
-    const Template* Get() const { return target_; }
+    AssetRef() = default;
+    explicit AssetRef(Asset* target) : target_(target) {}
+    Asset* Get() const { return target_; }
+    Asset* operator->() const { return target_; }
     explicit operator bool() const { return target_ != nullptr; }
-    friend bool operator==(TemplateRef, TemplateRef) = default;
+    friend bool operator==(AssetRef, AssetRef) = default;
 
 private:
-    const Template* target_ = nullptr;  // templates live as long as the content library
+    Asset* target_ = nullptr;
 };
+
+using TemplateRef = AssetRef<const Template>;
 
 // Names of an enum's values for content files: specialise with
 // `static constexpr std::array<std::string_view, N> names{...};` in value order from 0.

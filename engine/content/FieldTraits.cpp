@@ -2,7 +2,6 @@
 
 #include <limits>
 
-#include "engine/content/Template.h"
 #include "engine/core/GameObject.h"
 
 namespace engine {
@@ -55,23 +54,6 @@ std::string ReadFloats(const nlohmann::json& j, float* out, std::size_t minCount
         out[i] = static_cast<float>(value);
     }
     return {};
-}
-
-std::string FieldTraits<TemplateRef>::Read(const nlohmann::json& j, TemplateRef& out, LoadContext& context) {
-    if (j.is_null()) {
-        out = TemplateRef();
-        return {};
-    }
-    if (!j.is_string()) return "expected a template name or null, found " + JsonTypeName(j);
-    std::string error;
-    const Template* found = context.FindTemplate(j.get<std::string>(), error);
-    if (!found) return error;
-    out = TemplateRef(found);
-    return {};
-}
-
-std::optional<InspectValue> FieldTraits<TemplateRef>::Get(const TemplateRef& v) {
-    return v ? v.Get()->name() : std::string();
 }
 
 }  // namespace engine

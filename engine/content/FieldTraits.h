@@ -199,12 +199,30 @@ struct FieldTraits<Handle<T>> {
     static std::string Set(Handle<T>&, const InspectValue&) { return "references are not set by scripts"; }
 };
 
-template <>
-struct FieldTraits<TemplateRef> {
-    static std::string Read(const nlohmann::json& j, TemplateRef& out, LoadContext& context);
-    static void Copy(const TemplateRef& from, TemplateRef& to, const CloneMap&) { to = from; }
-    static std::optional<InspectValue> Get(const TemplateRef& v);
-    static std::string Set(TemplateRef&, const InspectValue&) { return "templates are not set by scripts"; }
+// Asset references: the asset's name in content, or null. Asset::Find(name, library, error)
+// reads it once from the content folder.
+template <class Asset>
+struct FieldTraits<AssetRef<Asset>> {
+    using Loaded = std::remove_const_t<Asset>;
+    static std::string Read(const nlohmann::json& j, AssetRef<Asset>& out, LoadContext& context) {
+        if (j.is_null()) {
+            out = AssetRef<Asset>();
+            return {};
+        }
+        if (!j.is_string()) return "expected a name or null, found " + JsonTypeName(j);
+        std::string error;
+        Asset* found = Loaded::Find(j.get<std::string>(), context.library(), error);
+        if (!found) return error;
+        out = AssetRef<Asset>(found);
+        return {};
+    }
+    static void Copy(const AssetRef<Asset>& from, AssetRef<Asset>& to, const CloneMap&) { to = from; }
+    static std::optional<InspectValue> Get(const AssetRef<Asset>& v) {
+        if (!v) return std::string();
+        if constexpr (requires { v->name(); }) return std::string(v->name());
+        else return std::string(v->name);
+    }
+    static std::string Set(AssetRef<Asset>&, const InspectValue&) { return "content assets are not set by scripts"; }
 };
 
 // Lists: a JSON array of elements.

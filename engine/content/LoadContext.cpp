@@ -23,8 +23,5 @@ void LoadContext::ForgetReferences(const void* begin, const void* end) {
     std::erase_if(deferred_, [&](const Deferred& d) { return !before(d.slot, begin) && before(d.slot, end); });
 }
 
-const Template* LoadContext::FindTemplate(const std::string& name, std::string& error) {
-    return library_.FindTemplate(name, error);
-}
 
 }  // namespace engine

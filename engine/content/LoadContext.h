@@ -43,8 +43,7 @@ public:
     void SetReferenceBase(GameObject* base) { base_ = base; }
     GameObject* referenceBase() const { return base_; }
 
-    // Templates named by fields
-    const Template* FindTemplate(const std::string& name, std::string& error);
+    // Assets named by fields are read through the library
     ContentLibrary& library() { return library_; }
 
 private:

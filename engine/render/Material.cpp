@@ -4,7 +4,7 @@
 
 namespace engine {
 
-Material* Material::Find(ContentLibrary& library, const std::string& name, std::string& error) {
+Material* Material::Find(const std::string& name, ContentLibrary& library, std::string& error) {
     return library.FindAsset<Material>("materials/" + name + ".json", error,
                                        [&name](const std::string& path, std::string& loadError) {
                                            return Load(name, path, loadError);
@@ -25,19 +25,6 @@ std::unique_ptr<Material> Material::Load(const std::string& name, const std::str
         return nullptr;
     }
     return std::make_unique<Material>(name, Color{rgba[0], rgba[1], rgba[2], rgba[3]});
-}
-
-std::string FieldTraits<MaterialRef>::Read(const nlohmann::json& j, MaterialRef& out, LoadContext& context) {
-    if (j.is_null()) {
-        out = MaterialRef();
-        return {};
-    }
-    if (!j.is_string()) return "expected a material name or null, found " + JsonTypeName(j);
-    std::string error;
-    Material* found = Material::Find(context.library(), j.get<std::string>(), error);
-    if (!found) return error;
-    out = MaterialRef(found);
-    return {};
 }
 
 }  // namespace engine

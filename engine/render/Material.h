@@ -6,6 +6,7 @@
 #include <optional>
 #include <string>
 
+#include "engine/content/ContentTypes.h"
 #include "engine/content/FieldTraits.h"
 #include "engine/core/Math.h"
 
@@ -22,7 +23,7 @@ public:
 
     // The library's one copy of the named material, read on first use; none (and `error` says
     // why) when the file is missing or bad.
-    static Material* Find(ContentLibrary& library, const std::string& name, std::string& error);
+    static Material* Find(const std::string& name, ContentLibrary& library, std::string& error);
 
     Color color;
 
@@ -33,26 +34,6 @@ private:
     std::string name_;
 };
 
-// A reference to a content material, as a component field holds it.
-class MaterialRef {
-public:
-    MaterialRef() = default;
-    explicit MaterialRef(Material* target) : target_(target) {}
-    Material* Get() const { return target_; }
-    Material* operator->() const { return target_; }
-    explicit operator bool() const { return target_ != nullptr; }
-
-private:
-    Material* target_ = nullptr;  // materials live as long as the content library
-};
-
-// In content a material field holds the material's name, or null for none.
-template <>
-struct FieldTraits<MaterialRef> {
-    static std::string Read(const nlohmann::json& j, MaterialRef& out, LoadContext& context);
-    static void Copy(const MaterialRef& from, MaterialRef& to, const CloneMap&) { to = from; }
-    static std::optional<InspectValue> Get(const MaterialRef& v) { return v ? v->name() : std::string(); }
-    static std::string Set(MaterialRef&, const InspectValue&) { return "materials are not set by scripts"; }
-};
+using MaterialRef = AssetRef<Material>;
 
 }  // namespace engine

@@ -61,7 +61,7 @@ TEST_F(RenderDataTest, RenderersNamingAMaterialShareIt) {
     EXPECT_EQ(RendererOf(*copy, "Window").EffectiveColor(), (Color{0.2f, 0.4f, 0.6f, 1}));
 
     std::string lookUpError;
-    EXPECT_EQ(engine::Material::Find(world.content(), "Scope", lookUpError), body.material.Get());
+    EXPECT_EQ(engine::Material::Find("Scope", world.content(), lookUpError), body.material.Get());
     const auto* field = body.type().FindField("material");
     ASSERT_NE(field, nullptr);
     EXPECT_EQ(field->get(body), engine::InspectValue(std::string("Scope")));
@@ -76,7 +76,7 @@ TEST_F(RenderDataTest, AMissingOrBadMaterialStopsTheObjectWithAMessage) {
     };
     const std::vector<Case> cases = {
         {"no such material", "\"Nowhere\"", "", "materials/Nowhere.json"},
-        {"not a name", "3", "", "expected a material name or null"},
+        {"not a name", "3", "", "expected a name or null"},
         {"out of the folder", "\"../templates/Rifle\"", "", "not a content path"},
         {"no colour", "\"Bad\"", R"({"colour": [1, 0, 0]})", "a material is {\"color\""},
         {"colour not numbers", "\"Bad\"", R"({"color": [1, "red", 0]})", "color: expected a number at [1]"},

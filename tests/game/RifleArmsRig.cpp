@@ -51,7 +51,7 @@ void RifleArmsRig::Fill(RifleHandling& controller) const {
     controller.fireRate = 1;
     controller.ammo = 5;
     std::string error;
-    controller.scopeRenderMaterial = engine::MaterialRef(engine::Material::Find(world.content(), "Scope", error));
+    controller.scopeRenderMaterial = engine::MaterialRef(engine::Material::Find("Scope", world.content(), error));
     EXPECT_TRUE(controller.scopeRenderMaterial) << error;
     controller.fadeColor = kFade;
     controller.defaultColor = kClear;
