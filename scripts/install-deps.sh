@@ -7,6 +7,11 @@ packages=(
   cmake ninja-build g++ pkg-config
   libsqlite3-dev nlohmann-json3-dev libcli11-dev
   libgtest-dev libgmock-dev libbenchmark-dev
+  # the window: SDL2 with its fonts and sound, the GLES 3 headers, Mesa's drivers, PNG writing
+  libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core
+  libgles-dev libegl-dev libgl1-mesa-dri libglx-mesa0 libegl-mesa0 libpng-dev
+  # the screenshot tests: a virtual X server
+  xvfb xauth
 )
 # Extra packages a caller asks for (the fuzz script wants clang).
 packages+=("$@")

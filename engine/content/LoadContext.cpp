@@ -23,5 +23,4 @@ void LoadContext::ForgetReferences(const void* begin, const void* end) {
     std::erase_if(deferred_, [&](const Deferred& d) { return !before(d.slot, begin) && before(d.slot, end); });
 }
 
-
 }  // namespace engine

@@ -22,6 +22,7 @@ public:
     // in x-y are behind the stop, so from now on none counts.
     void StopShort() { stoppedShort = true; }
 
+    // Contacts: a ring is named by its points and sits three levels below its target's root.
     void OnTriggerEnter2D(engine::Collider2D& other) override;
 
     std::map<std::string, std::vector<int>> dictionary;  // target root name -> rings touched, in contact order

@@ -27,6 +27,7 @@ public:
     // The end: shows the square after 0.1 s and destroys the bullet 0.1 s later (game time).
     engine::Routine InvokeClose();
 
+    // Contacts: "Target" ends the bullet at once, "Wall" stops it short.
     void OnTriggerEnter(engine::Collider& other) override;
 
     float moveSpeed = 0;
