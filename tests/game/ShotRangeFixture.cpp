@@ -40,13 +40,6 @@ ShotRangeFixture::ShotRangeFixture() {
     solver_->bulletTrace = engine::TemplateRef(ShippedTemplate(*world_, "BulletHole"));
 }
 
-ShotRangeFixture::~ShotRangeFixture() {
-    // The stand-in that follows a match manager inherits its permission: leave none behind for
-    // the next test.
-    if (manager_->IsAlive()) manager_->isFire = false;
-    Pvp::PvpEventCtrl::ResetSubscriptions();
-}
-
 engine::GameObject& ShotRangeFixture::AddTarget(const std::string& name, engine::Vector3 position) {
     engine::GameObject* target = engine::Instantiate(*ShippedTemplate(*world_, "RingTarget"), &targets_->transform());
     target->SetName(name);

@@ -16,7 +16,6 @@
 class ShotRangeFixture : public GameWorldFixture {
 protected:
     ShotRangeFixture();
-    ~ShotRangeFixture() override;
 
     // A ring target's root at `position`; its body (the object with the TargetConfig) is "Body".
     engine::GameObject& AddTarget(const std::string& name, engine::Vector3 position);

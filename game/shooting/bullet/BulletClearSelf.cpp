@@ -50,7 +50,5 @@ void BulletClearSelf::FinishWatching() {
 
 void BulletClearSelf::OnDestroy() {
     if (engine::Camera* view = gunCam.Get()) view->gameObject().SetActive(true);
-    // Only a running match takes the permission back: a camera that goes with its scene after
-    // the match manager must not leave the stand-in allowing shots.
-    if (GameManager& match = GameManager::single(); match.IsLive()) match.isFire = true;
+    GameManager::single().isFire = true;
 }
