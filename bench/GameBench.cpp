@@ -15,6 +15,8 @@
 #include "game/GameTypes.h"
 #include "game/data/GameData.h"
 #include "game/shooting/TargetConfig.h"
+#include "game/shooting/ballistics/BulletDemo.h"
+#include "game/shooting/bullet/BulletMoveTarget.h"
 
 namespace {
 
@@ -77,5 +79,26 @@ void BM_RangeFrame(benchmark::State& state) {
     state.SetComplexityN(state.range(0));
 }
 BENCHMARK(BM_RangeFrame)->Arg(10)->Arg(100)->Arg(1000)->Complexity(benchmark::oN)->Unit(benchmark::kMicrosecond);
+
+// The range while a bullet flies: its motion, camera animation and swept contacts every frame.
+void BM_RangeFrameWithBulletInFlight(benchmark::State& state) {
+    SetUpGame();
+    engine::World world;
+    RunUntilLoaded(world, world.LoadSceneAsync("Range"));
+    for (int i = 0; i < 70; ++i) world.Step(1.0f / 60.0f);  // past the rifle's first fire-rate window
+    auto* solver = engine::FindObjectOfType<BulletDemo>();
+    engine::GameObject* target = engine::GameObject::Find("Targets/Target 200m/Body");
+    solver->Fire(target->transform().position(), target);
+    auto* bullet = engine::FindObjectOfType<BulletMoveTarget>();
+    bullet->moveTime = 1e6f;  // keep it in the air for as long as the benchmark runs
+    for (int i = 0; i < 10; ++i) world.Step(1.0f / 60.0f);
+
+    const long long before = AllocationCount();
+    for (auto _ : state) world.Step(1.0f / 60.0f);
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations()));
+    if (!engine::FindObjectOfType<BulletMoveTarget>()) state.SkipWithError("the bullet landed during the benchmark");
+}
+BENCHMARK(BM_RangeFrameWithBulletInFlight)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
