@@ -43,6 +43,10 @@ int main(int argc, char** argv) {
 
     int result = 0;
     if (headless) {
+        if (!window.screenshotPath.empty() || window.frames > 0) {
+            std::fputs("sniper: --screenshot and --frames draw in the window; drop --headless\n", stderr);
+            return 2;
+        }
         if (script.empty()) {
             std::fputs("sniper: --headless needs --script FILE\n", stderr);
             return 2;

@@ -16,6 +16,7 @@
 #include "game/shooting/RifleTypes.h"
 #include "game/shooting/ShotTypes.h"
 #include "game/shooting/TargetConfig.h"
+#include "game/ui/RangeHud.h"
 #include "game/shooting/ballistics/BulletDemo.h"
 #include "game/shooting/ballistics/RoomManager.h"
 #include "game/util/UtilTypes.h"
@@ -34,6 +35,7 @@ void RegisterGameTypes() {
     engine::TypeRegistry::Register<GameManager>();
     engine::TypeRegistry::Register<TargetConfig>();
     engine::TypeRegistry::Register<BulletDemo>();
+    engine::TypeRegistry::Register<RangeHud>();
     RegisterRifleTypes();
     RegisterShotTypes();
     RegisterAudioTypes();

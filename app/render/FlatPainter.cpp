@@ -57,13 +57,6 @@ void FlatPainter::FillDisc(engine::Vector2 centre, float radius, engine::Color c
            {.shape = FlatStyle::Shape::Disc, .color = color, .edge = PixelEdge(radius * 2)});
 }
 
-void FlatPainter::FillRing(engine::Vector2 centre, float outerRadius, float innerRadius, engine::Color color,
-                           float softness) {
-    const float edge = softness > 0 ? softness : PixelEdge(outerRadius * 2);
-    Screen({centre.x - outerRadius, centre.y - outerRadius, outerRadius * 2, outerRadius * 2},
-           {.shape = FlatStyle::Shape::Ring, .color = color, .inner = innerRadius / outerRadius, .edge = edge});
-}
-
 void FlatPainter::Line(engine::Vector2 from, engine::Vector2 to, float thickness, engine::Color color) {
     const engine::Vector2 along = to - from;
     const float length = std::hypot(along.x, along.y);

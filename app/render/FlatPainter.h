@@ -10,15 +10,15 @@
 #include "app/render/Texture.h"
 #include "engine/core/Math.h"
 
-// What a flat picture looks like: a plain colour, a texture, a disc, a ring or a texture cut
-// round, tinted by `color`. A texture's `uv` rectangle is (x, y, width, height) of it.
+// What a flat picture looks like: a plain colour, a texture, a disc or a texture cut round,
+// tinted by `color`. A texture's `uv` rectangle is (x, y, width, height) of it.
 struct FlatStyle {
-    enum class Shape { Solid = 0, Textured = 1, Disc = 2, Ring = 3, TexturedDisc = 4 };
+    enum class Shape { Solid = 0, Textured = 1, Disc = 2, TexturedDisc = 3 };
     Shape shape = Shape::Solid;
     engine::Color color{1, 1, 1, 1};
     const Texture* texture = nullptr;
     engine::Rect uv{0, 0, 1, 1};
-    float inner = 0;     // a ring's inner radius, or where a round texture starts to darken, as a fraction of the radius
+    float inner = 0;     // where a round texture starts to darken toward its rim, as a fraction of the radius
     float edge = 0.02f;  // width of the soft edge of round shapes, as a fraction of the radius
 };
 
@@ -37,7 +37,6 @@ public:
     void Screen(engine::Rect rect, const FlatStyle& style, float degrees = 0);
     void FillRect(engine::Rect rect, engine::Color color) { Screen(rect, {.color = color}); }
     void FillDisc(engine::Vector2 centre, float radius, engine::Color color);
-    void FillRing(engine::Vector2 centre, float outerRadius, float innerRadius, engine::Color color, float softness = 0);
     void Line(engine::Vector2 from, engine::Vector2 to, float thickness, engine::Color color);
 
     // A matrix that maps the unit square onto `rect` of the current screen, turned about its centre.

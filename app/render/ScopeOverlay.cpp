@@ -42,7 +42,7 @@ const Texture* ScopeOverlay::RenderPicture(const ScopeSight& sight, int size) {
     if (!target_ || target_->width() != size) target_ = std::make_unique<RenderTarget>(size, size);
     if (!target_->complete()) return nullptr;
     target_->Bind();
-    world_.Draw(*sight.camera, {0, 0, static_cast<float>(size), static_cast<float>(size)}, sight.rifle);
+    world_.Draw(*sight.camera, {0, 0, static_cast<float>(size), static_cast<float>(size)}, sight.rifle, sight.fieldOfView);
     RenderTarget::BindScreen();
     return &target_->picture();
 }
@@ -65,7 +65,7 @@ void ScopeOverlay::Draw(const ScopeSight& sight, Vector2 screenSize) {
                               .texture = picture,
                               .inner = kLensDarkening,
                               .edge = FlatPainter::PixelEdge(radius * 2)});
-    DrawReticle(centre, radius, sight.camera->fieldOfView);
+    DrawReticle(centre, radius, sight.fieldOfView);
 }
 
 void ScopeOverlay::DrawReticle(Vector2 centre, float radius, float fieldOfView) {

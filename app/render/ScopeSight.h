@@ -16,6 +16,7 @@ struct ScopeSight {
     const engine::Transform* rifle;  // what the scope camera does not see
     engine::Color tint;      // the scope material's colour: white without a material
     engine::Vector2 sway;    // the rifle's weapon-sway offset from its rest, in its own units
+    float fieldOfView;       // of the picture: the scope camera's, narrowed as far as the eye has zoomed in on the lens
 
     static std::optional<ScopeSight> Current();
     // The scope camera of the scene's rifle, open or not: it draws only inside the scope.

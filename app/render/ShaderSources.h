@@ -45,8 +45,8 @@ void main() {
 }
 )";
 
-// Flat pictures: plain colour, a texture, a disc, a ring or a texture cut round (darkening
-// from uInner out, like a lens), tinted by uColor. Positions go through one matrix (pixels to
+// Flat pictures: plain colour, a texture, a disc or a texture cut round (darkening from
+// uInner out, like a lens), tinted by uColor. Positions go through one matrix (pixels to
 // clip for the UI, model-view-projection in the world).
 inline constexpr const char* kFlatVertex = R"(
 layout(location = 0) in vec3 aPosition;
@@ -70,12 +70,11 @@ uniform float uInner;
 out vec4 fragColor;
 void main() {
     vec4 color = uColor;
-    if (uShape == 1 || uShape == 4) color *= texture(uTexture, vUv);
+    if (uShape == 1 || uShape == 3) color *= texture(uTexture, vUv);
     if (uShape >= 2) {
         float radius = length(vUv - vec2(0.5)) * 2.0;
         color.a *= 1.0 - smoothstep(1.0 - uEdge, 1.0, radius);
-        if (uShape == 3) color.a *= smoothstep(uInner - uEdge, uInner, radius);
-        if (uShape == 4) color.rgb *= 1.0 - 0.7 * smoothstep(uInner, 1.0, radius);
+        if (uShape == 3) color.rgb *= 1.0 - 0.7 * smoothstep(uInner, 1.0, radius);
     }
     if (color.a <= 0.0) discard;
     fragColor = color;

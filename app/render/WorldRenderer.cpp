@@ -33,8 +33,10 @@ constexpr Vector3 kSkyHorizon{0.80f, 0.87f, 0.93f};
 constexpr Vector3 kSkyZenith{0.33f, 0.55f, 0.85f};
 constexpr Vector3 kBelowHorizon{0.45f, 0.5f, 0.42f};
 
-// World text is set at this size and scaled, so it stays sharp up close.
+// World text is set at this size and scaled, so it stays sharp up close; it reads over the
+// sprites it labels (the ring numbers on a target), whatever their sorting order.
 constexpr int kWorldTextPixels = 64;
+constexpr int kWorldTextOrder = 1 << 30;
 // Particles fly out this many sizes over their lifetime, within this cone.
 constexpr float kParticleTravel = 10;
 constexpr float kParticleConeDegrees = 25;
@@ -129,7 +131,7 @@ void WorldRenderer::GatherTexts() {
                               Matrix4::Translation({-0.5f, -0.5f, 0});
         const FlatStyle style{.shape = FlatStyle::Shape::Textured, .color = text->color, .texture = picture,
                               .uv = {0, 1, 1, -1}};
-        flats_.push_back({&text->transform(), model, style, text->transform().position(), 0});
+        flats_.push_back({&text->transform(), model, style, text->transform().position(), kWorldTextOrder});
     }
 }
 
@@ -158,7 +160,9 @@ bool WorldRenderer::View::Shows(const engine::Transform& transform) const {
     return !hidden || !transform.IsChildOf(*hidden);
 }
 
-void WorldRenderer::Draw(const engine::Camera& camera, engine::Rect viewport, const engine::Transform* hidden) {
+void WorldRenderer::Draw(const engine::Camera& camera, engine::Rect viewport, const engine::Transform* hidden,
+                         std::optional<float> fieldOfView) {
+    const float fov = fieldOfView.value_or(camera.fieldOfView);
     const auto x = static_cast<GLint>(std::lround(viewport.x));
     const auto y = static_cast<GLint>(std::lround(viewport.y));
     const auto width = static_cast<GLsizei>(std::max(1L, std::lround(viewport.width)));
@@ -170,9 +174,9 @@ void WorldRenderer::Draw(const engine::Camera& camera, engine::Rect viewport, co
     gl::Clear(GL_DEPTH_BUFFER_BIT);
 
     const float aspect = static_cast<float>(width) / static_cast<float>(height);
-    DrawSky(camera, aspect);
+    DrawSky(camera, fov, aspect);
     const engine::Transform& eye = camera.transform();
-    const View view{Matrix4::Perspective(camera.fieldOfView, aspect, camera.nearClipPlane, camera.farClipPlane) *
+    const View view{Matrix4::Perspective(fov, aspect, camera.nearClipPlane, camera.farClipPlane) *
                         Matrix4::View(eye.position(), eye.rotation()),
                     eye.position(), eye.rotation(), hidden};
     UseLights(view);
@@ -183,12 +187,12 @@ void WorldRenderer::Draw(const engine::Camera& camera, engine::Rect viewport, co
     gl::Disable(GL_SCISSOR_TEST);
 }
 
-void WorldRenderer::DrawSky(const engine::Camera& camera, float aspect) {
+void WorldRenderer::DrawSky(const engine::Camera& camera, float fieldOfView, float aspect) {
     gl::Disable(GL_DEPTH_TEST);
     gl::DepthMask(GL_FALSE);
     gl::Disable(GL_BLEND);
     gl::Disable(GL_CULL_FACE);
-    const float halfHeight = std::tan(camera.fieldOfView * 0.5f * engine::kDegToRad);
+    const float halfHeight = std::tan(fieldOfView * 0.5f * engine::kDegToRad);
     const engine::Transform& eye = camera.transform();
     const Vector3 right = eye.right() * (halfHeight * aspect), up = eye.up() * halfHeight, forward = eye.forward();
     sky_.Use();

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include <map>
 #include <memory>
 #include <set>
@@ -32,7 +34,9 @@ public:
     void Gather();
     // The gathered world from `camera` into `viewport` (pixels) of the bound target, less
     // what is below `hidden` (a scope does not see its own rifle).
-    void Draw(const engine::Camera& camera, engine::Rect viewport, const engine::Transform* hidden = nullptr);
+    // `fieldOfView` replaces the camera's when given (the scope's magnified picture).
+    void Draw(const engine::Camera& camera, engine::Rect viewport, const engine::Transform* hidden = nullptr,
+              std::optional<float> fieldOfView = std::nullopt);
 
     // Text in the world stands this many units high per point of its font size.
     static constexpr float kWorldTextUnitsPerPoint = 0.01f;
@@ -79,7 +83,7 @@ private:
     void GatherLights();
     const GpuMesh* MeshNamed(const std::string& name);
 
-    void DrawSky(const engine::Camera& camera, float aspect);
+    void DrawSky(const engine::Camera& camera, float fieldOfView, float aspect);
     void UseLights(const View& view);
     void DrawMeshes(const View& view, std::vector<MeshItem>& items, bool blended);
     void DrawFlats(const View& view);

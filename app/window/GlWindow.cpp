@@ -62,8 +62,9 @@ std::unique_ptr<GlWindow> GlWindow::TryOpen(const Settings& settings, gl::Dialec
         return nullptr;
     }
     auto opened = std::unique_ptr<GlWindow>(new GlWindow(window, context, dialect));
-    opened->vsync_ = settings.vsync && SDL_GL_SetSwapInterval(1) == 0;
-    if (!settings.vsync) SDL_GL_SetSwapInterval(0);
+    opened->vsyncAsked_ = settings.vsync;
+    if (SDL_GL_SetSwapInterval(settings.vsync ? 1 : 0) != 0 && settings.vsync)
+        engine::Log::Info(std::string("no vsync: ") + SDL_GetError());
     return opened;
 }
 
@@ -80,7 +81,9 @@ std::string GlWindow::Describe() const {
         const GLubyte* value = gl::GetString(name);
         return value ? std::string(reinterpret_cast<const char*>(value)) : std::string("?");
     };
-    return text(GL_VERSION) + " on " + text(GL_RENDERER);
+    // An ES driver's version says "OpenGL ES ..." by itself; a desktop one gives only numbers.
+    const std::string version = text(GL_VERSION);
+    return (dialect_ == gl::Dialect::Core330 ? "OpenGL " : "") + version + " on " + text(GL_RENDERER);
 }
 
 engine::Vector2 GlWindow::drawableSize() const {
@@ -94,6 +97,12 @@ engine::Vector2 GlWindow::pointsToPixels() const {
     SDL_GetWindowSize(window_, &width, &height);
     const engine::Vector2 drawable = drawableSize();
     return {width > 0 ? drawable.x / static_cast<float>(width) : 1, height > 0 ? drawable.y / static_cast<float>(height) : 1};
+}
+
+int GlWindow::refreshRate() const {
+    SDL_DisplayMode mode;
+    if (SDL_GetWindowDisplayMode(window_, &mode) == 0 && mode.refresh_rate > 0) return mode.refresh_rate;
+    return 60;
 }
 
 void GlWindow::ToggleFullscreen() {

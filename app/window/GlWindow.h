@@ -29,8 +29,10 @@ public:
 
     // The context
     gl::Dialect dialect() const { return dialect_; }
-    std::string Describe() const;  // version and renderer, for the log
-    bool vsync() const { return vsync_; }
+    std::string Describe() const;  // "OpenGL ES 3.2 ... on llvmpipe ...", for the log
+    bool vsyncAsked() const { return vsyncAsked_; }
+    // The display's refresh rate; 60 where the display does not say.
+    int refreshRate() const;
 
     // Size: drawing is in drawable pixels, events come in window points
     engine::Vector2 drawableSize() const;
@@ -46,5 +48,5 @@ private:
     SDL_Window* window_;
     void* context_;
     gl::Dialect dialect_;
-    bool vsync_ = false;
+    bool vsyncAsked_ = false;
 };

@@ -28,7 +28,6 @@ public:
 
     // The widget held down now, if any.
     const engine::GameObject* held() const;
-    bool holding() const { return held() != nullptr; }
 
 private:
     static bool IsInteractive(const engine::GameObject& object);

@@ -28,3 +28,8 @@ struct WindowOptions {
 int RunWindow(const WindowOptions& options);
 
 inline constexpr const char* kRangeScene = "Range";
+
+inline constexpr int kExitFine = 0;
+inline constexpr int kExitCheckFailed = 1;
+inline constexpr int kExitBadScript = 2;
+inline constexpr int kExitCannotStart = 3;

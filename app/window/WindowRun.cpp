@@ -1,0 +1,175 @@
+#include "app/window/WindowRun.h"
+
+#include <SDL.h>
+
+#include <cerrno>
+#include <chrono>
+#include <cstring>
+#include <fstream>
+#include <iostream>
+#include <sstream>
+
+#include "app/headless/ScenarioRunner.h"
+#include "app/headless/ScriptParser.h"
+#include "app/headless/TimeInspectables.h"
+#include "app/render/FrameRenderer.h"
+#include "app/window/FrameClock.h"
+#include "app/window/GlWindow.h"
+#include "engine/audio/AudioSystem.h"
+#include "engine/system/Log.h"
+#include "engine/system/Random.h"
+#include "game/GameStartup.h"
+
+namespace {
+
+// Scene loads finish within a frame or two; one that has not after this many never will.
+constexpr int kMaxLoadFrames = 600;
+
+double Seconds() {
+    using Clock = std::chrono::steady_clock;
+    return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
+}
+
+std::optional<ParsedScript> ReadScript(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::ostringstream text;
+    text << file.rdbuf();
+    if (!file || file.bad()) {
+        std::cerr << path << ": cannot read the script: " << std::strerror(errno) << '\n';
+        return std::nullopt;
+    }
+    ParsedScript script = ScriptParser::Parse(text.str());
+    if (script.error) {
+        std::cerr << path << ":" << script.error->line << ": " << script.error->reason << '\n';
+        return std::nullopt;
+    }
+    return script;
+}
+
+bool LoadRange(engine::World& world, std::string& error) {
+    const auto load = world.LoadSceneAsync(kRangeScene);
+    for (int frame = 0; frame < kMaxLoadFrames && !load->isDone; ++frame) world.Step(ScenarioRunner::kFrameSeconds);
+    if (load->isDone && !load->failed) return true;
+    error = std::string("the scene \"") + kRangeScene + "\" cannot be loaded: " +
+            (load->error.empty() ? "it did not finish" : load->error);
+    return false;
+}
+
+}  // namespace
+
+WindowRun::WindowRun(const WindowOptions& options, GlWindow& window, FrameRenderer& renderer)
+    : options_(options), window_(window), renderer_(renderer), router_(world_.inputFeed(), ui_) {}
+
+int WindowRun::Run() {
+    // A script that cannot be read or parsed stops the run before the game starts.
+    if (!options_.scriptPath.empty()) {
+        script_ = ReadScript(options_.scriptPath);
+        if (!script_) return kExitBadScript;
+    }
+    if (options_.seed) engine::Random::Seed(*options_.seed);
+    StartSound();
+    std::string error;
+    if (!StartGame(world_, error) || !LoadRange(world_, error)) {
+        std::cerr << "the game cannot start: " << error << '\n';
+        return Finish(kExitCannotStart);
+    }
+    world_.SetRenderCallback([this] { DrawFrame(); });
+    return Finish(options_.scripted() ? RunScripted() : RunPlayed());
+}
+
+void WindowRun::StartSound() {
+    std::string error;
+    audio_ = MixerAudioBackend::Open(error);
+    if (audio_)
+        world_.Get<engine::AudioSystem>().SetBackend(audio_.get());
+    else
+        engine::Log::Info("the game is silent: " + error);
+}
+
+int WindowRun::Finish(int result) {
+    if (!options_.frameLogPath.empty()) {
+        std::string error;
+        if (!log_.Write(options_.frameLogPath, error)) std::cerr << error << '\n';
+    }
+    world_.Shutdown();
+    world_.Get<engine::AudioSystem>().SetBackend(nullptr);
+    audio_.reset();
+    return result;
+}
+
+void WindowRun::DrawFrame() {
+    world_.screenSize = window_.drawableSize();
+    renderer_.Draw(world_.screenSize, ui_.held());
+    if (captureThisFrame_) shot_ = FrameRenderer::Capture(world_.screenSize);
+    window_.Present();
+    log_.FirstFrameShown();
+    if (options_.scripted()) DrainEvents();
+}
+
+// A scripted run listens only for the window being closed.
+void WindowRun::DrainEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event))
+        if (event.type == SDL_QUIT) quit_ = true;
+}
+
+int WindowRun::RunPlayed() {
+    FrameClock clock;
+    while (!quit_) {
+        const double started = Seconds();
+        HandleEvents();
+        world_.screenSize = window_.drawableSize();
+        world_.Step(clock.Tick(started));
+        if (audio_) audio_->Update();
+        log_.Frame((Seconds() - started) * 1000);
+        // Where the driver does not wait for the display (a virtual one), the loop would
+        // spin as fast as it can: nobody sees more frames than the display shows.
+        if (window_.vsyncAsked()) {
+            const double rest = 1.0 / window_.refreshRate() - (Seconds() - started);
+            if (rest > 0.001) SDL_Delay(static_cast<Uint32>(rest * 1000));
+        }
+    }
+    return kExitFine;
+}
+
+void WindowRun::HandleEvents() {
+    SDL_Event event;
+    while (SDL_PollEvent(&event)) {
+        switch (router_.Handle(event, window_.pointsToPixels(), window_.drawableSize())) {
+        case InputRouter::Request::Quit: quit_ = true; break;
+        case InputRouter::Request::ToggleFullscreen: window_.ToggleFullscreen(); break;
+        case InputRouter::Request::None: break;
+        }
+    }
+}
+
+int WindowRun::RunScripted() {
+    world_.screenSize = window_.drawableSize();
+    if (script_) {
+        TimeInspectables::Register();
+        ScenarioRunner runner(world_, std::cout);
+        if (const auto failure = runner.Run(script_->commands)) {
+            std::cerr << options_.scriptPath << ":" << failure->line << ": " << failure->reason << '\n';
+            return kExitCheckFailed;
+        }
+    }
+    const int frames = options_.frames > 0 ? options_.frames : (options_.screenshotPath.empty() ? 0 : 1);
+    for (int frame = 0; frame < frames && !quit_; ++frame) {
+        captureThisFrame_ = frame == frames - 1 && !options_.screenshotPath.empty();
+        const double started = Seconds();
+        world_.Step(ScenarioRunner::kFrameSeconds);
+        if (audio_) audio_->Update();
+        log_.Frame((Seconds() - started) * 1000);
+    }
+    return WriteScreenshot();
+}
+
+int WindowRun::WriteScreenshot() {
+    if (options_.screenshotPath.empty()) return kExitFine;
+    std::string error;
+    if (!shot_ || !shot_->Write(options_.screenshotPath, error)) {
+        std::cerr << "no screenshot: " << (shot_ ? error : "the window was closed first") << '\n';
+        return kExitCannotStart;
+    }
+    return kExitFine;
+}

@@ -1,0 +1,69 @@
+#!/usr/bin/env bash
+# Measures the windowed game on the range under a virtual X server with Mesa's software
+# renderer, at 1280x720: the frame time (median and 99th percentile over 600 frames) without
+# and with the scope open, the time from start to the first frame on the screen, and the
+# resident memory after a minute of play (aiming and shooting). Frames are not held to the
+# display (no vsync), so the figures are what a frame costs.
+#
+#   scripts/bench-window.sh [BUILD_DIR]     (default build, as scripts/play.sh builds it)
+set -euo pipefail
+
+root="$(cd "$(dirname "$0")/.." && pwd)"
+build="$(cd "$root" && realpath -m "${1:-build}")"
+"$root/scripts/install-deps.sh"
+"$root/scripts/build.sh" "$build"
+
+work="$(mktemp -d)"
+xvfb_pid=""
+cleanup() {
+  if [ -n "$xvfb_pid" ]; then kill "$xvfb_pid" 2>/dev/null || true; fi
+  rm -rf "$work"
+}
+trap cleanup EXIT
+
+# One X server for every run, so its start-up is not counted against the game's.
+Xvfb -displayfd 3 -screen 0 1280x720x24 -nolisten tcp 3>"$work/display" 2>"$work/xvfb.log" &
+xvfb_pid=$!
+for _ in $(seq 50); do [ -s "$work/display" ] && break; sleep 0.1; done
+[ -s "$work/display" ] || { echo "Xvfb did not start: $(cat "$work/xvfb.log")" >&2; exit 1; }
+export DISPLAY=":$(cat "$work/display")"
+export SDL_VIDEODRIVER=x11 LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy
+
+# run NAME [sniper options...]: the frame log of one run is $work/NAME.log; prints the start
+# time in milliseconds since the epoch.
+run() {
+  local name="$1"
+  shift
+  local started
+  started=$(date +%s%3N)
+  "$build/app/sniper" --data-dir "$work/data-$name" --content "$root/content" --seed 1 --no-vsync \
+    --width 1280 --height 720 --frame-log "$work/$name.log" "$@" >"$work/$name.out" 2>&1 ||
+    { echo "the run \"$name\" failed:" >&2; cat "$work/$name.out" >&2; exit 1; }
+  echo "$started"
+}
+
+# median and 99th percentile of the frame times of a log
+percentiles() {
+  grep '^frame_ms ' "$1" | cut -d' ' -f2 | sort -g |
+    awk '{ v[NR] = $1 } END { p = int(NR * 0.99 + 0.999); printf "median %.2f ms, 99th percentile %.2f ms (%d frames)", v[int((NR + 1) / 2)], v[p], NR }'
+}
+
+printf 'pointer down 640 360\nwait 1.5\nexpect "Range/arms_sniper_01 :BoltActionSniperRifle.isLookingScope" == true\n' \
+  >"$work/scope.txt"
+# A minute of play: aim, hold, fire, watch the bullet, again.
+{
+  for _ in $(seq 7); do printf 'pointer down 640 360\nwait 1.5\npointer up 640 360\nwait 7\n'; done
+  printf 'wait 1.5\n'
+} >"$work/minute.txt"
+
+started=$(run plain --frames 600)
+first=$(awk '$1 == "first_frame_unix_ms" { print $2 }' "$work/plain.log")
+run scope --script "$work/scope.txt" --frames 600 >/dev/null
+run minute --script "$work/minute.txt" --frames 1 >/dev/null
+rss=$(awk '$1 == "rss_kb" { print $2 }' "$work/minute.log")
+
+echo "The range at 1280x720, software renderer ($(grep -o 'OpenGL .*' "$work/plain.out" | head -1 | cut -c1-90)):"
+echo "  frame time, scope closed: $(percentiles "$work/plain.log")"
+echo "  frame time, scope open:   $(percentiles "$work/scope.log")"
+echo "  start to first frame:     $((first - started)) ms"
+echo "  resident memory after a minute of play: $((rss / 1024)) MB"
