@@ -1,11 +1,7 @@
 #include "app/headless/HeadlessRunner.h"
 
-#include <cerrno>
-#include <cstring>
-#include <fstream>
-#include <sstream>
-
 #include "app/headless/ScenarioRunner.h"
+#include "app/headless/ScriptFile.h"
 #include "app/headless/ScriptParser.h"
 #include "app/headless/TimeInspectables.h"
 #include "engine/core/World.h"
@@ -23,21 +19,6 @@ constexpr int kAllHeld = 0;
 constexpr int kCheckFailed = 1;
 constexpr int kBadScript = 2;
 constexpr int kCannotStart = 3;
-
-std::optional<std::string> ReadScript(const std::string& path, std::string& error) {
-    std::ifstream file(path, std::ios::binary);
-    if (!file) {
-        error = std::strerror(errno);
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (file.bad()) {
-        error = "read error";
-        return std::nullopt;
-    }
-    return text.str();
-}
 
 // The profile of this run: a store of its own in the data directory, read afresh, so that a run
 // never sees what an earlier run in the same process left in memory.
@@ -63,7 +44,7 @@ void Report(std::ostream& errors, const std::string& scriptPath, const ScriptErr
 int RunHeadless(const HeadlessOptions& options) {
     std::ostream& errors = *options.errors;
     std::string readError;
-    const auto text = ReadScript(options.scriptPath, readError);
+    const auto text = ReadScriptFile(options.scriptPath, readError);
     if (!text) {
         errors << options.scriptPath << ": cannot read the script: " << readError << '\n';
         return kBadScript;

@@ -2,14 +2,11 @@
 
 #include <SDL.h>
 
-#include <cerrno>
 #include <chrono>
-#include <cstring>
-#include <fstream>
 #include <iostream>
-#include <sstream>
 
 #include "app/headless/ScenarioRunner.h"
+#include "app/headless/ScriptFile.h"
 #include "app/headless/ScriptParser.h"
 #include "app/headless/TimeInspectables.h"
 #include "app/render/FrameRenderer.h"
@@ -31,14 +28,13 @@ double Seconds() {
 }
 
 std::optional<ParsedScript> ReadScript(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::ostringstream text;
-    text << file.rdbuf();
-    if (!file || file.bad()) {
-        std::cerr << path << ": cannot read the script: " << std::strerror(errno) << '\n';
+    std::string error;
+    const auto text = ReadScriptFile(path, error);
+    if (!text) {
+        std::cerr << path << ": cannot read the script: " << error << '\n';
         return std::nullopt;
     }
-    ParsedScript script = ScriptParser::Parse(text.str());
+    ParsedScript script = ScriptParser::Parse(*text);
     if (script.error) {
         std::cerr << path << ":" << script.error->line << ": " << script.error->reason << '\n';
         return std::nullopt;
