@@ -11,12 +11,9 @@ if ! [[ "$seconds" =~ ^[0-9]+$ ]] || [ "$seconds" -eq 0 ]; then
   echo "usage: $0 [SECONDS]   (a positive whole number)" >&2
   exit 2
 fi
-if ! command -v clang++ >/dev/null; then
-  echo "clang++ is needed for the fuzzers: apt-get install clang" >&2
-  exit 2
-fi
-
 root="$(cd "$(dirname "$0")/.." && pwd)"
+# The fuzzers need clang and its libFuzzer runtime on top of the usual packages.
+"$root/scripts/install-deps.sh" clang libclang-rt-14-dev
 build="$root/build-fuzz"
 
 cmake -S "$root" -B "$build" -G Ninja -DCMAKE_CXX_COMPILER=clang++ -DCMAKE_BUILD_TYPE=RelWithDebInfo \
