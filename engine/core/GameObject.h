@@ -70,7 +70,7 @@ private:
     explicit GameObject(std::string name);
     Component* Attach(std::unique_ptr<Component> component, const ComponentType& type);
     template <class T>
-    void CollectInChildren(std::vector<T*>& found, bool includeInactive, bool firstOnly) const;
+    void CollectInChildren(std::vector<T*>& found, bool includeInactive) const;
 
     std::string name_;
     std::string tag_ = "Untagged";

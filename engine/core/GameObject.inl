@@ -22,30 +22,26 @@ T* GameObject::GetComponent() const {
 }
 
 template <class T>
-void GameObject::CollectInChildren(std::vector<T*>& found, bool includeInactive, bool firstOnly) const {
+void GameObject::CollectInChildren(std::vector<T*>& found, bool includeInactive) const {
     if (!includeInactive && !activeInHierarchy_) return;
     for (const auto& component : components_)
-        if (auto* match = dynamic_cast<T*>(component.get()); match && !component->destroyed_) {
-            found.push_back(match);
-            if (firstOnly) return;
-        }
-    for (const Transform* child : transform_->children()) {
-        child->gameObject().CollectInChildren(found, includeInactive, firstOnly);
-        if (firstOnly && !found.empty()) return;
-    }
+        if (auto* match = dynamic_cast<T*>(component.get()); match && !component->destroyed_) found.push_back(match);
+    for (const Transform* child : transform_->children()) child->gameObject().CollectInChildren(found, includeInactive);
 }
 
 template <class T>
 T* GameObject::GetComponentInChildren(bool includeInactive) const {
-    std::vector<T*> found;
-    CollectInChildren(found, includeInactive, true);
-    return found.empty() ? nullptr : found.front();
+    if (!includeInactive && !activeInHierarchy_) return nullptr;
+    if (T* own = GetComponent<T>()) return own;
+    for (const Transform* child : transform_->children())
+        if (T* found = child->gameObject().template GetComponentInChildren<T>(includeInactive)) return found;
+    return nullptr;
 }
 
 template <class T>
 std::vector<T*> GameObject::GetComponentsInChildren(bool includeInactive) const {
     std::vector<T*> found;
-    CollectInChildren(found, includeInactive, false);
+    CollectInChildren(found, includeInactive);
     return found;
 }
 
