@@ -1,13 +1,12 @@
 #include "engine/content/ContentLibrary.h"
 
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "engine/content/ObjectBuilder.h"
 #include "engine/content/Template.h"
 #include "engine/core/World.h"
 #include "engine/system/AppPaths.h"
+#include "engine/system/FileRead.h"
 #include "engine/system/Log.h"
 
 namespace engine {
@@ -32,14 +31,9 @@ bool ContentLibrary::IsSafeName(std::string_view name) {
 
 std::optional<std::string> ContentLibrary::ReadContentFile(const std::string& relativePath, std::string& error) {
     const std::string path = AppPaths::ContentDirectory() + "/" + relativePath;
-    std::ifstream in(path, std::ios::binary);
-    if (!in) {
-        error = relativePath + ": cannot open " + path;
-        return std::nullopt;
-    }
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
+    FileReadResult read = ReadBoundedFile(path, kMaxContentFileBytes);
+    if (!read.bytes) error = relativePath + ": " + read.error + " (" + path + ")";
+    return std::move(read.bytes);
 }
 
 std::optional<nlohmann::json> ContentLibrary::ReadJson(const std::string& relativePath, std::string& error) {

@@ -52,7 +52,9 @@ public:
 
     // A name that stays inside its folder: segments joined by "/", none empty, "." or "..".
     static bool IsSafeName(std::string_view name);
-    // The whole text of a content file, by its path below the content folder.
+    // The whole text of a content file, by its path below the content folder. Only regular files
+    // up to kMaxContentFileBytes are read (music is the largest content the game ships).
+    static constexpr std::size_t kMaxContentFileBytes = std::size_t{16} << 20;
     static std::optional<std::string> ReadContentFile(const std::string& relativePath, std::string& error);
     static std::optional<nlohmann::json> ReadJson(const std::string& relativePath, std::string& error);
 
