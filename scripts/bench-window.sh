@@ -3,7 +3,9 @@
 # renderer, at 1280x720: the frame time (median and 99th percentile over 600 frames) without
 # and with the scope open, the time from start to the first frame on the screen, and the
 # resident memory after a minute of play (aiming and shooting). Frames are not held to the
-# display (no vsync), so the figures are what a frame costs.
+# display (no vsync), so the figures are what a frame costs. Each figure is set beside the same
+# measure of a bare window (the game's window and context, only cleared and swapped), taken in
+# the same run, because a shared machine's absolute times say little.
 #
 #   scripts/bench-window.sh [BUILD_DIR]     (default build, as scripts/play.sh builds it)
 set -euo pipefail
@@ -42,12 +44,6 @@ run() {
   echo "$started"
 }
 
-# median and 99th percentile of the frame times of a log
-percentiles() {
-  grep '^frame_ms ' "$1" | cut -d' ' -f2 | sort -g |
-    awk '{ v[NR] = $1 } END { p = int(NR * 0.99 + 0.999); printf "median %.2f ms, 99th percentile %.2f ms (%d frames)", v[int((NR + 1) / 2)], v[p], NR }'
-}
-
 printf 'pointer down 640 360\nwait 1.5\nexpect "Range/arms_sniper_01 :BoltActionSniperRifle.isLookingScope" == true\n' \
   >"$work/scope.txt"
 # A minute of play: aim, hold, fire, watch the bullet, again.
@@ -55,6 +51,23 @@ printf 'pointer down 640 360\nwait 1.5\nexpect "Range/arms_sniper_01 :BoltAction
   for _ in $(seq 7); do printf 'pointer down 640 360\nwait 1.5\npointer up 640 360\nwait 7\n'; done
   printf 'wait 1.5\n'
 } >"$work/minute.txt"
+
+# percentiles LOG: the median and 99th percentile of a log's frame times
+percentiles() {
+  printf 'median %.2f ms, 99th percentile %.2f ms (%d frames)' "$(percentile "$1" 0.5)" "$(percentile "$1" 0.99)" \
+    "$(grep -c '^frame_ms ' "$1")"
+}
+# ratio A B: A / B to two decimals
+ratio() { awk -v a="$1" -v b="$2" 'BEGIN { if (b > 0) printf "%.2f", a / b; else print "n/a" }'; }
+# percentile LOG P: the P-th percentile of a log's frame times
+percentile() {
+  grep '^frame_ms ' "$1" | cut -d' ' -f2 | sort -g |
+    awk -v p="$2" '{ v[NR] = $1 } END { i = int(NR * p + 0.999); if (i < 1) i = 1; print v[i] }'
+}
+
+"$build/bench/sniper_bare_window" --frames 600 --width 1280 --height 720 --frame-log "$work/bare.log" \
+  >"$work/bare.out" 2>&1 || { echo "the bare window failed:" >&2; cat "$work/bare.out" >&2; exit 1; }
+bare_rss=$(awk '$1 == "rss_kb" { print $2 }' "$work/bare.log")
 
 started=$(run plain --frames 600)
 first=$(awk '$1 == "first_frame_unix_ms" { print $2 }' "$work/plain.log")
@@ -67,3 +80,11 @@ echo "  frame time, scope closed: $(percentiles "$work/plain.log")"
 echo "  frame time, scope open:   $(percentiles "$work/scope.log")"
 echo "  start to first frame:     $((first - started)) ms"
 echo "  resident memory after a minute of play: $((rss / 1024)) MB"
+echo "The bare window (same window and context, cleared and swapped), same run:"
+echo "  frame time:               $(percentiles "$work/bare.log")"
+echo "  resident memory:          $((bare_rss / 1024)) MB"
+echo "Ratios to the bare window:"
+echo "  median frame, scope closed / bare: $(ratio "$(percentile "$work/plain.log" 0.5)" "$(percentile "$work/bare.log" 0.5)")"
+echo "  p99 frame, scope closed / bare:    $(ratio "$(percentile "$work/plain.log" 0.99)" "$(percentile "$work/bare.log" 0.99)")"
+echo "  p99 frame, scope open / bare:      $(ratio "$(percentile "$work/scope.log" 0.99)" "$(percentile "$work/bare.log" 0.99)")"
+echo "  resident memory above the bare window: $(((rss - bare_rss) / 1024)) MB"
