@@ -17,6 +17,7 @@
 #include "game/shooting/ShotTypes.h"
 #include "game/shooting/TargetConfig.h"
 #include "game/ui/RangeHud.h"
+#include "game/ui/SceneLoader.h"
 #include "game/shooting/ballistics/BulletDemo.h"
 #include "game/shooting/ballistics/RoomManager.h"
 #include "game/util/UtilTypes.h"
@@ -36,6 +37,7 @@ void RegisterGameTypes() {
     engine::TypeRegistry::Register<TargetConfig>();
     engine::TypeRegistry::Register<BulletDemo>();
     engine::TypeRegistry::Register<RangeHud>();
+    engine::TypeRegistry::Register<SceneLoader>();
     RegisterRifleTypes();
     RegisterShotTypes();
     RegisterAudioTypes();
