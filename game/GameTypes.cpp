@@ -17,6 +17,7 @@
 #include "game/shooting/ShotTypes.h"
 #include "game/shooting/TargetConfig.h"
 #include "game/ui/RangeHud.h"
+#include "game/ui/InternetDetection.h"
 #include "game/ui/SceneLoader.h"
 #include "game/shooting/ballistics/BulletDemo.h"
 #include "game/shooting/ballistics/RoomManager.h"
@@ -38,6 +39,7 @@ void RegisterGameTypes() {
     engine::TypeRegistry::Register<BulletDemo>();
     engine::TypeRegistry::Register<RangeHud>();
     engine::TypeRegistry::Register<SceneLoader>();
+    engine::TypeRegistry::Register<InternetDetection>();
     RegisterRifleTypes();
     RegisterShotTypes();
     RegisterAudioTypes();
