@@ -5,8 +5,11 @@
 #include "uifw/widgets/Button.h"
 #include "uifw/widgets/Image.h"
 #include "uifw/widgets/ProgressBar.h"
+#include "uifw/widgets/ScrollList.h"
+#include "uifw/widgets/Scrollbar.h"
 #include "uifw/widgets/Slider.h"
 #include "uifw/widgets/Text.h"
+#include "uifw/widgets/Toggle.h"
 
 namespace uifw {
 
@@ -17,6 +20,9 @@ void RegisterUiTypes() {
     engine::TypeRegistry::Register<ProgressBar>();
     engine::TypeRegistry::Register<Button>();
     engine::TypeRegistry::Register<Slider>();
+    engine::TypeRegistry::Register<Toggle>();
+    engine::TypeRegistry::Register<Scrollbar>();
+    engine::TypeRegistry::Register<ScrollList>();
 }
 
 }  // namespace uifw

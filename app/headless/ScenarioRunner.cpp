@@ -9,6 +9,7 @@
 #include "engine/system/Random.h"
 #include "game/shooting/ballistics/BulletDemo.h"
 #include "uifw/widgets/Button.h"
+#include "uifw/widgets/Toggle.h"
 #include "uifw/widgets/Text.h"
 
 namespace {
@@ -132,6 +133,16 @@ std::string ScenarioRunner::Execute(const script::Press& command) {
     auto* button = object->GetComponent<uifw::Button>();
     if (!button) return "no Button on \"" + command.path + "\"";
     if (!button->Press()) return "the Button on \"" + command.path + "\" is inactive, disabled or not interactable";
+    return {};
+}
+
+std::string ScenarioRunner::Execute(const script::Toggle& command) {
+    std::string error;
+    const engine::GameObject* object = ObjectPaths::Find(world_, command.path, error);
+    if (!object) return error;
+    auto* toggle = object->GetComponent<uifw::Toggle>();
+    if (!toggle) return "no Toggle on \"" + command.path + "\"";
+    if (!toggle->Flip()) return "the Toggle on \"" + command.path + "\" is inactive, disabled or not interactable";
     return {};
 }
 

@@ -41,6 +41,7 @@ private:
     std::string Execute(const script::Touch& command);
     std::string Execute(const script::Key& command);
     std::string Execute(const script::Press& command);
+    std::string Execute(const script::Toggle& command);
     std::string Execute(const script::Send& command);
     std::string Execute(const script::Tree& command);
     std::string Execute(const script::Get& command);

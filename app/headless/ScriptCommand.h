@@ -65,6 +65,10 @@ struct Press {
     std::string path;
     bool operator==(const Press&) const = default;
 };
+struct Toggle {
+    std::string path;
+    bool operator==(const Toggle&) const = default;
+};
 struct Send {
     std::string event;
     bool operator==(const Send&) const = default;
@@ -107,7 +111,7 @@ struct Fire {
     bool operator==(const Fire&) const = default;
 };
 
-using Action = std::variant<Seed, Screen, Load, Unload, Frames, Wait, Pointer, Touch, Key, Press, Send, ExpectText,
+using Action = std::variant<Seed, Screen, Load, Unload, Frames, Wait, Pointer, Touch, Key, Press, Toggle, Send, ExpectText,
                             Tree, Get, Set, Expect, ExpectTrace, Fire>;
 
 }  // namespace script

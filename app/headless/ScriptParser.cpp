@@ -79,6 +79,7 @@ Action ParseTouch(ScriptArguments& args) {
 
 Action ParseKey(ScriptArguments& args) { return script::Key{args.Name(0)}; }
 Action ParsePress(ScriptArguments& args) { return script::Press{args.Name(0)}; }
+Action ParseToggle(ScriptArguments& args) { return script::Toggle{args.Name(0)}; }
 Action ParseSend(ScriptArguments& args) { return script::Send{args.Text(0)}; }
 Action ParseTree(ScriptArguments&) { return script::Tree{}; }
 Action ParseGet(ScriptArguments& args) { return script::Get{args.Name(0)}; }
@@ -133,6 +134,7 @@ constexpr Verb kVerbs[] = {
     {"touch", "touch began|moved|stationary|ended|cancelled ID X Y", 4, 4, ParseTouch},
     {"key", "key NAME", 1, 1, ParseKey},
     {"press", "press PATH", 1, 1, ParsePress},
+    {"toggle", "toggle PATH", 1, 1, ParseToggle},
     {"send", "send \"UI EVENT\"", 1, 1, ParseSend},
     {"tree", "tree", 0, 0, ParseTree},
     {"get", "get NAME", 1, 1, ParseGet},

@@ -7,6 +7,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/system/AppPaths.h"
 #include "engine/system/Log.h"
+#include "uifw/Picture.h"
 
 namespace {
 constexpr int kArrowSize = 64;
@@ -20,6 +21,12 @@ FlatStyle SpriteLibrary::Style(const std::string& name, engine::Color color, flo
         // Pictures are stored top row first; the unit square has v going up.
         return {.shape = FlatStyle::Shape::Textured, .color = color, .texture = picture, .uv = {0, 1, 1, -1}};
     return {.color = color};
+}
+
+FlatStyle SpriteLibrary::Style(const uifw::Picture& picture, engine::Color color) {
+    auto& texture = contentPictures_[picture.name()];
+    if (!texture) texture = std::make_unique<Texture>(picture.width(), picture.height(), picture.rgba().data());
+    return {.shape = FlatStyle::Shape::Textured, .color = color, .texture = texture.get(), .uv = {0, 1, 1, -1}};
 }
 
 const Texture* SpriteLibrary::Picture(const std::string& name) {

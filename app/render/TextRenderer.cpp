@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "engine/system/Log.h"
+#include "uifw/TextLayout.h"
 
 namespace {
 
@@ -58,20 +59,35 @@ TTF_Font* TextRenderer::FontOfSize(int pixelSize) {
     return font;
 }
 
-const Texture* TextRenderer::Render(const std::string& text, int pixelSize) {
+const Texture* TextRenderer::Render(const std::string& text, int pixelSize, Lines lines, int wrapWidth) {
     if (text.empty() || path_.empty()) return nullptr;
     pixelSize = std::clamp(pixelSize, kMinPixelSize, kMaxPixelSize);
-    auto [it, added] = pictures_.try_emplace({text, pixelSize});
-    if (added) it->second.texture = Set(text, pixelSize);
+    auto [it, added] = pictures_.try_emplace({text, pixelSize, lines, std::max(0, wrapWidth)});
+    if (added) it->second.texture = Set(it->first);
     it->second.lastUsed = frame_;
     return it->second.texture.get();
 }
 
-std::unique_ptr<Texture> TextRenderer::Set(const std::string& text, int pixelSize) {
+std::unique_ptr<Texture> TextRenderer::Set(const Key& key) {
+    const auto& [text, pixelSize, lines, wrapWidth] = key;
     TTF_Font* font = FontOfSize(pixelSize);
     if (!font) return nullptr;
+    std::string shown = text;
+    if (wrapWidth > 0) {
+        const auto width = [font](std::string_view line) {
+            int w = 0, h = 0;
+            const std::string measured(line);
+            return TTF_SizeUTF8(font, measured.c_str(), &w, &h) == 0 ? static_cast<float>(w) : 0.0f;
+        };
+        const std::vector<std::string> wrapped = uifw::TextLayout::Wrap(text, static_cast<float>(wrapWidth), width);
+        shown.clear();
+        for (std::size_t i = 0; i < wrapped.size(); ++i) shown += (i > 0 ? "\n" : "") + wrapped[i];
+    }
+    TTF_SetFontWrappedAlign(font, lines == Lines::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                  : lines == Lines::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                          : TTF_WRAPPED_ALIGN_CENTER);
     // Wrapping at width 0 breaks lines only at "\n".
-    SDL_Surface* set = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    SDL_Surface* set = TTF_RenderUTF8_Blended_Wrapped(font, shown.c_str(), SDL_Color{255, 255, 255, 255}, 0);
     SDL_Surface* rgba = set ? SDL_ConvertSurfaceFormat(set, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
     SDL_FreeSurface(set);
     if (!rgba) {

@@ -4,7 +4,7 @@
 #include <map>
 #include <memory>
 #include <string>
-#include <utility>
+#include <tuple>
 
 #include "app/render/Texture.h"
 
@@ -24,9 +24,12 @@ public:
     static std::string FindFont();
     bool Open(const std::string& fontPath, std::string& error);
 
-    // The picture of `text` (lines split at "\n") at `pixelSize`; none for empty text, without
-    // a font, or for text the font cannot set (said once in the log).
-    const Texture* Render(const std::string& text, int pixelSize);
+    // How lines of a block line up with each other.
+    enum class Lines { Left, Centre, Right };
+    // The picture of `text` (lines split at "\n", and wrapped at `wrapWidth` pixels when that
+    // is positive) at `pixelSize`; none for empty text, without a font, or for text the font
+    // cannot set (said once in the log).
+    const Texture* Render(const std::string& text, int pixelSize, Lines lines = Lines::Centre, int wrapWidth = 0);
     // Once a frame: pictures unused for a while are dropped.
     void EndFrame();
 
@@ -39,10 +42,11 @@ private:
         std::uint64_t lastUsed = 0;
     };
     TTF_Font* FontOfSize(int pixelSize);
-    std::unique_ptr<Texture> Set(const std::string& text, int pixelSize);
+    using Key = std::tuple<std::string, int, Lines, int>;  // text, size, lines, wrap width
+    std::unique_ptr<Texture> Set(const Key& key);
 
     std::string path_;
     std::map<int, TTF_Font*> fonts_;
-    std::map<std::pair<std::string, int>, Entry> pictures_;
+    std::map<Key, Entry> pictures_;
     std::uint64_t frame_ = 0;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "engine/core/Math.h"
@@ -13,11 +14,14 @@ struct UiElement {
     engine::GameObject* object;
     engine::Rect rect;  // screen pixels, origin bottom left
     float degrees;      // turned anticlockwise about the rectangle's centre
+    std::optional<engine::Rect> clip{};  // the part of the screen it may show in (a scroll list's viewport)
+    bool Shows(engine::Vector2 point) const { return rect.Contains(point) && (!clip || clip->Contains(point)); }
 };
 
 // The UI of the loaded scenes on a screen of `screenSize` pixels, in drawing order: scenes in
 // load order, each in hierarchy order (a parent before its children, siblings in order), so
-// the last element that contains a point is the one on top there.
+// the last element that shows a point is the one on top there. What lies below a scroll list
+// is clipped to the list's rectangle.
 class UiLayout {
 public:
     static std::vector<UiElement> Collect(engine::Vector2 screenSize);
@@ -25,11 +29,11 @@ public:
     template <class Accepts>
     static const UiElement* TopmostAt(const std::vector<UiElement>& elements, engine::Vector2 point, Accepts accepts) {
         for (auto it = elements.rbegin(); it != elements.rend(); ++it)
-            if (it->rect.Contains(point) && accepts(*it->object)) return &*it;
+            if (it->Shows(point) && accepts(*it->object)) return &*it;
         return nullptr;
     }
 
 private:
-    static void CollectBelow(engine::GameObject& object, engine::Rect parentRect, float scale,
-                             std::vector<UiElement>& out);
+    static void CollectBelow(engine::GameObject& object, engine::Rect parentRect, std::optional<engine::Rect> clip,
+                             float scale, std::vector<UiElement>& out);
 };

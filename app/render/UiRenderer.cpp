@@ -4,14 +4,19 @@
 #include <cmath>
 
 #include "app/render/FlatPainter.h"
+#include "app/render/GlApi.h"
 #include "app/render/SpriteLibrary.h"
 #include "app/render/TextRenderer.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "uifw/TextLayout.h"
 #include "uifw/widgets/Button.h"
 #include "uifw/widgets/Image.h"
 #include "uifw/widgets/ProgressBar.h"
+#include "uifw/widgets/Scrollbar.h"
 #include "uifw/widgets/Slider.h"
 #include "uifw/widgets/Text.h"
+#include "uifw/widgets/Toggle.h"
 
 using engine::Color;
 using engine::Rect;
@@ -25,11 +30,32 @@ constexpr Color kFill{0.95f, 0.75f, 0.25f, 0.95f};
 constexpr Color kBarFill{0.35f, 0.8f, 0.4f, 0.95f};
 constexpr Color kHandle{0.97f, 0.97f, 0.97f, 1};
 constexpr Color kShadow{0, 0, 0, 0.6f};
+// A widget that cannot be used now is drawn grey and faint, and so is what it holds.
+constexpr float kDimmedSaturation = 0.25f;
+constexpr float kDimmedOpacity = 0.5f;
 
 template <class Widget>
 const Widget* Enabled(const engine::GameObject& object) {
     const Widget* widget = object.GetComponent<Widget>();
     return widget && widget->enabled() ? widget : nullptr;
+}
+
+bool IsUnusable(const engine::GameObject& object) {
+    const auto* button = Enabled<uifw::Button>(object);
+    const auto* toggle = Enabled<uifw::Toggle>(object);
+    return (button && !button->interactable) || (toggle && !toggle->interactable);
+}
+
+// Whether the object or one of its ancestors is a widget that cannot be used now.
+bool IsDimmed(const engine::GameObject& object) {
+    for (const engine::Transform* at = &object.transform(); at; at = at->parent())
+        if (IsUnusable(at->gameObject())) return true;
+    return false;
+}
+
+TextRenderer::Lines LinesOf(uifw::TextAlignment alignment) {
+    const float column = uifw::TextLayout::Column(alignment);
+    return column < 0.25f ? TextRenderer::Lines::Left : column > 0.75f ? TextRenderer::Lines::Right : TextRenderer::Lines::Centre;
 }
 
 }  // namespace
@@ -40,25 +66,61 @@ UiRenderer::UiRenderer(FlatPainter& flat, TextRenderer& text, SpriteLibrary& spr
 void UiRenderer::Draw(const std::vector<UiElement>& elements, float scale, const engine::GameObject* pressed) {
     for (const UiElement& element : elements) {
         const engine::GameObject& object = *element.object;
+        Clip(element.clip);
+        dimmed_ = IsDimmed(object);
         const auto* image = Enabled<uifw::Image>(object);
         if (image) DrawImage(*image, element);
         if (const auto* bar = Enabled<uifw::ProgressBar>(object)) DrawProgressBar(*bar, element, image != nullptr);
         if (const auto* slider = Enabled<uifw::Slider>(object)) DrawSlider(*slider, element);
+        if (const auto* scrollbar = Enabled<uifw::Scrollbar>(object)) DrawScrollbar(*scrollbar, element, image != nullptr);
+        if (const auto* toggle = Enabled<uifw::Toggle>(object)) DrawToggle(*toggle, element, image != nullptr);
         if (Enabled<uifw::Button>(object)) DrawButtonFace(element, image != nullptr, &object == pressed);
         if (const auto* text = Enabled<uifw::Text>(object)) DrawText(*text, element, scale);
     }
+    Clip(std::nullopt);
+    dimmed_ = false;
 }
+
+void UiRenderer::Clip(const std::optional<Rect>& clip) {
+    const auto same = [](const Rect& a, const Rect& b) {
+        return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
+    };
+    if (clip.has_value() == clip_.has_value() && (!clip || same(*clip, *clip_))) return;
+    clip_ = clip;
+    if (!clip) {
+        gl::Disable(GL_SCISSOR_TEST);
+        return;
+    }
+    gl::Enable(GL_SCISSOR_TEST);
+    const auto x = static_cast<GLint>(std::floor(clip->x)), y = static_cast<GLint>(std::floor(clip->y));
+    gl::Scissor(x, y, static_cast<GLsizei>(std::ceil(clip->x + clip->width)) - x,
+                static_cast<GLsizei>(std::ceil(clip->y + clip->height)) - y);
+}
+
+Color UiRenderer::Shade(Color color) const {
+    if (!dimmed_) return color;
+    const float grey = (color.r + color.g + color.b) / 3;
+    const auto toward = [grey](float channel) { return grey + (channel - grey) * kDimmedSaturation; };
+    return {toward(color.r), toward(color.g), toward(color.b), color.a * kDimmedOpacity};
+}
+
+void UiRenderer::Fill(Rect rect, Color color) { flat_.FillRect(rect, Shade(color)); }
 
 void UiRenderer::DrawImage(const uifw::Image& image, const UiElement& element) {
     if (image.color.a <= 0) return;
+    const Color color = Shade(image.color);
+    if (const uifw::Picture* picture = image.picture.Get()) {
+        flat_.Screen(element.rect, sprites_.Style(*picture, color), element.degrees);
+        return;
+    }
     const float diameter = std::min(element.rect.width, element.rect.height);
-    flat_.Screen(element.rect, sprites_.Style(image.sprite, image.color, diameter), element.degrees);
+    flat_.Screen(element.rect, sprites_.Style(image.sprite, color, diameter), element.degrees);
 }
 
 void UiRenderer::DrawProgressBar(const uifw::ProgressBar& bar, const UiElement& element, bool hasImage) {
     const Rect& rect = element.rect;
-    if (!hasImage) flat_.FillRect(rect, kTrack);
-    flat_.FillRect({rect.x, rect.y, rect.width * bar.value(), rect.height}, kBarFill);
+    if (!hasImage) Fill(rect, kTrack);
+    Fill({rect.x, rect.y, rect.width * bar.value(), rect.height}, kBarFill);
 }
 
 void UiRenderer::DrawSlider(const uifw::Slider& slider, const UiElement& element) {
@@ -67,29 +129,47 @@ void UiRenderer::DrawSlider(const uifw::Slider& slider, const UiElement& element
     const float fraction = span > 0 ? std::clamp((slider.value() - slider.minValue) / span, 0.0f, 1.0f) : 0.0f;
     const float trackHeight = std::max(2.0f, rect.height * 0.25f);
     const float middle = rect.y + rect.height * 0.5f;
-    flat_.FillRect({rect.x, middle - trackHeight * 0.5f, rect.width, trackHeight}, kTrack);
-    flat_.FillRect({rect.x, middle - trackHeight * 0.5f, rect.width * fraction, trackHeight}, kFill);
-    flat_.FillDisc({rect.x + rect.width * fraction, middle}, std::max(3.0f, rect.height * 0.45f), kHandle);
+    Fill({rect.x, middle - trackHeight * 0.5f, rect.width, trackHeight}, kTrack);
+    Fill({rect.x, middle - trackHeight * 0.5f, rect.width * fraction, trackHeight}, kFill);
+    flat_.FillDisc({rect.x + rect.width * fraction, middle}, std::max(3.0f, rect.height * 0.45f), Shade(kHandle));
+}
+
+void UiRenderer::DrawScrollbar(const uifw::Scrollbar& bar, const UiElement& element, bool hasImage) {
+    if (!hasImage) Fill(element.rect, kTrack);
+    Fill(bar.HandleRect(element.rect), kHandle);
+}
+
+void UiRenderer::DrawToggle(const uifw::Toggle& toggle, const UiElement& element, bool hasImage) {
+    if (!hasImage) Fill(element.rect, kTrack);
+    // A toggle without a graphic of its own shows its state as a filled inner square.
+    if (toggle.graphic.Get() || !toggle.isOn()) return;
+    const Rect& rect = element.rect;
+    const float inset = std::min(rect.width, rect.height) * 0.2f;
+    Fill({rect.x + inset, rect.y + inset, rect.width - 2 * inset, rect.height - 2 * inset}, kFill);
 }
 
 void UiRenderer::DrawButtonFace(const UiElement& element, bool hasImage, bool pressed) {
-    if (!hasImage) flat_.Screen(element.rect, {.color = kPanel}, element.degrees);
+    if (!hasImage) flat_.Screen(element.rect, {.color = Shade(kPanel)}, element.degrees);
     if (pressed) flat_.Screen(element.rect, {.color = kPressedShade}, element.degrees);
 }
 
 void UiRenderer::DrawText(const uifw::Text& text, const UiElement& element, float scale) {
     if (text.color.a <= 0) return;
-    const Texture* picture = text_.Render(text.text, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)));
+    const Rect& rect = element.rect;
+    const int wrapWidth = text.wrap ? std::max(1, static_cast<int>(rect.width)) : 0;
+    const Texture* picture = text_.Render(text.text, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)),
+                                          LinesOf(text.alignment), wrapWidth);
     if (!picture) return;
     const auto width = static_cast<float>(picture->width()), height = static_cast<float>(picture->height());
-    const Rect& rect = element.rect;
-    const Rect placed{std::round(rect.x + (rect.width - width) * 0.5f), std::round(rect.y + (rect.height - height) * 0.5f),
-                      width, height};
+    Rect placed = uifw::TextLayout::Place(rect, {width, height}, text.alignment);
+    placed.x = std::round(placed.x);
+    placed.y = std::round(placed.y);
     // A soft shadow keeps the text legible over the bright sky and the dark scope alike.
+    const Color color = Shade(text.color);
     const float offset = std::max(1.0f, 1.5f * scale);
-    FlatStyle style{.shape = FlatStyle::Shape::Textured, .color = {0, 0, 0, kShadow.a * text.color.a},
+    FlatStyle style{.shape = FlatStyle::Shape::Textured, .color = {0, 0, 0, kShadow.a * color.a},
                     .texture = picture, .uv = {0, 1, 1, -1}};
     flat_.Screen({placed.x + offset, placed.y - offset, width, height}, style, element.degrees);
-    style.color = text.color;
+    style.color = color;
     flat_.Screen(placed, style, element.degrees);
 }

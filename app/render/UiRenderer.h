@@ -1,5 +1,6 @@
 #pragma once
 
+#include <optional>
 #include <vector>
 
 #include "app/render/UiLayout.h"
@@ -10,15 +11,19 @@ class GameObject;
 namespace uifw {
 class Image;
 class ProgressBar;
+class Scrollbar;
 class Slider;
 class Text;
+class Toggle;
 }  // namespace uifw
 class FlatPainter;
 class SpriteLibrary;
 class TextRenderer;
 
 // Draws the screen's UI elements over the world, each with the widgets on its object: its
-// image, progress bar, slider and button face, then its text, centred in its rectangle.
+// image, progress bar, slider, scroll bar, toggle and button face, then its text, placed in
+// its rectangle by its alignment. Elements in a scroll list are clipped to the list; a button
+// or toggle that is not interactable is drawn faint and grey, with all it holds.
 class UiRenderer {
 public:
     UiRenderer(FlatPainter& flat, TextRenderer& text, SpriteLibrary& sprites);
@@ -27,13 +32,20 @@ public:
     void Draw(const std::vector<UiElement>& elements, float scale, const engine::GameObject* pressed);
 
 private:
+    void Clip(const std::optional<engine::Rect>& clip);
+    engine::Color Shade(engine::Color color) const;  // dimmed when the element is
+    void Fill(engine::Rect rect, engine::Color color);
     void DrawImage(const uifw::Image& image, const UiElement& element);
     void DrawProgressBar(const uifw::ProgressBar& bar, const UiElement& element, bool hasImage);
     void DrawSlider(const uifw::Slider& slider, const UiElement& element);
+    void DrawScrollbar(const uifw::Scrollbar& bar, const UiElement& element, bool hasImage);
+    void DrawToggle(const uifw::Toggle& toggle, const UiElement& element, bool hasImage);
     void DrawButtonFace(const UiElement& element, bool hasImage, bool pressed);
     void DrawText(const uifw::Text& text, const UiElement& element, float scale);
 
     FlatPainter& flat_;
     TextRenderer& text_;
     SpriteLibrary& sprites_;
+    std::optional<engine::Rect> clip_;  // the scissor rectangle in force
+    bool dimmed_ = false;               // the element being drawn is
 };

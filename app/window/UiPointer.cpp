@@ -1,52 +1,104 @@
 #include "app/window/UiPointer.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "uifw/widgets/Button.h"
+#include "uifw/widgets/ScrollList.h"
+#include "uifw/widgets/Scrollbar.h"
 #include "uifw/widgets/Slider.h"
+#include "uifw/widgets/Toggle.h"
+
+namespace {
+
+template <class Widget>
+Widget* Usable(const engine::GameObject& object) {
+    auto* widget = object.GetComponent<Widget>();
+    if (!widget || !widget->isActiveAndEnabled()) return nullptr;
+    if constexpr (requires { widget->interactable; })
+        if (!widget->interactable) return nullptr;
+    return widget;
+}
+
+}  // namespace
 
 bool UiPointer::IsInteractive(const engine::GameObject& object) {
-    const auto* button = object.GetComponent<uifw::Button>();
-    if (button && button->isActiveAndEnabled() && button->interactable) return true;
-    const auto* slider = object.GetComponent<uifw::Slider>();
-    return slider && slider->isActiveAndEnabled();
+    return Usable<uifw::Button>(object) || Usable<uifw::Toggle>(object) || Usable<uifw::Slider>(object) ||
+           Usable<uifw::Scrollbar>(object) || Usable<uifw::ScrollList>(object);
 }
 
 bool UiPointer::Hits(engine::Vector2 point, const std::vector<UiElement>& elements) {
     return UiLayout::TopmostAt(elements, point, IsInteractive) != nullptr;
 }
 
+uifw::ScrollList* UiPointer::ListHolding(engine::GameObject& object) {
+    for (engine::Transform* at = &object.transform(); at; at = at->parent())
+        if (auto* list = Usable<uifw::ScrollList>(at->gameObject())) return list;
+    return nullptr;
+}
+
 bool UiPointer::Press(engine::Vector2 point, const std::vector<UiElement>& elements) {
-    button_.Reset();
-    slider_.Reset();
+    Forget();
     const UiElement* hit = UiLayout::TopmostAt(elements, point, IsInteractive);
     if (!hit) return false;
     rect_ = hit->rect;
-    auto* slider = hit->object->GetComponent<uifw::Slider>();
-    if (slider && slider->isActiveAndEnabled()) {
+    pressedAt_ = lastPoint_ = point;
+    engine::GameObject& object = *hit->object;
+    if (auto* slider = Usable<uifw::Slider>(object)) {
         slider_ = slider;
         SlideTo(*slider, rect_, point.x);
+    } else if (auto* scrollbar = Usable<uifw::Scrollbar>(object)) {
+        scrollbar_ = scrollbar;
+        scrollbar->SetValue(scrollbar->ValueAt(rect_, point));
     } else {
-        button_ = hit->object->GetComponent<uifw::Button>();
+        button_ = Usable<uifw::Button>(object);
+        toggle_ = Usable<uifw::Toggle>(object);
+        list_ = ListHolding(object);
     }
     return true;
 }
 
 void UiPointer::Drag(engine::Vector2 point) {
     if (uifw::Slider* slider = slider_.Get()) SlideTo(*slider, rect_, point.x);
+    if (uifw::Scrollbar* scrollbar = scrollbar_.Get()) scrollbar->SetValue(scrollbar->ValueAt(rect_, point));
+    if (uifw::ScrollList* list = list_.Get()) {
+        if (!list->dragging()) {
+            if (std::hypot(point.x - pressedAt_.x, point.y - pressedAt_.y) < kTapDistance) return;
+            // A drag, not a tap: the item under the pointer is let be.
+            button_.Reset();
+            toggle_.Reset();
+            list->BeginDrag();
+        }
+        list->DragBy({point.x - lastPoint_.x, point.y - lastPoint_.y});
+    }
+    lastPoint_ = point;
 }
 
 void UiPointer::Release(engine::Vector2 point) {
-    if (uifw::Button* button = button_.Get(); button && rect_.Contains(point)) button->Press();
-    button_.Reset();
-    slider_.Reset();
+    if (rect_.Contains(point)) {
+        if (uifw::Button* button = button_.Get()) button->Press();
+        if (uifw::Toggle* toggle = toggle_.Get()) toggle->Flip();
+    }
+    if (uifw::ScrollList* list = list_.Get()) list->EndDrag();
+    Forget();
 }
 
 const engine::GameObject* UiPointer::held() const {
     if (const uifw::Button* button = button_.Get()) return &button->gameObject();
+    if (const uifw::Toggle* toggle = toggle_.Get()) return &toggle->gameObject();
     if (const uifw::Slider* slider = slider_.Get()) return &slider->gameObject();
+    if (const uifw::Scrollbar* scrollbar = scrollbar_.Get()) return &scrollbar->gameObject();
     return nullptr;
+}
+
+void UiPointer::Forget() {
+    button_.Reset();
+    toggle_.Reset();
+    slider_.Reset();
+    scrollbar_.Reset();
+    list_.Reset();
 }
 
 void UiPointer::SlideTo(uifw::Slider& slider, engine::Rect rect, float x) {

@@ -49,6 +49,22 @@ public:
         return *this;
     }
 
+    // A field whose script writes go through the owner's setter, so that a widget keeps its
+    // limits and tells its listeners; content and copies take the value as it is.
+    template <class F, class C>
+        requires std::is_base_of_v<C, Owner>
+    FieldSet& Property(std::string name, F C::*member, void (C::*setter)(F)) {
+        const std::size_t at = fields_.size();
+        Field(std::move(name), member);
+        fields_[at].set = [setter](Owner& owner, const InspectValue& value) {
+            F given{};
+            std::string error = FieldTraits<F>::Set(given, value);
+            if (error.empty()) (owner.*setter)(given);
+            return error;
+        };
+        return *this;
+    }
+
     // Operations that content can bind by name (button presses, animation events).
     template <class C>
         requires std::is_base_of_v<C, Owner>

@@ -6,18 +6,21 @@
 #include "engine/content/FieldSet.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "uifw/Picture.h"
 
 namespace uifw {
 
-// A picture on the UI: a named sprite tinted by a colour.
+// A picture on the UI, tinted by a colour: a picture from content when it names one, else a
+// named sprite (a shape).
 class Image : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "Image";
     static void Describe(engine::FieldSet<Image>& fields) {
-        fields.Field("sprite", &Image::sprite).Field("color", &Image::color);
+        fields.Field("sprite", &Image::sprite).Field("picture", &Image::picture).Field("color", &Image::color);
     }
 
     std::string sprite;
+    PictureRef picture;
     engine::Color color{1, 1, 1, 1};
 };
 

@@ -17,7 +17,7 @@ public:
     static void Describe(engine::FieldSet<Slider>& fields) {
         fields.Field("minValue", &Slider::minValue)
             .Field("maxValue", &Slider::maxValue)
-            .Field("value", &Slider::value_)
+            .Property("value", &Slider::value_, &Slider::SetValue)
             .Field("onValueChanged", &Slider::onValueChanged);
     }
 

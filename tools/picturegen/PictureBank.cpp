@@ -1,0 +1,79 @@
+#include "tools/picturegen/PictureBank.h"
+
+namespace picturegen {
+
+namespace {
+constexpr int kIcon = 64;
+constexpr int kAvatar = 96;
+}  // namespace
+
+std::vector<PictureBank::Named> PictureBank::All() {
+    return {
+        {"coin", Coin()},
+        {"diamond", Diamond()},
+        {"lock", Lock()},
+        {"avatar_1", Avatar({70, 110, 160}, {40, 60, 90}, {230, 190, 150})},
+        {"avatar_2", Avatar({150, 70, 60}, {90, 40, 35}, {200, 150, 110})},
+        {"avatar_3", Avatar({70, 140, 90}, {35, 80, 50}, {160, 110, 80})},
+        {"avatar_4", Avatar({140, 110, 60}, {80, 60, 30}, {240, 205, 170})},
+        {"rifle_bolt", Rifle(false)},
+        {"rifle_marksman", Rifle(true)},
+    };
+}
+
+Canvas PictureBank::Coin() {
+    Canvas c(kIcon, kIcon);
+    c.Disc({32, 32}, 30, {170, 120, 20});
+    c.Disc({32, 32}, 25, {245, 190, 50});
+    c.Ring({32, 32}, 19, 16, {200, 145, 30});
+    c.Box({29, 20}, {35, 44}, 2, {200, 145, 30});
+    return c;
+}
+
+Canvas PictureBank::Diamond() {
+    Canvas c(kIcon, kIcon);
+    c.Polygon({{12, 24}, {22, 10}, {42, 10}, {52, 24}, {32, 56}}, {40, 150, 220});
+    c.Polygon({{12, 24}, {52, 24}, {32, 56}}, {80, 190, 245});
+    c.Polygon({{22, 10}, {32, 24}, {42, 10}}, {170, 230, 255});
+    return c;
+}
+
+Canvas PictureBank::Lock() {
+    Canvas c(kIcon, kIcon);
+    c.Ring({32, 26}, 16, 10, {200, 200, 205});
+    c.Box({16, 26}, {22, 34}, 0, {200, 200, 205});
+    c.Box({42, 26}, {48, 34}, 0, {200, 200, 205});
+    c.Box({10, 30}, {54, 58}, 5, {120, 125, 135});
+    c.Disc({32, 41}, 5, {40, 40, 45});
+    c.Box({30, 42}, {34, 51}, 1, {40, 40, 45});
+    return c;
+}
+
+Canvas PictureBank::Avatar(Colour background, Colour shirt, Colour skin) {
+    Canvas c(kAvatar, kAvatar);
+    c.Box({0, 0}, {96, 96}, 14, background);
+    c.Disc({48, 100}, 40, shirt);
+    c.Box({40, 52}, {56, 68}, 3, skin);
+    c.Disc({48, 40}, 20, skin);
+    // A cap, brim to the front.
+    c.Box({27, 18}, {69, 32}, 8, shirt);
+    c.Box({24, 28}, {72, 33}, 2, shirt);
+    return c;
+}
+
+Canvas PictureBank::Rifle(bool longBarrel) {
+    Canvas c(2 * kIcon, kIcon / 2);
+    const Colour steel{55, 58, 62};
+    const Colour wood{120, 80, 45};
+    const float muzzle = longBarrel ? 126 : 112;
+    c.Box({58, 11}, {muzzle, 15}, 1, steel);                                     // barrel
+    c.Polygon({{2, 12}, {20, 10}, {70, 12}, {74, 18}, {34, 19}, {4, 26}}, wood);  // stock
+    c.Box({38, 8}, {70, 14}, 2, steel);                                          // receiver
+    c.Box({40, 3}, {66, 7}, 2, steel);                                           // scope
+    c.Box({44, 6}, {47, 9}, 0, steel);
+    c.Box({59, 6}, {62, 9}, 0, steel);
+    c.Box({46, 18}, {49, 24}, 1, steel);  // trigger guard
+    return c;
+}
+
+}  // namespace picturegen

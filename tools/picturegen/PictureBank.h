@@ -1,0 +1,28 @@
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "tools/picturegen/Canvas.h"
+
+namespace picturegen {
+
+// The pictures the game needs that nobody ships: the currency icons, the lock of a closed mode,
+// the players' avatars and rifle silhouettes, each under its content name.
+class PictureBank {
+public:
+    struct Named {
+        std::string name;
+        Canvas canvas;
+    };
+    static std::vector<Named> All();
+
+private:
+    static Canvas Coin();
+    static Canvas Diamond();
+    static Canvas Lock();
+    static Canvas Avatar(Colour background, Colour shirt, Colour skin);
+    static Canvas Rifle(bool longBarrel);
+};
+
+}  // namespace picturegen

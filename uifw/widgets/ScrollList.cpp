@@ -1,0 +1,131 @@
+#include "uifw/widgets/ScrollList.h"
+
+#include <algorithm>
+#include <cmath>
+
+#include "engine/core/Time.h"
+#include "engine/core/Transform.h"
+#include "engine/core/World.h"
+#include "uifw/RectTransform.h"
+
+namespace uifw {
+
+namespace {
+
+// A glide slower than this, in reference pixels a second, has stopped.
+constexpr float kRestingSpeed = 1;
+
+float ScreenScale() { return RectTransform::ScaleFor(engine::World::Current().screenSize); }
+
+}  // namespace
+
+void ScrollList::SetPosition(float position) {
+    position_ = std::isnan(position) ? 0.0f : std::clamp(position, 0.0f, 1.0f);
+    velocity_ = 0;
+    Place();
+}
+
+void ScrollList::BeginDrag() {
+    dragging_ = true;
+    velocity_ = 0;
+    draggedSinceUpdate_ = 0;
+}
+
+void ScrollList::DragBy(engine::Vector2 screenPixels) {
+    if (!dragging_) return;
+    // Content follows the finger: up (or left) brings the later items into view.
+    const float toward = (horizontal ? -screenPixels.x : screenPixels.y) / ScreenScale();
+    draggedSinceUpdate_ += toward;
+    const float length = ScrollableLength();
+    if (length > 0) SetPosition(position_ + toward / length);
+}
+
+void ScrollList::EndDrag() { dragging_ = false; }
+
+float ScrollList::ViewportLength() const {
+    const engine::Vector2 screen = engine::World::Current().screenSize;
+    const float scale = RectTransform::ScaleFor(screen);
+    const auto rect = RectTransform::ScreenRect(gameObject(), {0, 0, screen.x, screen.y}, scale);
+    if (!rect || scale <= 0) return 0;
+    return (horizontal ? rect->width : rect->height) / scale;
+}
+
+float ScrollList::ScrollableLength() const {
+    const engine::GameObject* holder = content.Get();
+    const auto* placement = holder ? holder->GetComponent<RectTransform>() : nullptr;
+    if (!placement) return 0;
+    const float contentLength = horizontal ? placement->sizeDelta.x : placement->sizeDelta.y;
+    return std::max(0.0f, contentLength - ViewportLength());
+}
+
+void ScrollList::Update() {
+    Arrange();
+    if (Scrollbar* bar = scrollbar.Get(); bar && bar->value() != shownOnBar_ && shownOnBar_ >= 0) SetPosition(bar->value());
+    const float seconds = engine::Time::unscaledDeltaTime();
+    if (dragging_) {
+        // The speed at the moment the pointer lets go is the speed of its last frame.
+        if (seconds > 0) velocity_ = draggedSinceUpdate_ / seconds;
+        draggedSinceUpdate_ = 0;
+    } else {
+        Glide(seconds);
+    }
+    Place();
+}
+
+void ScrollList::Arrange() {
+    engine::GameObject* holder = content.Get();
+    auto* box = holder ? holder->GetComponent<RectTransform>() : nullptr;
+    if (!box) return;
+    float cursor = 0;
+    bool first = true;
+    for (engine::Transform* child : holder->transform().children()) {
+        auto* item = child->gameObject().GetComponent<RectTransform>();
+        if (!item || !child->gameObject().activeSelf()) continue;
+        if (!first) cursor += spacing;
+        first = false;
+        if (horizontal) {
+            item->anchorMin.x = item->anchorMax.x = item->pivot.x = 0;
+            item->anchoredPosition.x = cursor;
+            cursor += item->sizeDelta.x;
+        } else {
+            item->anchorMin.y = item->anchorMax.y = item->pivot.y = 1;
+            item->anchoredPosition.y = -cursor;
+            cursor += item->sizeDelta.y;
+        }
+    }
+    if (horizontal) {
+        box->anchorMin.x = box->anchorMax.x = box->pivot.x = 0;
+        box->sizeDelta.x = cursor;
+    } else {
+        box->anchorMin.y = box->anchorMax.y = box->pivot.y = 1;
+        box->sizeDelta.y = cursor;
+    }
+}
+
+void ScrollList::Glide(float seconds) {
+    if (velocity_ == 0 || seconds <= 0) return;
+    const float length = ScrollableLength();
+    const float kept = velocity_ * std::pow(std::clamp(decelerationRate, 0.0f, 1.0f), seconds);
+    const float moved = length > 0 ? position_ + velocity_ * seconds / length : 0.0f;
+    position_ = std::clamp(moved, 0.0f, 1.0f);
+    // At an end, or slow enough to be still, the glide is over.
+    velocity_ = moved != position_ || std::fabs(kept) < kRestingSpeed ? 0.0f : kept;
+}
+
+void ScrollList::Place() {
+    engine::GameObject* holder = content.Get();
+    auto* box = holder ? holder->GetComponent<RectTransform>() : nullptr;
+    const float length = ScrollableLength();
+    if (box) {
+        if (horizontal) box->anchoredPosition.x = -position_ * length;
+        else box->anchoredPosition.y = position_ * length;
+    }
+    if (Scrollbar* bar = scrollbar.Get()) {
+        const float contentLength = length + ViewportLength();
+        bar->SetSize(contentLength > 0 ? 1 - length / contentLength : 1);
+        bar->SetValue(position_);
+        shownOnBar_ = bar->value();
+    }
+}
+
+}  // namespace uifw
