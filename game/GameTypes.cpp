@@ -19,6 +19,7 @@
 #include "game/ui/RangeHud.h"
 #include "game/ui/InternetDetection.h"
 #include "game/ui/SceneLoader.h"
+#include "game/ui/SwipeMenu.h"
 #include "game/shooting/ballistics/BulletDemo.h"
 #include "game/shooting/ballistics/RoomManager.h"
 #include "game/util/UtilTypes.h"
@@ -40,6 +41,7 @@ void RegisterGameTypes() {
     engine::TypeRegistry::Register<RangeHud>();
     engine::TypeRegistry::Register<SceneLoader>();
     engine::TypeRegistry::Register<InternetDetection>();
+    engine::TypeRegistry::Register<UiCtrl::SwipeMenu>();
     RegisterRifleTypes();
     RegisterShotTypes();
     RegisterAudioTypes();
