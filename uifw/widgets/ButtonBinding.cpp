@@ -7,15 +7,17 @@
 
 namespace uifw {
 
+void CallBinding(const ButtonBinding& binding, std::string_view caller) {
+    engine::GameObject* target = binding.target.Get();
+    const engine::ComponentType* type = engine::TypeRegistry::Find(binding.component);
+    engine::Component* component = target && type ? target->GetComponent(*type) : nullptr;
+    const engine::InspectValue* argument = binding.argument ? &*binding.argument : nullptr;
+    if (!component || !type->CallWith(*component, binding.method, argument).empty())
+        engine::Log::Warning(std::string(caller) + ": nothing answers " + binding.component + "." + binding.method);
+}
+
 void CallBindings(const std::vector<ButtonBinding>& bindings, std::string_view widget) {
-    for (const ButtonBinding& binding : bindings) {
-        engine::GameObject* target = binding.target.Get();
-        const engine::ComponentType* type = engine::TypeRegistry::Find(binding.component);
-        engine::Component* component = target && type ? target->GetComponent(*type) : nullptr;
-        const engine::InspectValue* argument = binding.argument ? &*binding.argument : nullptr;
-        if (!component || !type->CallWith(*component, binding.method, argument).empty())
-            engine::Log::Warning(std::string(widget) + ": nothing answers " + binding.component + "." + binding.method);
-    }
+    for (const ButtonBinding& binding : bindings) CallBinding(binding, widget);
 }
 
 }  // namespace uifw

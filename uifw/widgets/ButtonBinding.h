@@ -22,7 +22,9 @@ struct ButtonBinding {
     std::optional<engine::InspectValue> argument{};
 };
 
-// Calls every binding in order; one that nothing answers is logged with the widget's name.
+// Calls the bound operation; one that nothing answers is logged with the caller's name.
+void CallBinding(const ButtonBinding& binding, std::string_view caller);
+// Calls every binding in order, as CallBinding does.
 void CallBindings(const std::vector<ButtonBinding>& bindings, std::string_view widget);
 
 }  // namespace uifw
