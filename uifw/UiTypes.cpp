@@ -2,6 +2,9 @@
 
 #include "engine/content/ComponentType.h"
 #include "uifw/RectTransform.h"
+#include "uifw/events/NavigationGraph.h"
+#include "uifw/popups/Popup.h"
+#include "uifw/views/View.h"
 #include "uifw/widgets/Button.h"
 #include "uifw/widgets/Image.h"
 #include "uifw/widgets/ProgressBar.h"
@@ -23,6 +26,9 @@ void RegisterUiTypes() {
     engine::TypeRegistry::Register<Toggle>();
     engine::TypeRegistry::Register<Scrollbar>();
     engine::TypeRegistry::Register<ScrollList>();
+    engine::TypeRegistry::Register<Popup>();
+    engine::TypeRegistry::Register<View>();
+    engine::TypeRegistry::Register<NavigationGraph>();
 }
 
 }  // namespace uifw

@@ -16,13 +16,31 @@ const FieldAccess<Component>* ComponentType::FindField(std::string_view fieldNam
     return nullptr;
 }
 
-bool ComponentType::Call(Component& component, std::string_view methodName) const {
+const FieldSet<Component>::NamedMethod* ComponentType::FindMethod(std::string_view methodName) const {
     for (const auto& method : methods)
-        if (method.name == methodName) {
-            method.call(component);
-            return true;
-        }
-    return false;
+        if (method.name == methodName) return &method;
+    return nullptr;
+}
+
+bool ComponentType::Call(Component& component, std::string_view methodName) const {
+    return CallWith(component, methodName, nullptr).empty();
+}
+
+std::string ComponentType::CheckCall(std::string_view methodName, const InspectValue* argument) const {
+    const auto* method = FindMethod(methodName);
+    if (!method) return name + " has no operation \"" + std::string(methodName) + "\"";
+    const std::string operation = name + "." + std::string(methodName);
+    if (!method->checkArgument) return argument ? operation + " takes no value" : std::string();
+    if (!argument) return operation + " needs a value";
+    if (std::string error = method->checkArgument(*argument); !error.empty()) return operation + ": " + error;
+    return {};
+}
+
+std::string ComponentType::CallWith(Component& component, std::string_view methodName,
+                                    const InspectValue* argument) const {
+    std::string error = CheckCall(methodName, argument);
+    if (error.empty()) FindMethod(methodName)->call(component, argument);
+    return error;
 }
 
 void TypeRegistry::Add(const ComponentType& type) { Types()[type.name] = &type; }

@@ -30,8 +30,15 @@ struct ComponentType {
     bool ticks = true;  // has Update, LateUpdate or FixedUpdate
 
     const FieldAccess<Component>* FindField(std::string_view fieldName) const;
-    // Calls the named operation; false when the type has none of that name.
+    const FieldSet<Component>::NamedMethod* FindMethod(std::string_view methodName) const;
+    // Calls the named operation without a value; false when the type has no such operation or
+    // that operation needs a value.
     bool Call(Component& component, std::string_view methodName) const;
+    // Whether the named operation can be called with `argument` (none: without a value); the
+    // reason when not, empty when it can.
+    std::string CheckCall(std::string_view methodName, const InspectValue* argument) const;
+    // Calls it when CheckCall allows; returns CheckCall's answer.
+    std::string CallWith(Component& component, std::string_view methodName, const InspectValue* argument) const;
 };
 
 // A component class T names itself with `static constexpr std::string_view kTypeName` and may
@@ -71,7 +78,11 @@ const ComponentType& TypeOf() {
                 built.fields.push_back(std::move(erased));
             }
             for (const auto& method : fields.methods())
-                built.methods.push_back({method.name, [call = method.call](Component& c) { call(static_cast<T&>(c)); }});
+                built.methods.push_back({method.name,
+                                         [call = method.call](Component& c, const InspectValue* argument) {
+                                             call(static_cast<T&>(c), argument);
+                                         },
+                                         method.checkArgument});
         }
         return built;
     }();

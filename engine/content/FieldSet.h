@@ -65,18 +65,37 @@ public:
         return *this;
     }
 
-    // Operations that content can bind by name (button presses, animation events).
+    // Operations that content can bind by name (button presses, animation events, UI events).
     template <class C>
         requires std::is_base_of_v<C, Owner>
     FieldSet& Method(std::string name, void (C::*operation)()) {
-        methods_.push_back({std::move(name), [operation](Owner& owner) { (owner.*operation)(); }});
+        methods_.push_back({std::move(name), [operation](Owner& owner, const InspectValue*) { (owner.*operation)(); }, {}});
+        return *this;
+    }
+    // An operation of one value (a bool, int, float or text), given by the binding or the script.
+    template <class C, class A>
+        requires std::is_base_of_v<C, Owner>
+    FieldSet& Method(std::string name, void (C::*operation)(A)) {
+        using Value = std::remove_cvref_t<A>;
+        auto check = [](const InspectValue& argument) {
+            Value value{};
+            return FieldTraits<Value>::Set(value, argument);
+        };
+        auto call = [operation](Owner& owner, const InspectValue* argument) {
+            Value value{};
+            if (argument) FieldTraits<Value>::Set(value, *argument);
+            (owner.*operation)(value);
+        };
+        methods_.push_back({std::move(name), std::move(call), std::move(check)});
         return *this;
     }
 
     const std::vector<FieldAccess<Owner>>& fields() const { return fields_; }
     struct NamedMethod {
         std::string name;
-        std::function<void(Owner&)> call;
+        std::function<void(Owner&, const InspectValue* argument)> call;  // the argument checked
+        // Whether a value fits the argument (error text or empty); none for an operation without one.
+        std::function<std::string(const InspectValue&)> checkArgument;
     };
     const std::vector<NamedMethod>& methods() const { return methods_; }
     const FieldAccess<Owner>* Find(std::string_view name) const {

@@ -1,0 +1,114 @@
+#include "uifw/events/NavigationGraph.h"
+
+#include "engine/content/ContentLibrary.h"
+#include "engine/content/LoadContext.h"
+#include "engine/core/World.h"
+#include "engine/system/Log.h"
+#include "uifw/ObjectPath.h"
+#include "uifw/events/UiEvents.h"
+#include "uifw/popups/Popup.h"
+#include "uifw/popups/PopupCatalogue.h"
+
+namespace uifw {
+namespace {
+
+std::string ReadStep(const nlohmann::json& j, NavigationGraph::Step& step, engine::LoadContext& context) {
+    using Kind = NavigationGraph::Step::Kind;
+    if (!j.is_object() || j.size() != 1) return "a step is {\"show\"|\"hide\"|\"popup\"|\"call\": ...}";
+    const std::string key = j.begin().key();
+    const nlohmann::json& value = j.begin().value();
+    if (key == "show" || key == "hide") {
+        step.kind = key == "show" ? Kind::Show : Kind::Hide;
+        if (!value.is_string()) return key + ": expected the path of a view";
+        return engine::FieldTraits<engine::Handle<View>>::Read(value, step.view, context);
+    }
+    if (key == "popup") {
+        step.kind = Kind::Popup;
+        if (!value.is_string()) return "popup: expected a popup name";
+        step.popup = value.get<std::string>();
+        return {};
+    }
+    if (key == "call") {
+        step.kind = Kind::Call;
+        return engine::FieldTraits<ButtonBinding>::Read(value, step.call, context);
+    }
+    return "unknown step \"" + key + "\"";
+}
+
+// Builds the graph from the document; the error names the place.
+std::string ReadGraph(const nlohmann::json& document, NavigationGraph::Graph& graph, engine::LoadContext& context) {
+    if (!document.is_object() || !document.contains("events") || !document["events"].is_object())
+        return context.Where("") + "a graph is an object with \"events\"";
+    for (const auto& [event, steps] : document["events"].items()) {
+        context.PushPlace("events[\"" + event + "\"]");
+        if (!steps.is_array()) return context.Where("") + "expected a list of steps";
+        // Sized first: references are bound into the steps where they stay.
+        std::vector<NavigationGraph::Step>& list = graph[event];
+        list.resize(steps.size());
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            context.PushPlace("[" + std::to_string(i) + "]");
+            if (auto error = ReadStep(steps[i], list[i], context); !error.empty()) return context.Where("") + error;
+            context.PopPlace();
+        }
+        context.PopPlace();
+    }
+    return {};
+}
+
+std::string BindPaths(engine::LoadContext& context) {
+    for (const auto& deferred : context.deferred()) {
+        std::string error;
+        engine::GameObject* target = FindObjectAtPath(engine::World::Current(), deferred.path, error);
+        if (!target) return deferred.where + ": " + error;
+        if (error = deferred.bind(target); !error.empty()) return deferred.where + ": \"" + deferred.path + "\": " + error;
+    }
+    return {};
+}
+
+}  // namespace
+
+bool NavigationGraph::Load() {
+    graph_.clear();
+    std::string error;
+    const auto document = engine::ContentLibrary::ReadJson(graphFile, error);
+    engine::LoadContext context(engine::World::Current().content(), graphFile);
+    Graph graph;
+    if (document) error = ReadGraph(*document, graph, context);
+    if (error.empty()) error = BindPaths(context);
+    if (!error.empty()) {
+        engine::Log::Error("navigation graph: " + error + "; no UI event is answered");
+        return false;
+    }
+    graph_ = std::move(graph);
+    return true;
+}
+
+bool NavigationGraph::Answer(std::string_view event) {
+    const auto found = graph_.find(event);
+    if (found == graph_.end()) return false;
+    for (const Step& step : found->second) switch (step.kind) {
+            case Step::Kind::Show:
+                if (View* view = step.view.Get()) view->Show();
+                break;
+            case Step::Kind::Hide:
+                if (View* view = step.view.Get()) view->Hide();
+                break;
+            case Step::Kind::Popup:
+                if (Popup* popup = PopupCatalogue::Get(step.popup)) popup->Show();
+                break;
+            case Step::Kind::Call:
+                CallBinding(step.call, "navigation graph, \"" + std::string(event) + "\"");
+                break;
+        }
+    return true;
+}
+
+void NavigationGraph::OnEnable() {
+    answererId_ = UiEvents::AddAnswerer([this](std::string_view event) { return Answer(event); });
+}
+
+void NavigationGraph::Start() { Load(); }
+
+void NavigationGraph::OnDisable() { UiEvents::RemoveAnswerer(answererId_); }
+
+}  // namespace uifw

@@ -1,0 +1,89 @@
+#include "uifw/events/UiEvents.h"
+
+#include <vector>
+
+#include "engine/core/World.h"
+#include "engine/system/Log.h"
+#include "uifw/WatcherList.h"
+
+namespace uifw {
+namespace {
+
+// The world's queue of events waiting for their answer.
+class UiEventQueue : public engine::WorldSystem {
+public:
+    void AfterRoutines() override { Answer(); }
+    void EndOfFrame() override { Answer(); }
+
+    void Push(std::string event) { pending_.push_back(std::move(event)); }
+    void Answer();
+    std::vector<std::pair<int, UiEvents::Answerer>> answerers;
+    int lastAnswererId = 0;
+
+private:
+    bool AnswerOne(std::string_view event);
+
+    std::vector<std::string> pending_;
+    bool answering_ = false;
+};
+
+void UiEventQueue::Answer() {
+    if (answering_) return;  // the outer call answers what is sent meanwhile
+    answering_ = true;
+    // By index: answering may send more events, which join the end of the queue.
+    for (std::size_t i = 0; i < pending_.size(); ++i) {
+        const std::string event = pending_[i];
+        if (!AnswerOne(event)) engine::Log::Info("UI event \"" + event + "\": nothing answers it");
+    }
+    pending_.clear();
+    answering_ = false;
+}
+
+bool UiEventQueue::AnswerOne(std::string_view event) {
+    bool answered = false;
+    const auto current = answerers;  // an answer may add or remove answerers
+    for (const auto& [id, answerer] : current)
+        if (answerer(event)) answered = true;
+    return answered;
+}
+
+UiEventQueue& Queue() { return engine::World::Current().Get<UiEventQueue>(); }
+
+WatcherList<std::string_view>& Watchers() {
+    static WatcherList<std::string_view> watchers;
+    return watchers;
+}
+
+}  // namespace
+
+void UiEvents::Send(std::string event) {
+    Watchers().Notify(event);
+    if (!engine::World::HasCurrent()) {
+        engine::Log::Warning("UI event \"" + event + "\" sent with no world running");
+        return;
+    }
+    Queue().Push(std::move(event));
+}
+
+void UiEvents::Flush() {
+    if (engine::World::HasCurrent()) Queue().Answer();
+}
+
+int UiEvents::AddAnswerer(Answerer answerer) {
+    UiEventQueue& queue = Queue();
+    queue.answerers.emplace_back(++queue.lastAnswererId, std::move(answerer));
+    return queue.lastAnswererId;
+}
+
+void UiEvents::RemoveAnswerer(int id) {
+    if (!engine::World::HasCurrent()) return;
+    std::erase_if(Queue().answerers, [id](const auto& entry) { return entry.first == id; });
+}
+
+int UiEvents::AddWatcher(std::function<void(std::string_view event)> watcher) {
+    return Watchers().Add(std::move(watcher));
+}
+
+void UiEvents::RemoveWatcher(int id) { Watchers().Remove(id); }
+
+}  // namespace uifw

@@ -1,0 +1,32 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+
+namespace uifw {
+
+// The named UI event broadcast ("Go To PVE", "Go To Home", ...). An event is answered after the
+// operation that sent it has returned, in the order sent, within the same frame: sends are
+// queued and the queue is answered after the frame's updates and routines, and again at the end
+// of the frame for what LateUpdate sent. An event that nothing answers is a debug line.
+class UiEvents {
+public:
+    // Sending
+    static void Send(std::string event);
+    // Answers every event queued so far, and those sent while answering, in order. For callers
+    // outside the frame (a script command) that want the answers before they go on.
+    static void Flush();
+
+    // Answering: an answerer returns whether it answered the event. Answerers belong to the
+    // current world.
+    using Answerer = std::function<bool(std::string_view event)>;
+    static int AddAnswerer(Answerer answerer);
+    static void RemoveAnswerer(int id);
+
+    // Watching: every event by name, as it is sent (traces).
+    static int AddWatcher(std::function<void(std::string_view event)> watcher);
+    static void RemoveWatcher(int id);
+};
+
+}  // namespace uifw
