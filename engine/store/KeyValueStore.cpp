@@ -4,7 +4,6 @@
 
 #include <algorithm>
 #include <array>
-#include <ctime>
 #include <filesystem>
 #include <limits>
 #include <new>
@@ -14,6 +13,7 @@
 #include "engine/store/SqliteStatement.h"
 #include "engine/system/AppPaths.h"
 #include "engine/system/Log.h"
+#include "engine/system/Timestamp.h"
 
 namespace engine {
 namespace {
@@ -80,17 +80,8 @@ std::string FirstProblem(const std::string& verdict) {
     return verdict;
 }
 
-std::string Timestamp() {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char text[32];
-    std::strftime(text, sizeof text, "%Y%m%d-%H%M%S", &local);
-    return text;
-}
-
 std::string FreeDamagedName(const std::string& path) {
-    const std::string base = path + ".damaged-" + Timestamp();
+    const std::string base = path + ".damaged-" + LocalTimestamp();
     std::string candidate = base;
     std::error_code unused;
     for (int n = 2; std::filesystem::exists(candidate, unused); ++n) candidate = base + "-" + std::to_string(n);

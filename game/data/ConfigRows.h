@@ -34,4 +34,6 @@ struct RecordConfig {
     std::string name;    // the rival
     std::string scores;  // player's total:rival's total
     bool isWin = false;
+
+    bool operator==(const RecordConfig&) const = default;
 };

@@ -31,11 +31,18 @@ struct CsvTable {
     std::vector<CsvIssue> issues;   // format problems, in line order
 };
 
+// Whether a quoted cell may go on past a line break. The tables keep every cell on its line; the
+// battle history quotes a rival's name that holds a line break, and reads it back whole.
+enum class CsvQuotedLineBreaks {
+    EndTheCell,
+    StayInTheCell,  // until the closing quote; a quote that never closes ends at its line after all
+};
+
 // Reads UTF-8 text by the rules every table of the game shares: lines end at \n, \r\n or \r
 // and a cell never continues on the next line; empty lines and lines starting with "#" are
 // skipped; the first other line is the header and picks the separator (its first tab or ";",
 // else ","); cells may be quoted as in RFC 4180 within their line; cells are not trimmed.
 // Never fails: problems are listed in `issues` and the rows are still read as well as possible.
-CsvTable ParseCsv(std::string_view utf8Text);
+CsvTable ParseCsv(std::string_view utf8Text, CsvQuotedLineBreaks lineBreaks = CsvQuotedLineBreaks::EndTheCell);
 
 }  // namespace game

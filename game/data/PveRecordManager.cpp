@@ -2,14 +2,18 @@
 
 #include <algorithm>
 #include <climits>
+#include <cstddef>
 #include <cstdint>
 #include <optional>
+#include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/inspect/Inspector.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/Log.h"
+#include "engine/system/Timestamp.h"
 
 namespace Pve {
 namespace {
@@ -17,6 +21,7 @@ namespace {
 constexpr std::string_view kRecordsKey = "PveRecords";
 constexpr std::string_view kDamagedKey = "PveRecords.damaged";
 constexpr int kLevelCount = 51;
+constexpr std::size_t kFewestRecords = 2;
 
 std::string ToJson(const std::vector<PveRecord>& records) {
     nlohmann::ordered_json list = nlohmann::ordered_json::array();
@@ -48,19 +53,55 @@ struct ParsedRecords {
     std::string fault;  // empty when the text held records
 };
 
-// An empty list counts as damaged too: the game never stores one, and it would leave no level to play.
+// Why the parsed `records` cannot be the game's own list, or nothing when they can be. The game
+// never stores fewer than two levels (one would leave no next level to unlock), nor a level
+// outside the campaign, nor a level twice (a look-up would only ever see the first).
+std::optional<std::string> ListFault(const std::vector<PveRecord>& records) {
+    if (records.size() < kFewestRecords)
+        return records.empty() ? "the list is empty" : "the list holds only one level";
+    std::vector<bool> seen(kLevelCount + 1, false);
+    for (const PveRecord& record : records) {
+        if (record.level < 1 || record.level > kLevelCount)
+            return "level " + std::to_string(record.level) + " is not a campaign level (1 to " +
+                   std::to_string(kLevelCount) + ")";
+        if (seen[static_cast<std::size_t>(record.level)]) return "level " + std::to_string(record.level) + " is listed twice";
+        seen[static_cast<std::size_t>(record.level)] = true;
+    }
+    return std::nullopt;
+}
+
 ParsedRecords ParseRecords(const std::string& text) {
     const nlohmann::json list = nlohmann::json::parse(text, nullptr, false);
     if (list.is_discarded()) return {{}, "it is not JSON"};
     if (!list.is_array()) return {{}, "it is not a list"};
-    if (list.empty()) return {{}, "the list is empty"};
     ParsedRecords parsed;
     for (const nlohmann::json& entry : list) {
         if (auto fault = RecordFault(entry)) return {{}, *fault};
         parsed.records.push_back({entry["level"].get<int>(), static_cast<LevelStatus>(entry["Status"].get<int>()),
                                   entry["Star"].get<int>()});
     }
+    if (auto fault = ListFault(parsed.records)) return {{}, *fault};
     return parsed;
+}
+
+// The store answers a key of the other kind with the default, so two different defaults tell
+// a number stored under the key from a text.
+std::optional<int> StoredNumber(std::string_view key) {
+    if (!engine::Prefs::HasKey(key)) return std::nullopt;
+    const int value = engine::Prefs::GetInt(key, 0);
+    if (value != engine::Prefs::GetInt(key, 1)) return std::nullopt;
+    return value;
+}
+
+// A key no earlier backup uses, so a second damage never replaces the first one's copy.
+std::string FreeDamagedKey() {
+    return engine::TimestampedName(std::string(kDamagedKey),
+                                   [](const std::string& key) { return engine::Prefs::HasKey(key); });
+}
+
+void LogDamaged(const std::string& fault, const std::string& backupKey) {
+    engine::Log::Error("PveRecordManager: the stored campaign progress is damaged (" + fault + "); kept it under \"" +
+                       backupKey + "\" and started a fresh set");
 }
 
 }  // namespace
@@ -74,16 +115,22 @@ PveRecord* PveRecordManager::GetPveRecord(int level) {
 
 void PveRecordManager::InitRecords() {
     const std::string stored = engine::Prefs::GetString(kRecordsKey, "");
-    if (stored.empty()) return StartFresh();
+    if (stored.empty()) {
+        if (const std::optional<int> number = StoredNumber(kRecordsKey)) {
+            const std::string backupKey = FreeDamagedKey();
+            engine::Prefs::SetInt(backupKey, *number);
+            LogDamaged("it is the number " + std::to_string(*number) + ", not a text", backupKey);
+        }
+        return StartFresh();
+    }
     ParsedRecords parsed = ParseRecords(stored);
     if (parsed.fault.empty()) {
         PveRecords = std::move(parsed.records);
         return;
     }
-    engine::Log::Error("PveRecordManager: the stored campaign progress is damaged (" + parsed.fault +
-                       "); kept it under \"" +
-                       std::string(kDamagedKey) + "\" and started a fresh set");
-    engine::Prefs::SetString(kDamagedKey, stored);
+    const std::string backupKey = FreeDamagedKey();
+    engine::Prefs::SetString(backupKey, stored);
+    LogDamaged(parsed.fault, backupKey);
     StartFresh();
 }
 
@@ -117,6 +164,7 @@ void PveRecordManager::RegisterInspectables() {
             const std::optional<int> status = engine::InspectAsInt(value);
             if (status != 0 && status != 1) return "Status takes 0 (locked) or 1 (unlocked)";
             record->Status = static_cast<LevelStatus>(*status);
+            Save();
             return {};
         });
     Inspector::Register(
@@ -132,6 +180,7 @@ void PveRecordManager::RegisterInspectables() {
             const std::optional<int> star = engine::InspectAsInt(value);
             if (!star) return "Star takes a whole number";
             record->Star = *star;
+            Save();
             return {};
         });
     Inspector::Register("PveRecordManager.count", [](Inspector::Indices) -> std::optional<engine::InspectValue> {

@@ -5,7 +5,6 @@
 #include "engine/system/Log.h"
 #include "engine/system/TextResources.h"
 #include "game/data/ConfigTableReader.h"
-#include "game/data/HistoryFile.h"
 
 void ReadCSV::Awake() {
     ReadGradeConfig();
@@ -53,11 +52,12 @@ void ReadCSV::ReadPlayerSetUpConfig() {
 }
 
 void ReadCSV::ReadRecordConfig(const std::string& fileName) {
-    HistoryFile::Read(engine::AppPaths::DataDirectory() + "/" + fileName, kHistoryLimit, historyList);
+    historyOnDisk_ = HistoryFile::Read(engine::AppPaths::DataFile(fileName), kHistoryLimit);
+    historyList.insert(historyList.end(), historyOnDisk_.entries.begin(), historyOnDisk_.entries.end());
 }
 
 void ReadCSV::SaveHistoryConfig(const std::string& fileName) {
-    HistoryFile::Write(engine::AppPaths::DataDirectory() + "/" + fileName, historyList);
+    HistoryFile::Save(engine::AppPaths::DataFile(fileName), historyList, historyOnDisk_);
 }
 
 void ReadCSV::ResetForTests() {
@@ -66,6 +66,7 @@ void ReadCSV::ResetForTests() {
     playerSetUpList.clear();
     historyList.clear();
     startupError_.clear();
+    historyOnDisk_ = {};
 }
 
 namespace {

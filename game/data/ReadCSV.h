@@ -8,9 +8,11 @@
 
 #include "engine/core/Component.h"
 #include "game/data/ConfigRows.h"
+#include "game/data/HistoryFile.h"
 
 // The configuration loader of the main menu: fills the tables once, when it is created, reads
-// the battle history then too, and writes the history back when it is destroyed.
+// the battle history then too, and writes the history back when it is destroyed (only if it
+// changed).
 class ReadCSV : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "ReadCSV";
@@ -46,4 +48,5 @@ private:
     static void Fail(const std::string& error);
 
     static inline std::string startupError_;
+    static inline HistoryOnDisk historyOnDisk_;
 };

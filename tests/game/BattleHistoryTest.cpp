@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
@@ -26,10 +29,14 @@ void WriteBytes(const std::string& path, const std::string& bytes) { std::ofstre
 class BattleHistoryTest : public GameWorldFixture {
 protected:
     std::string HistoryPath() const { return data_.File(ReadCSV::kHistoryFile); }
-    std::vector<RecordConfig> ReadBack() const {
-        std::vector<RecordConfig> entries;
-        HistoryFile::Read(HistoryPath(), ReadCSV::kHistoryLimit, entries);
-        return entries;
+    std::vector<RecordConfig> ReadBack() const { return HistoryFile::Read(HistoryPath(), ReadCSV::kHistoryLimit).entries; }
+    // The copies kept beside the history file.
+    std::vector<std::filesystem::path> Backups() const {
+        std::vector<std::filesystem::path> found;
+        for (const auto& entry : std::filesystem::directory_iterator(data_.Path()))
+            if (entry.path().filename().string().starts_with(std::string(ReadCSV::kHistoryFile) + ".bak-"))
+                found.push_back(entry.path());
+        return found;
     }
     GameManager manager_;
 };
@@ -58,12 +65,16 @@ TEST_F(BattleHistoryTest, AnEmptyHistoryIsOnlyTheByteOrderMark) {
     EXPECT_TRUE(ReadBack().empty());
 }
 
-TEST_F(BattleHistoryTest, ANameWithACommaSurvivesTheRoundTrip) {
-    ASSERT_TRUE(HistoryFile::Write(HistoryPath(), {{"2024:1:1", "Smith, \"Ace\"", "1:0", true}}));
-    const auto back = ReadBack();
-    ASSERT_EQ(back.size(), 1u);
-    EXPECT_EQ(back[0].name, "Smith, \"Ace\"");
-    EXPECT_EQ(back[0].scores, "1:0");
+TEST_F(BattleHistoryTest, AwkwardCellsSurviveTheRoundTrip) {
+    const std::vector<RecordConfig> entries = {
+        {"2024:1:1", "Smith, \"Ace\"", "1:0", true},
+        {"2024:1:2", "two\nlines", "2:0", false},
+        {"2024:1:3", "crlf\r\nand\rcr", "3:0", true},
+        {"#2024:1:4", "# not a comment", "4:0", false},
+        {"", "", "", false},
+    };
+    ASSERT_TRUE(HistoryFile::Write(HistoryPath(), entries));
+    EXPECT_EQ(ReadBack(), entries);
 }
 
 TEST_F(BattleHistoryTest, FilesInEveryEncodingAreRead) {
@@ -114,6 +125,98 @@ TEST_F(BattleHistoryTest, AnUnwritableFolderIsLoggedAndTheOldFileStays) {
     EXPECT_EQ(ReadBack().size(), 1u);
 }
 
+struct HandEditedFile {
+    const char* name;
+    std::string bytes;
+};
+
+void PrintTo(const HandEditedFile& file, std::ostream* out) { *out << file.name; }
+
+class LossyHistoryTest : public BattleHistoryTest, public ::testing::WithParamInterface<HandEditedFile> {};
+
+TEST_P(LossyHistoryTest, IsCopiedOnceBeforeItsFirstRewrite) {
+    WriteBytes(HistoryPath(), GetParam().bytes);
+    HistoryOnDisk onDisk = HistoryFile::Read(HistoryPath(), ReadCSV::kHistoryLimit);
+    std::vector<RecordConfig> entries = onDisk.entries;
+
+    HistoryFile::Save(HistoryPath(), entries, onDisk);
+    EXPECT_EQ(ReadBytes(HistoryPath()), GetParam().bytes) << "an unchanged list rewrites nothing";
+    EXPECT_TRUE(Backups().empty());
+
+    entries.push_back({"2024:5:1", "New", "9:1", true});
+    HistoryFile::Save(HistoryPath(), entries, onDisk);
+    const auto backups = Backups();
+    ASSERT_EQ(backups.size(), 1u);
+    EXPECT_EQ(ReadBytes(backups[0].string()), GetParam().bytes);
+    EXPECT_EQ(ReadBack(), entries);
+
+    entries.push_back({"2024:5:2", "Newer", "1:9", false});
+    HistoryFile::Save(HistoryPath(), entries, onDisk);
+    EXPECT_EQ(Backups().size(), 1u) << "the file is the game's own after the first rewrite";
+    EXPECT_EQ(ReadBack(), entries);
+}
+
+const std::string kHeaderLine = std::string(HistoryFile::kHeader) + "\n";
+
+INSTANTIATE_TEST_SUITE_P(
+    BattleHistory, LossyHistoryTest,
+    ::testing::Values(
+        // UTF-8 without a byte order mark but for one Latin-1 byte: read as GB2312, with replacements.
+        HandEditedFile{"stray Latin-1 byte", kHeaderLine + "2024:1:1,张伟,3:1,Win\n2024:1:2,Jos\xE9,1:3,Fail\n"},
+        HandEditedFile{"short row", "\xEF\xBB\xBF" + kHeaderLine + "2024:1:1,Ann,3:1,Win\n2024:1:2,Bo\n"},
+        HandEditedFile{"quote that never closes", "\xEF\xBB\xBF" + kHeaderLine + "2024:1:1,\"Ann,3:1,Win\n"}));
+
+TEST_F(BattleHistoryTest, TheGamesOwnFileIsRewrittenWithoutACopy) {
+    const std::vector<RecordConfig> entries = {{"2024:1:1", "Old", "1:0", true}};
+    ASSERT_TRUE(HistoryFile::Write(HistoryPath(), entries));
+    HistoryOnDisk onDisk = HistoryFile::Read(HistoryPath(), ReadCSV::kHistoryLimit);
+    EXPECT_FALSE(onDisk.keepCopyBeforeRewrite);
+    const std::vector<RecordConfig> more = {entries[0], {"2024:1:2", "New", "0:1", false}};
+    HistoryFile::Save(HistoryPath(), more, onDisk);
+    EXPECT_EQ(ReadBack(), more);
+    EXPECT_TRUE(Backups().empty());
+}
+
+TEST_F(BattleHistoryTest, AFileThatCannotBeCopiedIsNotRewritten) {
+    WriteBytes(HistoryPath(), "\xEF\xBB\xBF" + kHeaderLine + "2024:1:1,Ann,3:1,Win\nshort\n");
+    HistoryOnDisk onDisk = HistoryFile::Read(HistoryPath(), ReadCSV::kHistoryLimit);
+    // Replaced during the run by something that cannot be copied.
+    std::filesystem::remove(HistoryPath());
+    ASSERT_EQ(::mkfifo(HistoryPath().c_str(), 0644), 0);
+    HistoryFile::Save(HistoryPath(), {{"2024:5:1", "New", "9:1", true}}, onDisk);
+    EXPECT_TRUE(std::filesystem::is_fifo(HistoryPath()));
+    EXPECT_TRUE(engine::Log::Contains("cannot keep a copy"));
+}
+
+struct UnreadablePath {
+    const char* name;
+    void (*make)(const std::string& path);
+};
+
+void PrintTo(const UnreadablePath& kind, std::ostream* out) { *out << kind.name; }
+
+class UnreadableHistoryTest : public BattleHistoryTest, public ::testing::WithParamInterface<UnreadablePath> {};
+
+TEST_P(UnreadableHistoryTest, IsMovedAsideAndAFreshHistoryStarts) {
+    GetParam().make(HistoryPath());
+    EXPECT_TRUE(ReadBack().empty());
+    EXPECT_TRUE(engine::Log::Contains("and started a fresh history"));
+    ASSERT_EQ(Backups().size(), 1u);
+    EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(HistoryPath())));
+    EXPECT_EQ(std::filesystem::file_size(HistoryPath()), 0u);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    BattleHistory, UnreadableHistoryTest,
+    ::testing::Values(UnreadablePath{"larger than a mebibyte",
+                                     [](const std::string& path) {
+                                         WriteBytes(path, "\xEF\xBB\xBF" + kHeaderLine +
+                                                              std::string(std::size_t{1} << 20, 'x'));
+                                     }},
+                      UnreadablePath{"link to /dev/zero",
+                                     [](const std::string& path) { std::filesystem::create_symlink("/dev/zero", path); }},
+                      UnreadablePath{"FIFO", [](const std::string& path) { ASSERT_EQ(::mkfifo(path.c_str(), 0644), 0); }}));
+
 TEST_F(BattleHistoryTest, TheTwentyFirstDuelDropsTheOldest) {
     for (int i = 0; i < 21; ++i) manager_.AddHistory("Rival" + std::to_string(i), 10, 20);
     ASSERT_EQ(ReadCSV::historyList.size(), 20u);
@@ -151,6 +254,15 @@ TEST_F(BattleHistoryTest, WinMilestonesFallOnTheFirstThirdFifthAndTenthWin) {
     }
     EXPECT_EQ(sent, (std::vector<std::string>{"PVPWin1=1", "PVPWin3=3", "PVPWin5=5", "PVPWin10=10"}));
     EXPECT_EQ(GameData::PlayerWinIndex(), 12);
+}
+
+TEST_F(BattleHistoryTest, TheMenuLeavesAnUnchangedHistoryFileAlone) {
+    const std::string handEdited = "\xEF\xBB\xBF# kept by hand\r\n" + kHeaderLine + "2024:1:1,Ann,3:1,Win\r\n";
+    WriteBytes(HistoryPath(), handEdited);
+    Load("Main Menu");
+    ASSERT_EQ(ReadCSV::historyList.size(), 1u);
+    world_->Shutdown();
+    EXPECT_EQ(ReadBytes(HistoryPath()), handEdited);
 }
 
 TEST_F(BattleHistoryTest, TheMenuReadsTheHistoryAtStartAndWritesItWhenItGoes) {

@@ -109,6 +109,39 @@ TEST(CsvTable, ReportsFormatProblemsWithTheirLineAndStillReadsTheRow) {
     }
 }
 
+TEST(CsvTable, QuotedLineBreaksStayInTheCellOnlyWhenAsked) {
+    struct Case {
+        std::string_view name;
+        std::string text;
+        std::vector<ExpectedRow> rows;  // read with line breaks kept in quoted cells
+        std::size_t issues;
+    };
+    const Case cases[] = {
+        {"LF, CRLF and CR inside quotes", "a,b\n\"x\ny\",1\n\"p\r\nq\rr\",2\n3,4\n",
+         {{2, {"x\ny", "1"}}, {4, {"p\r\nq\rr", "2"}}, {7, {"3", "4"}}}, 0},
+        {"a hash or a blank line inside quotes is data", "a\n\"1\n#2\n\n3\"\n", {{2, {"1\n#2\n\n3"}}}, 0},
+        {"text after the closing quote on the next line", "a,b\n\"x\ny\"z,1\n", {{2, {"x\nyz", "1"}}}, 1},
+        {"a quote that never closes keeps to its line", "a,b\n1,\"x\n2,3\n", {{2, {"1", "x"}}, {3, {"2", "3"}}}, 1},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::string(c.name));
+        const CsvTable table = ParseCsv(c.text, CsvQuotedLineBreaks::StayInTheCell);
+        ExpectRows(table, c.rows);
+        EXPECT_EQ(table.issues.size(), c.issues);
+        // The tables' own rule: a line break always ends the cell.
+        for (const CsvRow& row : ParseCsv(c.text).rows)
+            for (const std::string& cell : row.cells) EXPECT_EQ(cell.find_first_of("\r\n"), std::string::npos) << cell;
+    }
+}
+
+TEST(CsvTable, AProblemAfterAQuotedLineBreakNamesItsOwnLine) {
+    const CsvTable table = ParseCsv("a,b\n\"x\n\ny\"z,1\n", CsvQuotedLineBreaks::StayInTheCell);
+    ASSERT_EQ(table.issues.size(), 1u);
+    EXPECT_EQ(table.issues[0].kind, CsvIssueKind::TextAfterClosingQuote);
+    EXPECT_EQ(table.issues[0].line, 4);
+    ExpectRows(table, {{2, {"x\n\nyz", "1"}}});
+}
+
 TEST(CsvTable, EveryRepeatedHeaderCellIsReported) {
     const CsvTable table = ParseCsv("x,y,x,y,x\n");
     ASSERT_EQ(table.issues.size(), 3u);

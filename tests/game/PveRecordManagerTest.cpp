@@ -32,6 +32,19 @@ std::string FreshJson() {
 
 std::string Stored() { return engine::Prefs::GetString("PveRecords", "<none>"); }
 
+// The key the last damage was kept under, as the log names it; empty when none was named.
+std::string LoggedBackupKey() {
+    const std::string marker = "kept it under \"";
+    std::string key;
+    for (const engine::Log::Line& line : engine::Log::Lines()) {
+        const std::size_t start = line.text.find(marker);
+        if (start == std::string::npos) continue;
+        const std::size_t from = start + marker.size();
+        key = line.text.substr(from, line.text.find('"', from) - from);
+    }
+    return key;
+}
+
 class PveRecordManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
@@ -132,35 +145,67 @@ TEST_F(PveRecordManagerTest, WellFormedStoredTextsAreTakenAsStored) {
     }
 }
 
-TEST_F(PveRecordManagerTest, ADamagedStoredTextIsKeptAsideAndReplacedByAFreshSet) {
-    const char* damaged[] = {
-        "not json",
-        R"([{"level":1,"Status":1,"Star":0})",
-        R"({"level":1,"Status":1,"Star":0})",
-        "42",
-        "[]",
-        "[1,2]",
-        R"([{"level":1,"Status":2,"Star":0}])",
-        R"([{"level":1,"Status":-1,"Star":0}])",
-        R"([{"level":"1","Status":1,"Star":0}])",
-        R"([{"level":1,"Status":1}])",
-        R"([{"level":1.5,"Status":1,"Star":0}])",
-        R"([{"level":3000000000,"Status":1,"Star":0}])",
-        R"([{"level":1,"Status":1,"Star":null}])",
-        R"([{"level":1,"Status":true,"Star":0}])",
-        R"([{"level":1,"Status":1,"Star":0},"x"])",
-    };
-    for (const char* text : damaged) {
-        engine::Prefs::SetString("PveRecords", text);
-        engine::Log::Clear();
-        PveRecordManager::InitRecords();
-        ASSERT_NE(PveRecordManager::GetPveRecord(1), nullptr) << text;
-        EXPECT_EQ(*PveRecordManager::GetPveRecord(1), (PveRecord{1, LevelStatus::Unlocked, 0})) << text;
-        EXPECT_NE(PveRecordManager::GetPveRecord(51), nullptr) << text;
-        EXPECT_EQ(Stored(), FreshJson()) << text;
-        EXPECT_EQ(engine::Prefs::GetString("PveRecords.damaged", ""), text);
-        EXPECT_TRUE(engine::Log::Contains("damaged")) << text;
-    }
+class DamagedRecordsTest : public PveRecordManagerTest, public ::testing::WithParamInterface<const char*> {};
+
+TEST_P(DamagedRecordsTest, AreKeptUnderTheirOwnKeyAndReplacedByAFreshSet) {
+    const std::string text = GetParam();
+    engine::Prefs::SetString("PveRecords", text);
+    PveRecordManager::InitRecords();
+    ASSERT_NE(PveRecordManager::GetPveRecord(1), nullptr);
+    EXPECT_EQ(*PveRecordManager::GetPveRecord(1), (PveRecord{1, LevelStatus::Unlocked, 0}));
+    EXPECT_NE(PveRecordManager::GetPveRecord(51), nullptr);
+    EXPECT_EQ(Stored(), FreshJson());
+    const std::string backupKey = LoggedBackupKey();
+    EXPECT_TRUE(backupKey.starts_with("PveRecords.damaged-")) << backupKey;
+    EXPECT_EQ(engine::Prefs::GetString(backupKey, ""), text);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    PveRecordManager, DamagedRecordsTest,
+    ::testing::Values("not json", R"([{"level":1,"Status":1,"Star":0})", R"({"level":1,"Status":1,"Star":0})", "42",
+                      "[]", "[1,2]", R"([{"level":1,"Status":2,"Star":0},{"level":2,"Status":0,"Star":0}])",
+                      R"([{"level":1,"Status":-1,"Star":0},{"level":2,"Status":0,"Star":0}])",
+                      R"([{"level":"1","Status":1,"Star":0}])", R"([{"level":1,"Status":1}])",
+                      R"([{"level":1.5,"Status":1,"Star":0}])", R"([{"level":3000000000,"Status":1,"Star":0}])",
+                      R"([{"level":1,"Status":1,"Star":null}])", R"([{"level":1,"Status":true,"Star":0}])",
+                      R"([{"level":1,"Status":1,"Star":0},"x"])",
+                      // Lists the game never writes: one level, a level outside 1 to 51, a level twice.
+                      R"([{"level":1,"Status":1,"Star":0}])",
+                      R"([{"level":1,"Status":1,"Star":0},{"level":-5,"Status":1,"Star":0}])",
+                      R"([{"level":0,"Status":1,"Star":0},{"level":2,"Status":0,"Star":0}])",
+                      R"([{"level":1,"Status":1,"Star":0},{"level":52,"Status":0,"Star":0}])",
+                      R"([{"level":1,"Status":1,"Star":0},{"level":2,"Status":0,"Star":0},{"level":1,"Status":1,"Star":3}])"));
+
+TEST_F(PveRecordManagerTest, EveryDamageKeepsItsOwnBackup) {
+    const std::string first = R"([{"level":1,"Status":1,"Star":3}])";
+    const std::string second = "[]";
+    engine::Prefs::SetString("PveRecords", first);
+    PveRecordManager::InitRecords();
+    const std::string firstKey = LoggedBackupKey();
+    engine::Prefs::SetString("PveRecords", second);
+    PveRecordManager::InitRecords();
+    const std::string secondKey = LoggedBackupKey();
+
+    EXPECT_NE(firstKey, secondKey);
+    EXPECT_EQ(engine::Prefs::GetString(firstKey, ""), first);
+    EXPECT_EQ(engine::Prefs::GetString(secondKey, ""), second);
+}
+
+TEST_F(PveRecordManagerTest, ANumberStoredInsteadOfTheTextIsKeptBeforeTheFreshSet) {
+    engine::Prefs::SetInt("PveRecords", 7);
+    PveRecordManager::InitRecords();
+    EXPECT_EQ(Stored(), FreshJson());
+    const std::string backupKey = LoggedBackupKey();
+    ASSERT_TRUE(backupKey.starts_with("PveRecords.damaged-")) << backupKey;
+    EXPECT_EQ(engine::Prefs::GetInt(backupKey, 0), 7);
+    EXPECT_TRUE(engine::Log::Contains("the number 7"));
+}
+
+TEST_F(PveRecordManagerTest, AnEmptyTextIsAFreshStartWithNothingKept) {
+    engine::Prefs::SetString("PveRecords", "");
+    PveRecordManager::InitRecords();
+    EXPECT_EQ(Stored(), FreshJson());
+    EXPECT_EQ(LoggedBackupKey(), "");
 }
 
 TEST_F(PveRecordManagerTest, RecordsAreInspectableByLevelNumber) {
@@ -183,6 +228,16 @@ TEST_F(PveRecordManagerTest, RecordsAreInspectableByLevelNumber) {
     EXPECT_NE(Inspector::Set("PveRecordManager.record[60].Star", 1), "");
     EXPECT_NE(Inspector::Set("PveRecordManager.count", 3), "");
     EXPECT_EQ(*PveRecordManager::GetPveRecord(9), (PveRecord{9, LevelStatus::Unlocked, 3}));
+}
+
+TEST_F(PveRecordManagerTest, AnInspectorSetIsSavedAtOnce) {
+    PveRecordManager::RegisterInspectables();
+    using engine::Inspector;
+    ASSERT_EQ(Inspector::Set("PveRecordManager.record[1].Star", 3), "");
+    ASSERT_EQ(Inspector::Set("PveRecordManager.record[2].Status", 1), "");
+    Restart();
+    EXPECT_EQ(*PveRecordManager::GetPveRecord(1), (PveRecord{1, LevelStatus::Unlocked, 3}));
+    EXPECT_EQ(*PveRecordManager::GetPveRecord(2), (PveRecord{2, LevelStatus::Unlocked, 0}));
 }
 
 }  // namespace
