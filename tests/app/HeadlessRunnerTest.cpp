@@ -93,7 +93,7 @@ TEST_F(HeadlessRunnerTest, AGameWithoutItsMenuExitsThreeWithTheReason) {
     const TempDir emptyContent;
     engine::AppPaths::SetContentDirectory(emptyContent.Path().string());
     EXPECT_EQ(Run("frames 1\n"), 3);
-    EXPECT_EQ(errors_.str().rfind("the game cannot start: the main menu could not be loaded", 0), 0u) << errors_.str();
+    EXPECT_EQ(errors_.str().rfind("the game cannot start: cannot load scene \"Main Menu\": ", 0), 0u) << errors_.str();
 }
 
 TEST_F(HeadlessRunnerTest, EachRunReadsTheProfileOfItsDataDirectory) {
