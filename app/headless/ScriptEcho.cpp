@@ -32,24 +32,22 @@ void AppendEscaped(std::string& out, char c) {
 }  // namespace
 
 std::string Message(std::string_view text) {
-    const std::string_view kept = CutAt(text, kMaxMessageBytes);
     std::string out;
-    out.reserve(kept.size());
     std::size_t at = 0;
-    while (at < kept.size()) {
-        if (IsBlank(kept[at])) {
-            out.push_back(kept[at++]);
+    while (at < text.size() && out.size() < kMaxMessageBytes) {
+        if (IsBlank(text[at])) {
+            out.push_back(text[at++]);
             continue;
         }
         std::size_t end = at;
-        while (end < kept.size() && !IsBlank(kept[end])) ++end;
-        const std::string_view word = kept.substr(at, end - at);
+        while (end < text.size() && !IsBlank(text[end])) ++end;
+        const std::string_view word = text.substr(at, end - at);
         const std::string_view shown = CutAt(word, kMaxWordBytes);
         for (const char c : shown) AppendEscaped(out, c);
         if (shown.size() < word.size()) out += kCutMark;
         at = end;
     }
-    if (kept.size() < text.size()) out += kCutMark;
+    if (at < text.size()) out += kCutMark;
     return out;
 }
 

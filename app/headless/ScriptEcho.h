@@ -10,10 +10,11 @@
 namespace script_echo {
 
 inline constexpr std::size_t kMaxWordBytes = 128;      // a longer word is cut, "..." after it
-inline constexpr std::size_t kMaxMessageBytes = 1024;  // so is a longer message
+inline constexpr std::size_t kMaxMessageBytes = 1024;  // words past this many bytes are left out
 
-// The message ready for a terminal: control bytes written as \xNN, long words and the whole cut,
-// never inside a UTF-8 character. Everything else is kept as it is.
+// The message ready for a terminal: control bytes written as \xNN, long words cut (never inside a
+// UTF-8 character), and the words past kMaxMessageBytes left out with "..." for them. Everything
+// else is kept as it is.
 std::string Message(std::string_view text);
 
 }  // namespace script_echo
