@@ -40,7 +40,7 @@ std::optional<PngImage> GameWindow::Take(const Shot& shot, std::string& output) 
     const std::string picture = dir_.File("shot" + run + ".png");
     const std::string log = dir_.File("output" + run + ".txt");
     // A scripted window starts as a headless run does, on the menu alone.
-    std::ofstream(script) << "load Range\n" << shot.script;
+    std::ofstream(script) << (shot.onRange ? "load Range\n" : "") << shot.script;
 
     // A game that hangs is ended, so the test fails instead of waiting for ever.
     std::string command = "timeout 120 env SDL_VIDEODRIVER=x11 LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy " +
