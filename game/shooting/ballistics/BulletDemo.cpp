@@ -219,12 +219,13 @@ void BulletDemo::RegisterInspectables() {
                      [](const BulletDemo& s) { return static_cast<int>(s.computerScoreList.size()); });
     RegisterOfLoaded("BulletDemo.bulletTraceList.count",
                      [](const BulletDemo& s) { return static_cast<int>(s.bulletTraceList.size()); });
-    engine::Inspector::RegisterLookup("BulletDemo.computerScoreList[]", [](Indices indices) -> engine::Inspector::Result {
+    using Result = engine::Inspector::Result;
+    engine::Inspector::RegisterLookup("BulletDemo.computerScoreList[]", [](Indices indices) -> Result {
         const BulletDemo* solver = engine::FindObjectOfType<BulletDemo>();
         if (!solver) return {std::nullopt, kNoneLoaded};
         if (indices.size() != 1 || indices[0] < 0 ||
             static_cast<std::size_t>(indices[0]) >= solver->computerScoreList.size())
-            return {};
+            return {};  // the index is out of range
         return {solver->computerScoreList[static_cast<std::size_t>(indices[0])], {}};
     });
 }
