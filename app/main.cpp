@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/headless/HeadlessRunner.h"
+#include "app/headless/ScriptParser.h"
 #include "app/window/WindowApp.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/AppPaths.h"
@@ -17,13 +18,19 @@ int main(int argc, char** argv) {
     std::string script;
     std::string dataDirectory;
     std::string contentDirectory;
-    std::uint64_t seed = 0;
+    std::string seed;
     WindowOptions window;
     cli.add_flag("--headless", headless, "run without window or audio, at a fixed step");
     cli.add_option("--script", script, "scenario script to run (headless, or in the window before --frames)");
-    cli.add_option("--data-dir", dataDirectory, "where the profile, history and logs are kept");
+    auto* dataOption = cli.add_option("--data-dir", dataDirectory, "where the profile, history and logs are kept");
     cli.add_option("--content", contentDirectory, "read the game's content from this folder");
-    auto* seedOption = cli.add_option("--seed", seed, "seed of the shared random generator");
+    // The same numbers as a script's `seed`.
+    auto* seedOption = cli.add_option("--seed", seed, "seed of the shared random generator (0 to 2^64-1)")
+                           ->check(CLI::Validator(
+                               [](const std::string& text) {
+                                   return ScriptParser::ParseSeed(text) ? "" : "not a whole number from 0 to 2^64-1";
+                               },
+                               "SEED"));
     cli.add_option("--screenshot", window.screenshotPath, "write the last frame as PNG to this file, then exit");
     cli.add_option("--frames", window.frames, "run this many frames of 1/60 s after the script, then exit")
         ->check(CLI::NonNegativeNumber);
@@ -35,6 +42,11 @@ int main(int argc, char** argv) {
     cli.add_option("--frame-log", window.frameLogPath, "write the frame times and memory of the run to this file");
     CLI11_PARSE(cli, argc, argv);
 
+    // An empty name is a mistake in the command, not a wish for the default folder in the home directory.
+    if (*dataOption && dataDirectory.empty()) {
+        std::fputs("sniper: --data-dir needs a folder, not an empty name\n", stderr);
+        return 2;
+    }
     if (!dataDirectory.empty()) engine::AppPaths::SetDataDirectory(dataDirectory);
     if (!contentDirectory.empty()) engine::AppPaths::SetContentDirectory(contentDirectory);
     engine::Log::SetFile(engine::AppPaths::DataFile("sniper.log"));
@@ -53,12 +65,12 @@ int main(int argc, char** argv) {
         }
         HeadlessOptions options;
         options.scriptPath = script;
-        if (*seedOption) options.seed = seed;
+        if (*seedOption) options.seed = ScriptParser::ParseSeed(seed);
         result = RunHeadless(options);
     } else {
         window.scriptPath = script;
         window.window.vsync = !noVsync;
-        if (*seedOption) window.seed = seed;
+        if (*seedOption) window.seed = ScriptParser::ParseSeed(seed);
         result = RunWindow(window);
     }
     engine::Prefs::Close();

@@ -2,7 +2,6 @@
 
 #include "app/headless/ScenarioRunner.h"
 #include "app/headless/ScriptFile.h"
-#include "app/headless/ScriptParser.h"
 #include "app/headless/TimeInspectables.h"
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
@@ -35,25 +34,12 @@ public:
     RunProfile& operator=(const RunProfile&) = delete;
 };
 
-void Report(std::ostream& errors, const std::string& scriptPath, const ScriptError& error) {
-    errors << scriptPath << ":" << error.line << ": " << error.reason << '\n';
-}
-
 }  // namespace
 
 int RunHeadless(const HeadlessOptions& options) {
     std::ostream& errors = *options.errors;
-    std::string readError;
-    const auto text = ReadScriptFile(options.scriptPath, readError);
-    if (!text) {
-        errors << options.scriptPath << ": cannot read the script: " << readError << '\n';
-        return kBadScript;
-    }
-    const ParsedScript script = ScriptParser::Parse(*text);
-    if (script.error) {
-        Report(errors, options.scriptPath, *script.error);
-        return kBadScript;
-    }
+    const auto script = ScriptFile::Read(options.scriptPath, errors);
+    if (!script) return kBadScript;
 
     const RunProfile profile;
     TimeInspectables::Register();
@@ -66,11 +52,11 @@ int RunHeadless(const HeadlessOptions& options) {
         world.Shutdown();
         return kCannotStart;
     }
-    const auto failure = runner.Run(script.commands);
+    const auto failure = runner.Run(script->commands);
     world.Shutdown();
     options.output->flush();
     if (failure) {
-        Report(errors, options.scriptPath, *failure);
+        ScriptFile::Report(errors, options.scriptPath, *failure);
         return kCheckFailed;
     }
     return kAllHeld;

@@ -5,6 +5,7 @@
 #include "app/headless/InspectableNames.h"
 #include "app/headless/ObjectPaths.h"
 #include "app/headless/UiEventRegistry.h"
+#include "engine/core/SceneSteps.h"
 #include "engine/core/World.h"
 #include "engine/system/Random.h"
 #include "game/shooting/ballistics/BulletDemo.h"
@@ -68,11 +69,11 @@ std::string ScenarioRunner::Execute(const script::Screen& command) {
 }
 
 std::string ScenarioRunner::Execute(const script::Load& command) {
-    return AwaitScene(*world_.LoadSceneAsync(command.scene), "load");
+    return engine::SceneSteps::Load(world_, command.scene, kFrameSeconds);
 }
 
 std::string ScenarioRunner::Execute(const script::Unload& command) {
-    return AwaitScene(*world_.UnloadSceneAsync(command.scene), "unload");
+    return engine::SceneSteps::Await(world_, *world_.UnloadSceneAsync(command.scene), "unload", kFrameSeconds);
 }
 
 std::string ScenarioRunner::Execute(const script::Frames& command) {
@@ -87,16 +88,6 @@ std::string ScenarioRunner::Execute(const script::Wait& command) {
 
 void ScenarioRunner::StepFrames(int count) {
     for (int i = 0; i < count; ++i) world_.Step(kFrameSeconds);
-}
-
-std::string ScenarioRunner::AwaitScene(const engine::SceneOperation& operation, std::string_view what) {
-    for (int frame = 0; frame < kMaxSceneFrames && !operation.isDone; ++frame) world_.Step(kFrameSeconds);
-    const std::string scene = "scene \"" + operation.sceneName + "\"";
-    if (!operation.isDone)
-        return "the " + std::string(what) + " of " + scene + " did not finish in " + std::to_string(kMaxSceneFrames) +
-               " frames";
-    if (operation.failed) return "cannot " + std::string(what) + " " + scene + ": " + operation.error;
-    return {};
 }
 
 // ---- Input -----------------------------------------------------------------------------------

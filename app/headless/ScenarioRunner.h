@@ -3,7 +3,6 @@
 #include <optional>
 #include <ostream>
 #include <string>
-#include <string_view>
 #include <vector>
 
 #include "app/headless/ScriptCommand.h"
@@ -12,7 +11,6 @@
 
 namespace engine {
 class World;
-struct SceneOperation;
 }  // namespace engine
 
 // Carries out a parsed scenario script on a running world, frame by frame at a fixed step.
@@ -20,8 +18,6 @@ struct SceneOperation;
 class ScenarioRunner {
 public:
     static constexpr float kFrameSeconds = 1.0f / script::kFramesPerSecond;
-    // A scene load or unload finishes within a frame or two; one that has not by then never will.
-    static constexpr int kMaxSceneFrames = 600;
 
     // The trace searches start here: what was logged before does not match.
     ScenarioRunner(engine::World& world, std::ostream& output);
@@ -52,7 +48,6 @@ private:
     std::string Execute(const script::Fire& command);
 
     void StepFrames(int count);
-    std::string AwaitScene(const engine::SceneOperation& operation, std::string_view what);
 
     engine::World& world_;
     std::ostream& output_;

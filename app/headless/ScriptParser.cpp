@@ -6,6 +6,7 @@
 #include "app/headless/ScriptArguments.h"
 #include "app/headless/ScriptTokenizer.h"
 #include "app/headless/TraceSources.h"
+#include "engine/input/KeyName.h"
 
 namespace {
 
@@ -77,7 +78,13 @@ Action ParseTouch(ScriptArguments& args) {
     return script::Touch{ReadTouchPhase(args), args.Int(1), ReadPoint(args, 2)};
 }
 
-Action ParseKey(ScriptArguments& args) { return script::Key{args.Name(0)}; }
+Action ParseKey(ScriptArguments& args) {
+    const std::string name = args.Name(0);
+    args.Require(engine::IsKeyName(name), "unknown key " + name +
+                                              " (A to Z, 0 to 9, F1 to F12, Space, Escape, Return, Tab, Backspace, "
+                                              "Left Shift, Up Arrow and the like)");
+    return script::Key{name};
+}
 Action ParsePress(ScriptArguments& args) { return script::Press{args.Name(0)}; }
 Action ParseToggle(ScriptArguments& args) { return script::Toggle{args.Name(0)}; }
 Action ParseSend(ScriptArguments& args) { return script::Send{args.Text(0)}; }
@@ -182,4 +189,12 @@ ParsedScript ScriptParser::Parse(std::string_view text) {
         if (!tokens.empty()) script.commands.push_back(std::move(command));
     }
     return script;
+}
+
+std::optional<std::uint64_t> ScriptParser::ParseSeed(std::string_view text) {
+    const ScriptToken word{std::string(text), false};
+    ScriptArguments args(std::span(&word, 1));
+    const std::uint64_t seed = args.Unsigned(0);
+    if (!args.error().empty()) return std::nullopt;
+    return seed;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -24,4 +25,8 @@ struct ParsedScript {
 class ScriptParser {
 public:
     static ParsedScript Parse(std::string_view text);
+
+    // The number of a `seed` command, nothing when it is not one: the command line's seed takes
+    // the same range.
+    static std::optional<std::uint64_t> ParseSeed(std::string_view text);
 };

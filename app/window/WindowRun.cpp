@@ -13,42 +13,16 @@
 #include "app/window/FrameClock.h"
 #include "app/window/GlWindow.h"
 #include "engine/audio/AudioSystem.h"
+#include "engine/core/SceneSteps.h"
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
 #include "game/GameStartup.h"
 
 namespace {
 
-// Scene loads finish within a frame or two; one that has not after this many never will.
-constexpr int kMaxLoadFrames = 600;
-
 double Seconds() {
     using Clock = std::chrono::steady_clock;
     return std::chrono::duration<double>(Clock::now().time_since_epoch()).count();
-}
-
-std::optional<ParsedScript> ReadScript(const std::string& path) {
-    std::string error;
-    const auto text = ReadScriptFile(path, error);
-    if (!text) {
-        std::cerr << path << ": cannot read the script: " << error << '\n';
-        return std::nullopt;
-    }
-    ParsedScript script = ScriptParser::Parse(*text);
-    if (script.error) {
-        std::cerr << path << ":" << script.error->line << ": " << script.error->reason << '\n';
-        return std::nullopt;
-    }
-    return script;
-}
-
-bool LoadRange(engine::World& world, std::string& error) {
-    const auto load = world.LoadSceneAsync(kRangeScene);
-    for (int frame = 0; frame < kMaxLoadFrames && !load->isDone; ++frame) world.Step(ScenarioRunner::kFrameSeconds);
-    if (load->isDone && !load->failed) return true;
-    error = std::string("the scene \"") + kRangeScene + "\" cannot be loaded: " +
-            (load->error.empty() ? "it did not finish" : load->error);
-    return false;
 }
 
 }  // namespace
@@ -59,18 +33,26 @@ WindowRun::WindowRun(const WindowOptions& options, GlWindow& window, FrameRender
 int WindowRun::Run() {
     // A script that cannot be read or parsed stops the run before the game starts.
     if (!options_.scriptPath.empty()) {
-        script_ = ReadScript(options_.scriptPath);
+        script_ = ScriptFile::Read(options_.scriptPath, std::cerr);
         if (!script_) return kExitBadScript;
     }
     if (options_.seed) engine::Random::Seed(*options_.seed);
     StartSound();
     std::string error;
-    if (!StartGame(world_, error) || !LoadRange(world_, error)) {
+    if (!StartGame(world_, error) || !OpenRangeUnlessScripted(error)) {
         std::cerr << "the game cannot start: " << error << '\n';
         return Finish(kExitCannotStart);
     }
     world_.SetRenderCallback([this] { DrawFrame(); });
     return Finish(options_.scripted() ? RunScripted() : RunPlayed());
+}
+
+// A script starts where a headless run starts, and loads what it needs itself; a player is
+// put on the range.
+bool WindowRun::OpenRangeUnlessScripted(std::string& error) {
+    if (script_) return true;
+    error = engine::SceneSteps::Load(world_, kRangeScene, ScenarioRunner::kFrameSeconds);
+    return error.empty();
 }
 
 void WindowRun::StartSound() {
@@ -145,7 +127,7 @@ int WindowRun::RunScripted() {
         TimeInspectables::Register();
         ScenarioRunner runner(world_, std::cout);
         if (const auto failure = runner.Run(script_->commands)) {
-            std::cerr << options_.scriptPath << ":" << failure->line << ": " << failure->reason << '\n';
+            ScriptFile::Report(std::cerr, options_.scriptPath, *failure);
             return kExitCheckFailed;
         }
     }

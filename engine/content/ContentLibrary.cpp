@@ -92,21 +92,25 @@ void ContentLibrary::LoadProject() {
     layers_ = {"Default", "UI"};
     std::string error;
     const auto document = ReadJson("project.json", error);
+    const auto fail = [this](const std::string& reason) {
+        Log::Error(reason);
+        if (projectError_.empty()) projectError_ = reason;
+    };
     if (!document || !document->is_object()) {
         if (document) error = "project.json: expected an object with \"tags\" and \"layers\"";
-        Log::Error("project settings: " + error + "; only the built-in tags and layers are known");
+        fail("project settings: " + error + "; only the built-in tags and layers are known");
         return;
     }
     auto readList = [&](const char* key, std::set<std::string, std::less<>>& into) {
         if (!document->contains(key)) return;
         const auto& list = (*document)[key];
         if (!list.is_array()) {
-            Log::Error(std::string("project.json: \"") + key + "\" must be a list of names");
+            fail(std::string("project.json: \"") + key + "\" must be a list of names");
             return;
         }
         for (const auto& entry : list)
             if (entry.is_string()) into.insert(entry.get<std::string>());
-            else Log::Error(std::string("project.json: an entry of \"") + key + "\" is not a name");
+            else fail(std::string("project.json: an entry of \"") + key + "\" is not a name");
     };
     readList("tags", tags_);
     readList("layers", layers_);
@@ -115,6 +119,11 @@ void ContentLibrary::LoadProject() {
 bool ContentLibrary::IsTag(std::string_view tag) {
     if (!projectLoaded_) LoadProject();
     return tags_.contains(tag);
+}
+
+const std::string& ContentLibrary::ProjectError() {
+    if (!projectLoaded_) LoadProject();
+    return projectError_;
 }
 
 bool ContentLibrary::IsLayer(std::string_view layer) {

@@ -49,6 +49,9 @@ public:
     // Tags and layers: content/project.json
     bool IsTag(std::string_view tag);
     bool IsLayer(std::string_view layer);
+    // What is wrong with project.json, empty when it is sound; meanwhile only the built-in tags
+    // and layers (and what could be read) are known.
+    const std::string& ProjectError();
 
     // A name that stays inside its folder: segments joined by "/", none empty, "." or "..".
     static bool IsSafeName(std::string_view name);
@@ -64,6 +67,7 @@ private:
     std::map<std::string, std::unique_ptr<Template>, std::less<>> templates_;
     std::map<std::string, std::shared_ptr<void>, std::less<>> assets_;
     bool projectLoaded_ = false;
+    std::string projectError_;
     std::set<std::string, std::less<>> tags_;
     std::set<std::string, std::less<>> layers_;
 };

@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 
 struct Entry {
-    Inspector::Getter get;
+    Inspector::Lookup get;
     Inspector::Setter set;
 };
 
@@ -59,7 +59,12 @@ std::string FormatInspectValue(const InspectValue& value) {
 }
 
 void Inspector::Register(std::string pattern, Getter get, Setter set) {
-    Entries()[std::move(pattern)] = Entry{std::move(get), std::move(set)};
+    Lookup lookup = [get = std::move(get)](Indices indices) -> Result { return {get(indices), {}}; };
+    RegisterLookup(std::move(pattern), std::move(lookup), std::move(set));
+}
+
+void Inspector::RegisterLookup(std::string pattern, Lookup lookup, Setter set) {
+    Entries()[std::move(pattern)] = Entry{std::move(lookup), std::move(set)};
 }
 
 void Inspector::Unregister(std::string_view pattern) {
@@ -74,9 +79,9 @@ Inspector::Result Inspector::Get(std::string_view name) {
     const auto& entries = Entries();
     const auto it = entries.find(*pattern);
     if (it == entries.end()) return {std::nullopt, "no inspectable value named '" + std::string(name) + "'"};
-    auto value = it->second.get(indices);
-    if (!value) return {std::nullopt, "index out of range in '" + std::string(name) + "'"};
-    return {std::move(value), {}};
+    Result result = it->second.get(indices);
+    if (!result.value && result.error.empty()) result.error = "index out of range in '" + std::string(name) + "'";
+    return result;
 }
 
 std::string Inspector::Set(std::string_view name, const InspectValue& value) {

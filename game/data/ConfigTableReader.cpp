@@ -27,6 +27,45 @@ float FloatCell(std::string_view table, const game::CsvRow& row, std::size_t col
     return 0;
 }
 
+// The values a column may plausibly hold; the shipped tables sit well inside. A value outside is
+// a typing slip that would upset the game later, far from its cause (a muzzle velocity of 1e-30
+// sends the solver's aim point to infinity).
+struct Bounds {
+    int low;
+    int high;
+};
+constexpr Bounds kMuzzleVelocity{20, 1000};  // world units per second; the solver divides by it
+constexpr Bounds kHandling{0, 10};           // sway weight and speed, touch sensitivities
+constexpr Bounds kGrade{0, 10};
+constexpr Bounds kExperience{1, 1000000};    // a level needs some experience to complete
+constexpr Bounds kRewardCount{0, 1000000};
+
+// Empty when the value is inside; else the error, naming the table, line and column.
+std::string CheckBounds(std::string_view table, const game::CsvRow& row, std::size_t column, std::string_view field,
+                        double value, Bounds bounds) {
+    if (value >= bounds.low && value <= bounds.high) return {};
+    return Place(table, row.line) + " column " + std::string(field) + ": \"" + row.cells[column] +
+           "\" is outside " + std::to_string(bounds.low) + " to " + std::to_string(bounds.high);
+}
+
+// The float cells of one row, each checked against its bounds; the first that is outside is the error.
+class BoundedRow {
+public:
+    BoundedRow(std::string_view table, const game::CsvRow& row) : table_(table), row_(row) {}
+
+    float Float(std::size_t column, std::string_view field, Bounds bounds) {
+        const float value = FloatCell(table_, row_, column, field);
+        if (error_.empty()) error_ = CheckBounds(table_, row_, column, field, value, bounds);
+        return value;
+    }
+    const std::string& error() const { return error_; }
+
+private:
+    std::string_view table_;
+    const game::CsvRow& row_;
+    std::string error_;
+};
+
 }  // namespace
 
 ConfigTableReader::Result ConfigTableReader::ReadGunConfig(std::string_view table, std::string_view text,
@@ -34,15 +73,15 @@ ConfigTableReader::Result ConfigTableReader::ReadGunConfig(std::string_view tabl
     const game::CsvTable parsed = game::ParseCsv(text);
     if (auto error = CheckShape(table, parsed, 6); !error.empty()) return {error};
     for (const game::CsvRow& row : parsed.rows) {
+        BoundedRow cells(table, row);
         GunConfig gun;
         gun.Sniper = row.cells[0];
-        gun.VA = FloatCell(table, row, 1, "VA");
-        gun.DS = FloatCell(table, row, 2, "DS");
-        gun.FS = FloatCell(table, row, 3, "FS");
-        gun.CS = FloatCell(table, row, 4, "CS");
-        gun.SS = FloatCell(table, row, 5, "SS");
-        // The solver divides the distance by it.
-        if (!(gun.VA > 0)) return {Place(table, row.line) + ": the muzzle velocity VA must be positive"};
+        gun.VA = cells.Float(1, "VA", kMuzzleVelocity);
+        gun.DS = cells.Float(2, "DS", kHandling);
+        gun.FS = cells.Float(3, "FS", kHandling);
+        gun.CS = cells.Float(4, "CS", kHandling);
+        gun.SS = cells.Float(5, "SS", kHandling);
+        if (!cells.error().empty()) return {cells.error()};
         rows.push_back(std::move(gun));
     }
     if (rows.size() < kRifleCount)
@@ -64,6 +103,9 @@ ConfigTableReader::Result ConfigTableReader::ReadPlayerSetUpConfig(std::string_v
             engine::Log::Warning(Place(table, row.line) + ": not an integer; the ladder ends before this row");
             break;
         }
+        std::string error = CheckBounds(table, row, 1, "LevelUp", *levelUp, kExperience);
+        if (error.empty()) error = CheckBounds(table, row, 3, "RewardCount", *rewardCount, kRewardCount);
+        if (!error.empty()) return {error};
         rows.push_back({*level, *levelUp, row.cells[2], *rewardCount});
     }
     if (rows.empty()) return {std::string(table) + ": the level ladder has no rows"};
@@ -74,7 +116,14 @@ ConfigTableReader::Result ConfigTableReader::ReadGradeConfig(std::string_view ta
                                                              std::vector<GradeConfig>& rows) {
     const game::CsvTable parsed = game::ParseCsv(text);
     if (auto error = CheckShape(table, parsed, 4); !error.empty()) return {error};
-    for (const game::CsvRow& row : parsed.rows)
-        rows.push_back({FloatCell(table, row, 1, "VT"), FloatCell(table, row, 2, "VW"), FloatCell(table, row, 3, "AT")});
+    for (const game::CsvRow& row : parsed.rows) {
+        BoundedRow cells(table, row);
+        GradeConfig grade;
+        grade.VT = cells.Float(1, "VT", kGrade);
+        grade.VW = cells.Float(2, "VW", kGrade);
+        grade.AT = cells.Float(3, "AT", kGrade);
+        if (!cells.error().empty()) return {cells.error()};
+        rows.push_back(grade);
+    }
     return {};
 }

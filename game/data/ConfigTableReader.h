@@ -8,8 +8,9 @@
 #include "game/data/ConfigRows.h"
 
 // Turns the text of a shipped table into rows. The tables ship with the game, so a fault in
-// one (a repeated header cell, a broken quote, a short row, a rifle without velocity) is an
-// error that names the table and the line; the caller stops the game on it.
+// one (a repeated header cell, a broken quote, a short row, a value outside its column's
+// plausible range) is an error that names the table and the line, and the column where one is
+// at fault; the caller stops the game on it.
 class ConfigTableReader {
 public:
     struct Result {

@@ -73,6 +73,11 @@ TEST_F(HeadlessRunnerTest, ExitsWithTheOutcomeAndSaysWhereTheScriptWentWrong) {
         {"get GameData.Coins\npress \"Main Menu/Canvas\n", 2, ":2: unterminated quoted string\n", ""},
         {"frames 1\nload Nowhere\n", 1, ":2: cannot load scene \"Nowhere\": ", ""},
         {"set GameData.Nope 1\n", 1, ":1: cannot set GameData.Nope to 1: no inspectable value named", ""},
+        {"\xEF\xBB\xBFget ReadCSV.gunConfig.count\n", 0, nullptr, "ReadCSV.gunConfig.count = 10\n"},
+        {"get BulletDemo.DV\n", 1, ":1: cannot read BulletDemo.DV: no BulletDemo is loaded", ""},
+        {"get BulletDemo.computerScoreList[0]\n", 1, ":1: cannot read BulletDemo.computerScoreList[0]: no BulletDemo is loaded", ""},
+        {"load Range\nget BulletDemo.computerScoreList[0]\n", 1, ":2: cannot read BulletDemo.computerScoreList[0]: index out of range", ""},
+        {"key NoSuchKey\n", 2, ":1: unknown key NoSuchKey", ""},
     };
     for (const RunCase& c : cases) {
         const std::string path = WriteScript(c.script);
@@ -89,11 +94,33 @@ TEST_F(HeadlessRunnerTest, AScriptThatCannotBeReadExitsTwo) {
     EXPECT_EQ(errors_.str().rfind(missing + ": cannot read the script: ", 0), 0u) << errors_.str();
 }
 
-TEST_F(HeadlessRunnerTest, AGameWithoutItsMenuExitsThreeWithTheReason) {
-    const TempDir emptyContent;
-    engine::AppPaths::SetContentDirectory(emptyContent.Path().string());
-    EXPECT_EQ(Run("frames 1\n"), 3);
-    EXPECT_EQ(errors_.str().rfind("the game cannot start: the main menu could not be loaded", 0), 0u) << errors_.str();
+TEST_F(HeadlessRunnerTest, ADirectoryGivenAsTheScriptExitsTwo) {
+    EXPECT_EQ(RunFile(scripts_.Path().string()), 2);
+    EXPECT_EQ(errors_.str(), scripts_.Path().string() + ": cannot read the script: not a regular file\n");
+}
+
+struct StartCase {
+    const char* project;  // content/project.json; nothing for none
+    const char* reason;   // after "the game cannot start: "
+};
+
+// Content without its menu, or with project settings that every scene would trip over.
+TEST_F(HeadlessRunnerTest, AGameThatCannotStartExitsThreeWithTheReason) {
+    const std::vector<StartCase> cases = {
+        {R"({"tags": [], "layers": []})", "cannot load scene \"Main Menu\": "},
+        {nullptr, "project settings: "},
+        {"{\"tags\": [", "project settings: "},
+        {R"(["Untagged"])", "project settings: project.json: expected an object"},
+        {R"({"tags": "Player"})", "project.json: \"tags\" must be a list of names"},
+        {R"({"tags": [], "layers": [3]})", "project.json: an entry of \"layers\" is not a name"},
+    };
+    for (const StartCase& c : cases) {
+        const TempDir content;
+        if (c.project) std::ofstream(content.File("project.json")) << c.project;
+        engine::AppPaths::SetContentDirectory(content.Path().string());
+        EXPECT_EQ(Run("frames 1\n"), 3) << c.project;
+        EXPECT_EQ(errors_.str().rfind(std::string("the game cannot start: ") + c.reason, 0), 0u) << errors_.str();
+    }
 }
 
 TEST_F(HeadlessRunnerTest, EachRunReadsTheProfileOfItsDataDirectory) {

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -140,6 +142,10 @@ TEST(ScriptParserTest, RejectsBadLinesWithTheReason) {
         {"send Open", "expected a quoted text"},
         {"expect-text Menu/Coins 200", "expected a quoted text"},
         {"fire 0 0 x Range/T", "bad number x"},
+        {"key NoSuchKey", "unknown key NoSuchKey ("},
+        {"key r", "unknown key r ("},
+        {"key F13", "unknown key F13 ("},
+        {"key \"Left  Shift\"", "unknown key Left  Shift ("},
     };
     for (const BadLine& c : cases) {
         const ParsedScript script = ScriptParser::Parse(c.line);
@@ -147,6 +153,41 @@ TEST(ScriptParserTest, RejectsBadLinesWithTheReason) {
         EXPECT_EQ(script.error->line, 1) << c.line;
         EXPECT_NE(script.error->reason.find(c.reason), std::string::npos) << c.line << " -> " << script.error->reason;
         EXPECT_TRUE(script.commands.empty()) << c.line;
+    }
+}
+
+TEST(ScriptParserTest, ReadsEveryKeyTheGameNames) {
+    for (const char* line : {"key R", "key 0", "key F1", "key F12", "key Space", "key \"Left Shift\"",
+                             "key \"Right Arrow\""}) {
+        const ParsedScript script = ScriptParser::Parse(line);
+        EXPECT_FALSE(script.error) << line << " -> " << script.error->reason;
+    }
+}
+
+struct SeedCase {
+    const char* text;
+    std::optional<std::uint64_t> seed;
+};
+
+// The command line's --seed reads its number by this too.
+TEST(ScriptParserTest, ASeedIsAWholeNumberFromZeroToTheLargestOf64Bits) {
+    const std::vector<SeedCase> cases = {
+        {"0", 0},
+        {"1", 1},
+        {"18446744073709551615", 18446744073709551615u},
+        {"18446744073709551616", std::nullopt},
+        {"-1", std::nullopt},
+        {"+1", std::nullopt},
+        {"1.5", std::nullopt},
+        {"1e3", std::nullopt},
+        {"0x10", std::nullopt},
+        {"", std::nullopt},
+    };
+    for (const SeedCase& c : cases) {
+        EXPECT_EQ(ScriptParser::ParseSeed(c.text), c.seed) << c.text;
+        if (*c.text) {
+            EXPECT_EQ(!ScriptParser::Parse(std::string("seed ") + c.text).error, c.seed.has_value()) << c.text;
+        }
     }
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdlib>
 
+#include "engine/core/SceneSteps.h"
 #include "engine/core/Transform.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/AppPaths.h"
@@ -12,6 +13,10 @@
 #include "game/shooting/GameManager.h"
 #include "sdk/attribution/Attribution.h"
 #include "sdk/haptics/Haptics.h"
+
+namespace {
+constexpr float kFrameSeconds = 1.0f / 60.0f;
+}  // namespace
 
 std::string GameWorldFixture::ContentDirectory() {
     const char* content = std::getenv("SNIPER_CONTENT_DIR");
@@ -39,13 +44,12 @@ GameWorldFixture::~GameWorldFixture() {
 }
 
 void GameWorldFixture::Frames(int count) {
-    for (int i = 0; i < count; ++i) world_->Step(1.0f / 60.0f);
+    for (int i = 0; i < count; ++i) world_->Step(kFrameSeconds);
 }
 
 engine::Scene& GameWorldFixture::Load(const std::string& scene) {
-    const auto operation = world_->LoadSceneAsync(scene);
-    for (int i = 0; i < 10 && !operation->isDone; ++i) Frames(1);
-    EXPECT_TRUE(operation->isDone && !operation->failed) << scene << ": " << operation->error;
+    const std::string error = engine::SceneSteps::Load(*world_, scene, kFrameSeconds);
+    EXPECT_EQ(error, "");
     engine::Scene* loaded = world_->FindScene(scene);
     if (!loaded) throw std::runtime_error("scene " + scene + " did not load");
     return *loaded;

@@ -177,6 +177,8 @@ namespace {
 using engine::InspectValue;
 using Indices = engine::Inspector::Indices;
 
+constexpr const char* kNoneLoaded = "no BulletDemo is loaded (load a scene with the shot solver, such as Range)";
+
 void RegisterStatic(const char* name, float& value) {
     engine::Inspector::Register(
         name, [&value](Indices) -> std::optional<InspectValue> { return value; },
@@ -188,13 +190,13 @@ void RegisterStatic(const char* name, float& value) {
         });
 }
 
-// The solver of the loaded scene, if any.
+// The solver of the loaded scene; reading it with none loaded says so.
 template <class Read>
 void RegisterOfLoaded(const std::string& name, Read read) {
-    engine::Inspector::Register(name, [read](Indices) -> std::optional<InspectValue> {
+    engine::Inspector::RegisterLookup(name, [read](Indices) -> engine::Inspector::Result {
         const BulletDemo* solver = engine::FindObjectOfType<BulletDemo>();
-        if (!solver) return std::nullopt;
-        return InspectValue(read(*solver));
+        if (!solver) return {std::nullopt, kNoneLoaded};
+        return {InspectValue(read(*solver)), {}};
     });
 }
 
@@ -217,11 +219,13 @@ void BulletDemo::RegisterInspectables() {
                      [](const BulletDemo& s) { return static_cast<int>(s.computerScoreList.size()); });
     RegisterOfLoaded("BulletDemo.bulletTraceList.count",
                      [](const BulletDemo& s) { return static_cast<int>(s.bulletTraceList.size()); });
-    engine::Inspector::Register("BulletDemo.computerScoreList[]", [](Indices indices) -> std::optional<InspectValue> {
+    using Result = engine::Inspector::Result;
+    engine::Inspector::RegisterLookup("BulletDemo.computerScoreList[]", [](Indices indices) -> Result {
         const BulletDemo* solver = engine::FindObjectOfType<BulletDemo>();
-        if (!solver || indices.size() != 1 || indices[0] < 0 ||
+        if (!solver) return {std::nullopt, kNoneLoaded};
+        if (indices.size() != 1 || indices[0] < 0 ||
             static_cast<std::size_t>(indices[0]) >= solver->computerScoreList.size())
-            return std::nullopt;
-        return solver->computerScoreList[static_cast<std::size_t>(indices[0])];
+            return {};  // the index is out of range
+        return {solver->computerScoreList[static_cast<std::size_t>(indices[0])], {}};
     });
 }

@@ -11,6 +11,7 @@
 #include "app/window/FrameClock.h"
 #include "app/window/FrameLog.h"
 #include "app/window/KeyNames.h"
+#include "engine/input/KeyName.h"
 #include "support/TempDir.h"
 
 namespace {
@@ -25,6 +26,18 @@ TEST(FrameClock, MeasuresFramesAndCapsAStall) {
     EXPECT_FLOAT_EQ(clock.Tick(102.0), 0) << "a clock going back gives no time";
 }
 
+namespace {
+
+// 1 when the window names the key, failing the test when the engine does not know that name.
+int CheckedName(SDL_Keycode code) {
+    const std::string name = KeyNames::Of(code);
+    if (name.empty()) return 0;
+    EXPECT_TRUE(engine::IsKeyName(name)) << name;
+    return 1;
+}
+
+}  // namespace
+
 TEST(KeyNames, KeysGoByTheNamesTheGameReads) {
     const std::pair<SDL_Keycode, const char*> keys[] = {
         {SDLK_1, "1"},           {SDLK_5, "5"},       {SDLK_q, "Q"},          {SDLK_f, "F"},
@@ -33,6 +46,15 @@ TEST(KeyNames, KeysGoByTheNamesTheGameReads) {
         {SDLK_MENU, ""},
     };
     for (const auto& [code, name] : keys) EXPECT_EQ(KeyNames::Of(code), name) << name;
+}
+
+// A script's `key NAME` is checked against the engine's names: the window must not name a key
+// in a way a script cannot.
+TEST(KeyNames, EveryNameTheWindowGivesIsAKeyNameOfTheEngine) {
+    int named = 0;
+    for (SDL_Keycode code = 0; code < 0x80; ++code) named += CheckedName(code);
+    for (SDL_Keycode code = SDLK_CAPSLOCK; code <= SDLK_RGUI; ++code) named += CheckedName(code);
+    EXPECT_EQ(named, 26 + 10 + 12 + 15 + 10);  // letters, digits, F keys, named keys, the keypad's digits
 }
 
 TEST(PngImage, WritesAndReadsBackEveryPixel) {

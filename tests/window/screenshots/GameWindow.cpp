@@ -39,7 +39,8 @@ std::optional<PngImage> GameWindow::Take(const Shot& shot, std::string& output) 
     const std::string script = dir_.File("script" + run + ".txt");
     const std::string picture = dir_.File("shot" + run + ".png");
     const std::string log = dir_.File("output" + run + ".txt");
-    std::ofstream(script) << shot.script;
+    // A scripted window starts as a headless run does, on the menu alone.
+    std::ofstream(script) << (shot.onRange ? "load Range\n" : "") << shot.script;
 
     // A game that hangs is ended, so the test fails instead of waiting for ever.
     std::string command = "timeout 120 env SDL_VIDEODRIVER=x11 LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy " +

@@ -7,11 +7,13 @@
 #include "support/TempDir.h"
 
 // The game run in a real window, as a player would start it, under a virtual X server with
-// Mesa's software renderer: a scenario script, then some frames, and the last one as PNG.
+// Mesa's software renderer: a scenario script (on the range, unless asked otherwise), then some
+// frames, and the last one as PNG.
 class GameWindow {
 public:
     struct Shot {
         std::string script{};  // scenario lines run first; empty for none
+        bool onRange = true;   // the script begins by loading the range
         int frames = 30;
         int width = 1280;
         int height = 720;

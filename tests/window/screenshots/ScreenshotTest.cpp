@@ -193,6 +193,13 @@ TEST_F(ScreenshotTest, TheBulletsCameraIsTheViewDuringTheFlight) {
     EXPECT_GT(slugPixels[1] - slugPixels[0], 150);
 }
 
+// The same script means the same run in the window and headless: no range loaded beforehand.
+TEST_F(ScreenshotTest, AScriptInTheWindowStartsOnTheMenuAlone) {
+    std::string output;
+    EXPECT_FALSE(window.Take({.script = "get BulletDemo.DV\n", .onRange = false}, output));
+    EXPECT_NE(output.find(":1: cannot read BulletDemo.DV: no BulletDemo is loaded"), std::string::npos) << output;
+}
+
 TEST_F(ScreenshotTest, TheDesktopContextDrawsTheSamePicture) {
     const PngImage es = Take({});
     EXPECT_NE(lastOutput.find("OpenGL ES"), std::string::npos) << lastOutput;

@@ -1,0 +1,12 @@
+#pragma once
+
+#include <string_view>
+
+namespace engine {
+
+// The names keys go by, the same for every front end: "A" to "Z", "0" to "9", "F1" to "F12", and
+// "Space", "Escape", "Return", "Tab", "Backspace", "Left Shift", "Right Shift", "Left Ctrl",
+// "Right Ctrl", "Left Alt", "Right Alt", "Up Arrow", "Down Arrow", "Left Arrow", "Right Arrow".
+bool IsKeyName(std::string_view name);
+
+}  // namespace engine
