@@ -79,10 +79,13 @@ void GameData::RegisterInspectables() {
                 EnsureLoaded();
                 return *field;
             },
-            [set = property.set, name](engine::Inspector::Indices, const engine::InspectValue& value) -> std::string {
+            [set = property.set, key = property.key, name](engine::Inspector::Indices,
+                                                           const engine::InspectValue& value) -> std::string {
                 const std::optional<int> number = engine::InspectAsInt(value);
                 if (!number) return name + " takes a whole number";
                 set(*number);
+                // The game goes on with the value in memory; a script must still hear that it was not saved.
+                if (engine::Prefs::Store().IsPending(key)) return "store: " + engine::Prefs::Store().WriteError();
                 return {};
             });
     }
