@@ -7,11 +7,13 @@
 #include <string>
 #include <vector>
 
+#include "FailingFileSystem.h"
 #include "StoreRawDatabase.h"
 #include "engine/store/KeyValueStore.h"
 #include "support/TempDir.h"
 
 using engine::KeyValueStore;
+using Fault = FailingFileSystem::Fault;
 
 namespace {
 
@@ -35,11 +37,12 @@ std::string TextValue(std::int32_t i) { return "value number " + std::to_string(
     _exit(0);
 }
 
-bool ReadAck(int pipe, std::int32_t& ack) {
-    auto* bytes = reinterpret_cast<char*>(&ack);
+template <typename Message>
+bool ReadMessage(int pipe, Message& message) {
+    auto* bytes = reinterpret_cast<char*>(&message);
     std::size_t got = 0;
-    while (got < sizeof ack) {
-        const ssize_t n = read(pipe, bytes + got, sizeof ack - got);
+    while (got < sizeof message) {
+        const ssize_t n = read(pipe, bytes + got, sizeof message - got);
         if (n <= 0) return false;
         got += static_cast<std::size_t>(n);
     }
@@ -61,7 +64,7 @@ TEST(StoreDurabilityTest, AcknowledgedWritesSurviveSigkill) {
 
     // Acks still in the pipe after the kill were acknowledged too, so read on to the end.
     std::vector<std::int32_t> acked;
-    for (std::int32_t ack = 0; ReadAck(fds[0], ack);) {
+    for (std::int32_t ack = 0; ReadMessage(fds[0], ack);) {
         acked.push_back(ack);
         if (acked.size() == kAcksBeforeKill) kill(child, SIGKILL);
     }
@@ -81,5 +84,97 @@ TEST(StoreDurabilityTest, AcknowledgedWritesSurviveSigkill) {
     store.reset();
     EXPECT_EQ(StoreRawDatabase(path).QueryText("PRAGMA integrity_check"), "ok");
 }
+
+// Writes under a failing file system: between kFaultStart and kFaultEnd the disk is full, or
+// the store is opened again on a file it may only read, and opened once more after.
+constexpr std::int32_t kFaultStart = 300;
+constexpr std::int32_t kFaultEnd = 400;
+constexpr std::size_t kReportsBeforeKill = 700;
+
+struct FaultCase {
+    const char* name;
+    Fault fault;
+    bool reopen;              // the fault comes with a fresh open of the store
+    bool failedWritesRecover;  // once it ends, the writes that failed reach the file after all
+};
+
+const FaultCase kFaultCases[] = {
+    {"DiskFull", Fault::DiskFull, false, true},
+    {"ReadOnlyReopen", Fault::ReadOnly, true, false},
+};
+
+// What the child says of each round of writes: whether every set of it returned true.
+struct WriteReport {
+    std::int32_t round;
+    std::int32_t saved;
+};
+
+[[noreturn]] void WriteThroughFaultUntilKilled(const std::string& path, const FaultCase& fault, int reportPipe) {
+    const FailingFileSystem fileSystem;
+    auto store = KeyValueStore::Open(path);
+    const auto change = [&](Fault now) {
+        if (fault.reopen) store.reset();
+        FailingFileSystem::Set(now);
+        if (fault.reopen) store = KeyValueStore::Open(path);
+    };
+    for (std::int32_t i = 0; i < kWriteLimit; ++i) {
+        if (i == kFaultStart) change(fault.fault);
+        if (i == kFaultEnd) change(Fault::None);
+        const bool intSaved = store->SetInt(IntKey(i), i);
+        const bool textSaved = store->SetString(TextKey(i), TextValue(i));
+        const WriteReport report{i, intSaved && textSaved};
+        if (write(reportPipe, &report, sizeof report) != static_cast<ssize_t>(sizeof report)) break;
+    }
+    _exit(0);
+}
+
+class StoreFaultDurabilityTest : public ::testing::TestWithParam<FaultCase> {};
+
+TEST_P(StoreFaultDurabilityTest, NothingAcknowledgedIsMissingAfterFaultAndSigkill) {
+    TempDir dir;
+    const std::string path = dir.File("prefs.sqlite");
+    int fds[2];
+    ASSERT_EQ(pipe(fds), 0);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        close(fds[0]);
+        WriteThroughFaultUntilKilled(path, GetParam(), fds[1]);
+    }
+    close(fds[1]);
+
+    std::vector<WriteReport> reports;
+    for (WriteReport report{}; ReadMessage(fds[0], report);) {
+        reports.push_back(report);
+        if (reports.size() == kReportsBeforeKill) kill(child, SIGKILL);
+    }
+    close(fds[0]);
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer was not killed mid-stream";
+    ASSERT_GE(reports.size(), kReportsBeforeKill);
+
+    auto store = KeyValueStore::Open(path);
+    ASSERT_EQ(store->Path(), path);
+    std::size_t failed = 0;
+    for (const WriteReport& report : reports) {
+        const bool inFault = report.round >= kFaultStart && report.round < kFaultEnd;
+        EXPECT_EQ(report.saved != 0, !inFault) << "round " << report.round << " was acknowledged wrongly";
+        const bool mustBeThere = report.saved || GetParam().failedWritesRecover;
+        failed += !report.saved;
+        if (mustBeThere) {
+            ASSERT_EQ(store->GetInt(IntKey(report.round), -1), report.round) << "round " << report.round;
+            ASSERT_EQ(store->GetString(TextKey(report.round), ""), TextValue(report.round));
+        } else {
+            EXPECT_FALSE(store->HasKey(IntKey(report.round))) << "an unsaved round " << report.round << " reached the file";
+        }
+    }
+    EXPECT_EQ(failed, static_cast<std::size_t>(kFaultEnd - kFaultStart));
+    store.reset();
+    EXPECT_EQ(StoreRawDatabase(path).QueryText("PRAGMA integrity_check"), "ok");
+}
+
+INSTANTIATE_TEST_SUITE_P(Faults, StoreFaultDurabilityTest, ::testing::ValuesIn(kFaultCases),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
