@@ -49,29 +49,40 @@ bool ReadMessage(int pipe, Message& message) {
     return true;
 }
 
-TEST(StoreDurabilityTest, AcknowledgedWritesSurviveSigkill) {
-    TempDir dir;
-    const std::string path = dir.File("prefs.sqlite");
+// Runs `writer` (which never returns) in a forked child that sends messages down a pipe, and
+// kills it after `killAfter` of them. Messages still in the pipe after the kill were sent before
+// it, so they are read to the end and count too.
+template <typename Message, typename Writer>
+std::vector<Message> CollectUntilKilled(std::size_t killAfter, Writer writer) {
     int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
+    if (pipe(fds) != 0) {
+        ADD_FAILURE() << "no pipe";
+        return {};
+    }
     const pid_t child = fork();
-    ASSERT_NE(child, -1);
     if (child == 0) {
         close(fds[0]);
-        WriteUntilKilled(path, fds[1]);
+        writer(fds[1]);
     }
     close(fds[1]);
-
-    // Acks still in the pipe after the kill were acknowledged too, so read on to the end.
-    std::vector<std::int32_t> acked;
-    for (std::int32_t ack = 0; ReadMessage(fds[0], ack);) {
-        acked.push_back(ack);
-        if (acked.size() == kAcksBeforeKill) kill(child, SIGKILL);
+    std::vector<Message> messages;
+    for (Message message{}; child != -1 && ReadMessage(fds[0], message);) {
+        messages.push_back(message);
+        if (messages.size() == killAfter) kill(child, SIGKILL);
     }
     close(fds[0]);
     int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer was not killed mid-stream";
+    EXPECT_EQ(waitpid(child, &status, 0), child);
+    EXPECT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer was not killed mid-stream";
+    EXPECT_GE(messages.size(), killAfter);
+    return messages;
+}
+
+TEST(StoreDurabilityTest, AcknowledgedWritesSurviveSigkill) {
+    TempDir dir;
+    const std::string path = dir.File("prefs.sqlite");
+    const std::vector<std::int32_t> acked =
+        CollectUntilKilled<std::int32_t>(kAcksBeforeKill, [&](int pipe) { WriteUntilKilled(path, pipe); });
     ASSERT_GE(acked.size(), kAcksBeforeKill);
 
     auto store = KeyValueStore::Open(path);
@@ -133,25 +144,8 @@ class StoreFaultDurabilityTest : public ::testing::TestWithParam<FaultCase> {};
 TEST_P(StoreFaultDurabilityTest, NothingAcknowledgedIsMissingAfterFaultAndSigkill) {
     TempDir dir;
     const std::string path = dir.File("prefs.sqlite");
-    int fds[2];
-    ASSERT_EQ(pipe(fds), 0);
-    const pid_t child = fork();
-    ASSERT_NE(child, -1);
-    if (child == 0) {
-        close(fds[0]);
-        WriteThroughFaultUntilKilled(path, GetParam(), fds[1]);
-    }
-    close(fds[1]);
-
-    std::vector<WriteReport> reports;
-    for (WriteReport report{}; ReadMessage(fds[0], report);) {
-        reports.push_back(report);
-        if (reports.size() == kReportsBeforeKill) kill(child, SIGKILL);
-    }
-    close(fds[0]);
-    int status = 0;
-    ASSERT_EQ(waitpid(child, &status, 0), child);
-    ASSERT_TRUE(WIFSIGNALED(status) && WTERMSIG(status) == SIGKILL) << "the writer was not killed mid-stream";
+    const std::vector<WriteReport> reports = CollectUntilKilled<WriteReport>(
+        kReportsBeforeKill, [&](int pipe) { WriteThroughFaultUntilKilled(path, GetParam(), pipe); });
     ASSERT_GE(reports.size(), kReportsBeforeKill);
 
     auto store = KeyValueStore::Open(path);
