@@ -12,7 +12,8 @@ namespace {
 GAMEDATA_CURRENCIES(GAMEDATA_DEFINE_KEY)
 #undef GAMEDATA_DEFINE_KEY
 
-// The balance as the store now holds it, so the log shows what really reached the store.
+// The balance as the store now answers it, after the listeners. A value the store could not save
+// is answered from memory; the store has logged that just before.
 void LogStoredBalance(std::string_view key) {
     engine::Log::Info(std::string(key) + ": " + std::to_string(engine::Prefs::GetInt(key, 0)));
 }

@@ -50,9 +50,25 @@ int ShmUnmap(sqlite3_file* f, int deleteFlag) { return Real(f)->pMethods->xShmUn
 
 // Version 2: no memory-mapped reads, so every page comes through Read.
 const sqlite3_io_methods kMethods = {
-    2,    &Close,      &Read,        &Write,         &Truncate,   &Sync,     &FileSize,
-    &Lock, &Unlock,    &CheckReservedLock, &FileControl, &SectorSize, &DeviceCharacteristics,
-    &ShmMap, &ShmLock, &ShmBarrier, &ShmUnmap, nullptr, nullptr,
+    2,
+    &Close,
+    &Read,
+    &Write,
+    &Truncate,
+    &Sync,
+    &FileSize,
+    &Lock,
+    &Unlock,
+    &CheckReservedLock,
+    &FileControl,
+    &SectorSize,
+    &DeviceCharacteristics,
+    &ShmMap,
+    &ShmLock,
+    &ShmBarrier,
+    &ShmUnmap,
+    nullptr,  // xFetch
+    nullptr,  // xUnfetch
 };
 
 int Open(sqlite3_vfs*, const char* name, sqlite3_file* file, int flags, int* outFlags) {
@@ -85,8 +101,28 @@ int CurrentTime(sqlite3_vfs*, double* now) { return g_real->xCurrentTime(g_real,
 int GetLastError(sqlite3_vfs*, int size, char* out) { return g_real->xGetLastError(g_real, size, out); }
 
 sqlite3_vfs g_shim = {
-    1, static_cast<int>(sizeof(ShimFile)), 512, nullptr, "failing", nullptr, &Open, &Delete, &Access,
-    &FullPathname, nullptr, nullptr, nullptr, nullptr, &Randomness, &Sleep, &CurrentTime, &GetLastError, nullptr, nullptr, nullptr, nullptr,
+    1,  // iVersion
+    static_cast<int>(sizeof(ShimFile)),
+    512,      // mxPathname, replaced by the real one's
+    nullptr,  // pNext
+    "failing",
+    nullptr,  // pAppData
+    &Open,
+    &Delete,
+    &Access,
+    &FullPathname,
+    nullptr,  // no extensions are loaded through it: xDlOpen, xDlError, xDlSym, xDlClose
+    nullptr,
+    nullptr,
+    nullptr,
+    &Randomness,
+    &Sleep,
+    &CurrentTime,
+    &GetLastError,
+    nullptr,  // version 2 and 3 calls: xCurrentTimeInt64, xSetSystemCall, xGetSystemCall, xNextSystemCall
+    nullptr,
+    nullptr,
+    nullptr,
 };
 
 }  // namespace
