@@ -176,4 +176,21 @@ TEST_P(StoreReadOnlyOpenTest, StartsFromTheFileAndKeepsChangesInMemory) {
 INSTANTIATE_TEST_SUITE_P(Locks, StoreReadOnlyOpenTest, ::testing::ValuesIn(kReadOnlyCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The data folder comes from the command line: its name must stay a name when the file is opened
+// by URI, whatever URI syntax it happens to contain.
+TEST(StoreImmutableOpenTest, AFolderNamedLikeAUriQueryIsJustAName) {
+    const FailingFileSystem fileSystem;
+    TempDir dir;
+    const std::filesystem::path folder = dir.Path() / "odd?immutable=0&mode=memory#x%41";
+    std::filesystem::create_directory(folder);
+    const std::string path = (folder / "prefs.sqlite").string();
+    KeyValueStore::Open(path)->SetInt("Coins", 12345);
+    std::ofstream(path + "-wal", std::ios::trunc);
+    FailingFileSystem::Set(Fault::ReadOnlyFolder);
+
+    const auto store = KeyValueStore::Open(path);
+    EXPECT_EQ(store->Path(), path);
+    EXPECT_EQ(store->GetInt("Coins", 200), 12345);
+}
+
 }  // namespace
