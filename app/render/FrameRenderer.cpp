@@ -6,7 +6,9 @@
 #include "app/render/ScreenCameras.h"
 #include "app/render/ScopeSight.h"
 #include "app/render/UiLayout.h"
+#include "engine/core/Time.h"
 #include "engine/render/Camera.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/system/Log.h"
 #include "uifw/RectTransform.h"
 
@@ -45,6 +47,8 @@ void FrameRenderer::Draw(engine::Vector2 screenSize, const engine::GameObject* p
     gl::Viewport(0, 0, static_cast<GLsizei>(screenSize.x), static_cast<GLsizei>(screenSize.y));
     flat_.BeginScreen(screenSize.x, screenSize.y);
     ui_.Draw(UiLayout::Collect(screenSize), uifw::RectTransform::ScaleFor(screenSize), pressed);
+    saveWarning_.Update(engine::Prefs::Store().WritesFailing(), engine::Time::unscaledTime());
+    saveWarning_.Draw(flat_, text_, screenSize);
     text_.EndFrame();
 }
 

@@ -5,6 +5,7 @@
 #include "app/render/FlatPainter.h"
 #include "app/render/GlApi.h"
 #include "app/render/PngImage.h"
+#include "app/render/SaveWarning.h"
 #include "app/render/ScopeOverlay.h"
 #include "app/render/SpriteLibrary.h"
 #include "app/render/TextRenderer.h"
@@ -17,7 +18,7 @@ class GameObject;
 }
 
 // One frame of the game on the screen: the world from the screen cameras, the scope while it
-// is open, and the UI on top.
+// is open, the UI on top, and the warning when progress cannot be saved.
 class FrameRenderer {
 public:
     FrameRenderer();
@@ -44,4 +45,5 @@ private:
     WorldRenderer world_;
     ScopeOverlay scope_;
     UiRenderer ui_;
+    SaveWarning saveWarning_;
 };

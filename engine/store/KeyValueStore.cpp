@@ -5,12 +5,15 @@
 #include <algorithm>
 #include <array>
 #include <filesystem>
-#include <limits>
-#include <new>
+#include <functional>
+#include <map>
 #include <optional>
 #include <system_error>
 
+#include "engine/store/SqliteDatabase.h"
 #include "engine/store/SqliteStatement.h"
+#include "engine/store/StoreSalvage.h"
+#include "engine/store/StoreValue.h"
 #include "engine/system/AppPaths.h"
 #include "engine/system/Log.h"
 #include "engine/system/Timestamp.h"
@@ -20,9 +23,6 @@ namespace {
 
 constexpr const char* kMemoryPath = ":memory:";
 constexpr int kBusyTimeoutMs = 2000;
-
-// The kind column: which of the two value types the row holds.
-enum Kind : std::int64_t { kIntKind = 1, kStringKind = 2 };
 
 // WITHOUT ROWID: the key is the only index, so a lookup or upsert touches a single b-tree.
 constexpr std::string_view kCreateTable =
@@ -37,11 +37,6 @@ constexpr std::string_view kDelete = "DELETE FROM kv WHERE key = ?1";
 // Files SQLite keeps next to the database. They move with it: a stale journal left beside the
 // fresh store would be replayed into it.
 constexpr std::array<std::string_view, 3> kCompanionSuffixes = {"-wal", "-shm", "-journal"};
-
-struct CloseDatabase {
-    void operator()(sqlite3* db) const { sqlite3_close(db); }
-};
-using Database = std::unique_ptr<sqlite3, CloseDatabase>;
 
 // How far bringing up a store on one file got.
 enum class Outcome { Ready, Damaged, Unusable };
@@ -111,44 +106,58 @@ std::optional<std::string> MoveAside(const std::string& path, std::string& error
 
 }  // namespace
 
+// A change that has not reached the file yet: the new value, or none for a deleted key.
+using PendingChange = std::optional<StoreValue>;
+
 struct KeyValueStore::Impl {
     std::string path;
-    Database db;  // declared before the statements: they are finalized first
+    Database db;  // none: the store lives in memory; declared before the statements, which are finalized first
     SqliteStatement select;
     SqliteStatement upsert;
     SqliteStatement remove;
+    std::map<std::string, PendingChange, std::less<>> pending;
+    std::string unsaveable;  // why the file takes no changes at all this run; empty when it does
+    std::string writeError;  // why the last change that failed did
 
-    Attempt Connect(const std::string& file);
+    // Opening
+    Attempt Connect(const std::string& file, Access access);
+    Attempt ReplaceDamaged(const Attempt& damage);
+    bool ConnectForReading(const std::string& file);
     void Abandon();
     void Disconnect();
 
-    // Positions `select` on the row of `key`; false when there is none or the read failed.
-    bool Seek(std::string_view key);
-    // Whether the row under `select` is a well-formed value of kind `wanted`; malformed rows are logged.
-    bool RowHolds(Kind wanted, std::string_view key);
-    void FinishWrite(SqliteStatement& statement, std::string_view action, std::string_view key);
+    // Reading: the pending change wins over the file.
+    std::optional<StoreValue> Lookup(std::string_view key);
+    bool Contains(std::string_view key);
+
+    // Writing: the change is kept until the file has it.
+    bool Change(std::string_view key, PendingChange change);
+    void SavePending();
+    void Close();
+    const std::string& WhyUnsaved() const { return unsaveable.empty() ? writeError : unsaveable; }
 
 private:
     int Execute(std::string_view sql);
     Attempt CheckIntegrity();
     void UseWriteAheadLog();
     Attempt PrepareStatements();
-    std::string LastError() const { return sqlite3_errmsg(db.get()); }
+    // Positions `select` on the row of `key`; false when there is none or the read failed.
+    bool Seek(std::string_view key);
+    bool Save(const std::string& key, const PendingChange& change);
+    std::string LastError() const { return ErrorOf(db); }
 };
 
-Attempt KeyValueStore::Impl::Connect(const std::string& file) {
+Attempt KeyValueStore::Impl::Connect(const std::string& file, Access access) {
     Disconnect();
     path = file;
-    sqlite3* raw = nullptr;
-    const int opened = sqlite3_open_v2(file.c_str(), &raw, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
-    db.reset(raw);
-    if (opened != SQLITE_OK) return Failed(opened, raw ? LastError() : "out of memory");
+    if (const int opened = OpenDatabase(file, access, db); opened != SQLITE_OK) return Failed(opened, LastError());
     sqlite3_busy_timeout(db.get(), kBusyTimeoutMs);
 
     // Checked before the journal mode changes the header, so a damaged or foreign file is set
     // aside exactly as it was found. Creating the table only ever writes to a file that lacks it.
     if (Attempt integrity = CheckIntegrity(); integrity.outcome != Outcome::Ready) return integrity;
-    // SQLite quietly opens a write-protected file read-only; every set would then be lost.
+    if (access != Access::ReadWrite) return PrepareStatements();
+    // SQLite quietly opens a write-protected file read-only; every set would then fail.
     if (sqlite3_db_readonly(db.get(), "main") == 1) return {Outcome::Unusable, "the file is read-only"};
     if (const int rc = Execute(kCreateTable); rc != SQLITE_OK) {
         // A database whose schema already claims the name is somebody else's file.
@@ -161,6 +170,27 @@ Attempt KeyValueStore::Impl::Connect(const std::string& file) {
     // which is what surviving a killed process needs, without an fsync on every set.
     if (const int rc = Execute("PRAGMA synchronous = NORMAL"); rc != SQLITE_OK) return Failed(rc, LastError());
     return {};
+}
+
+Attempt KeyValueStore::Impl::ReplaceDamaged(const Attempt& damage) {
+    const std::string file = path;
+    Abandon();
+    // Read before the file moves: the values ride along as pending changes into whatever store follows.
+    const StoreSalvage salvage = StoreSalvage::Read(file);
+    for (const auto& [key, value] : salvage.Records()) pending.insert_or_assign(key, value);
+    std::string moveError;
+    const std::optional<std::string> aside = MoveAside(file, moveError);
+    if (!aside) return {Outcome::Unusable, "damaged (" + damage.reason + ") and cannot be moved aside: " + moveError};
+    Log::Error("store " + file + " is damaged (" + damage.reason + "); moved it to " + *aside +
+               " and started a fresh store");
+    Log::Warning("store " + file + ": from the damaged file " + salvage.Summary());
+    return Connect(file, Access::ReadWrite);
+}
+
+bool KeyValueStore::Impl::ConnectForReading(const std::string& file) {
+    for (const Access access : {Access::ReadOnly, Access::Immutable})
+        if (Connect(file, access).outcome == Outcome::Ready) return true;
+    return false;
 }
 
 void KeyValueStore::Impl::Abandon() {
@@ -198,8 +228,7 @@ Attempt KeyValueStore::Impl::CheckIntegrity() {
 void KeyValueStore::Impl::UseWriteAheadLog() {
     SqliteStatement mode(db.get(), "PRAGMA journal_mode = WAL");
     const std::string result = mode.Ok() && mode.Step() == SQLITE_ROW ? mode.ColumnText(0) : LastError();
-    // An in-memory database has no journal to speak of.
-    if (result != "wal" && path != kMemoryPath)
+    if (result != "wal")
         Log::Warning("store " + path + ": write-ahead log unavailable (" + result + "), using the rollback journal");
 }
 
@@ -224,95 +253,121 @@ bool KeyValueStore::Impl::Seek(std::string_view key) {
     return false;
 }
 
-bool KeyValueStore::Impl::RowHolds(Kind wanted, std::string_view key) {
-    const std::int64_t kind = select.ColumnInt(0);
-    const int type = select.ColumnType(1);
-    const bool wellFormed = (kind == kIntKind && type == SQLITE_INTEGER) || (kind == kStringKind && type == SQLITE_TEXT);
-    if (!wellFormed) {
-        Log::Warning("store " + path + ": malformed record for key " + Quoted(key) + ", using the default");
-        return false;
+std::optional<StoreValue> KeyValueStore::Impl::Lookup(std::string_view key) {
+    if (const auto change = pending.find(key); change != pending.end()) return change->second;
+    if (!db) return std::nullopt;
+    std::optional<StoreValue> value;
+    if (Seek(key)) {
+        value = DecodeRow(select, 0, 1);
+        if (!value) Log::Warning("store " + path + ": malformed record for key " + Quoted(key) + ", using the default");
     }
-    return kind == wanted;
+    select.Reset();
+    return value;
 }
 
-void KeyValueStore::Impl::FinishWrite(SqliteStatement& statement, std::string_view action, std::string_view key) {
+bool KeyValueStore::Impl::Contains(std::string_view key) {
+    if (const auto change = pending.find(key); change != pending.end()) return change->second.has_value();
+    if (!db) return false;
+    const bool found = Seek(key);
+    select.Reset();
+    return found;
+}
+
+bool KeyValueStore::Impl::Change(std::string_view key, PendingChange change) {
+    const bool wasFailing = !pending.empty();
+    pending.insert_or_assign(std::string(key), std::move(change));
+    SavePending();
+    if (pending.contains(key)) {
+        Log::Error("store " + path + ": cannot write key " + Quoted(key) + " (" + WhyUnsaved() +
+                   "); keeping it in memory until it can be saved");
+        return false;
+    }
+    if (wasFailing && pending.empty()) Log::Info("store " + path + ": saved every change that had failed before");
+    return true;
+}
+
+void KeyValueStore::Impl::SavePending() {
+    if (!db || !unsaveable.empty()) return;
+    for (auto change = pending.begin(); change != pending.end();)
+        change = Save(change->first, change->second) ? pending.erase(change) : std::next(change);
+}
+
+bool KeyValueStore::Impl::Save(const std::string& key, const PendingChange& change) {
+    SqliteStatement& statement = change ? upsert : remove;
+    statement.Bind(1, key);
+    if (change) {
+        statement.Bind(2, static_cast<std::int64_t>(KindOf(*change)));
+        if (const int* number = std::get_if<int>(&*change))
+            statement.Bind(3, std::int64_t{*number});
+        else
+            statement.Bind(3, std::get<std::string>(*change));
+    }
     const int rc = statement.Step();
-    if (rc != SQLITE_DONE)
-        Log::Error("store " + path + ": cannot " + std::string(action) + " key " + Quoted(key) + ": " + LastError());
+    if (rc != SQLITE_DONE) writeError = LastError();
     statement.Reset();
+    return rc == SQLITE_DONE;
+}
+
+void KeyValueStore::Impl::Close() {
+    SavePending();
+    if (pending.empty()) return;
+    std::string keys;
+    for (const auto& entry : pending) keys += (keys.empty() ? "" : ", ") + Quoted(entry.first);
+    Log::Error("store " + path + ": " + std::to_string(pending.size()) + " changes could not be saved (" +
+               WhyUnsaved() + "): " + keys);
 }
 
 std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::string& path) {
     auto impl = std::make_unique<Impl>();
-    Attempt attempt = impl->Connect(path);
-    if (attempt.outcome == Outcome::Damaged) {
-        impl->Abandon();
-        std::string moveError;
-        if (std::optional<std::string> aside = MoveAside(path, moveError)) {
-            Log::Error("store " + path + " is damaged (" + attempt.reason + "); moved it to " + *aside +
-                       " and started a fresh store");
-            attempt = impl->Connect(path);
+    Attempt attempt = impl->Connect(path, Access::ReadWrite);
+    if (attempt.outcome == Outcome::Damaged) attempt = impl->ReplaceDamaged(attempt);
+    if (attempt.outcome != Outcome::Ready) {
+        impl->unsaveable = attempt.reason;
+        if (impl->ConnectForReading(path)) {
+            Log::Error("cannot open store " + path + " for writing (" + attempt.reason +
+                       "); reading its values and keeping values in memory for this run, changes will not be saved");
         } else {
-            attempt = {Outcome::Unusable, "damaged (" + attempt.reason + ") and cannot be moved aside: " + moveError};
+            impl->Disconnect();
+            impl->path = kMemoryPath;
+            Log::Error("cannot open store " + path + " (" + attempt.reason +
+                       "); keeping values in memory for this run, they will not be saved");
         }
     }
-    if (attempt.outcome != Outcome::Ready) {
-        Log::Error("cannot open store " + path + " (" + attempt.reason +
-                   "); keeping values in memory for this run, they will not be saved");
-        // Only allocation can fail here.
-        if (impl->Connect(kMemoryPath).outcome != Outcome::Ready) throw std::bad_alloc();
-    }
+    impl->SavePending();
     return std::unique_ptr<KeyValueStore>(new KeyValueStore(std::move(impl)));
 }
 
 KeyValueStore::KeyValueStore(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
-KeyValueStore::~KeyValueStore() = default;
+KeyValueStore::~KeyValueStore() { impl_->Close(); }
 
 int KeyValueStore::GetInt(std::string_view key, int defaultValue) const {
-    int result = defaultValue;
-    if (impl_->Seek(key) && impl_->RowHolds(kIntKind, key)) {
-        const std::int64_t stored = impl_->select.ColumnInt(1);
-        if (stored >= std::numeric_limits<int>::min() && stored <= std::numeric_limits<int>::max())
-            result = static_cast<int>(stored);
-        else
-            Log::Warning("store " + impl_->path + ": value of key " + Quoted(key) + " is out of range, using the default");
-    }
-    impl_->select.Reset();
-    return result;
+    const std::optional<StoreValue> value = impl_->Lookup(key);
+    const int* number = value ? std::get_if<int>(&*value) : nullptr;
+    return number ? *number : defaultValue;
 }
 
 std::string KeyValueStore::GetString(std::string_view key, std::string_view defaultValue) const {
-    std::string result(defaultValue);
-    if (impl_->Seek(key) && impl_->RowHolds(kStringKind, key)) result = impl_->select.ColumnText(1);
-    impl_->select.Reset();
-    return result;
+    std::optional<StoreValue> value = impl_->Lookup(key);
+    std::string* text = value ? std::get_if<std::string>(&*value) : nullptr;
+    return text ? std::move(*text) : std::string(defaultValue);
 }
 
-bool KeyValueStore::HasKey(std::string_view key) const {
-    const bool found = impl_->Seek(key);
-    impl_->select.Reset();
-    return found;
+bool KeyValueStore::HasKey(std::string_view key) const { return impl_->Contains(key); }
+
+bool KeyValueStore::SetInt(std::string_view key, int value) { return impl_->Change(key, value); }
+
+bool KeyValueStore::SetString(std::string_view key, std::string_view value) {
+    return impl_->Change(key, std::string(value));
 }
 
-void KeyValueStore::SetInt(std::string_view key, int value) {
-    impl_->upsert.Bind(1, key);
-    impl_->upsert.Bind(2, std::int64_t{kIntKind});
-    impl_->upsert.Bind(3, std::int64_t{value});
-    impl_->FinishWrite(impl_->upsert, "write", key);
-}
+bool KeyValueStore::DeleteKey(std::string_view key) { return impl_->Change(key, std::nullopt); }
 
-void KeyValueStore::SetString(std::string_view key, std::string_view value) {
-    impl_->upsert.Bind(1, key);
-    impl_->upsert.Bind(2, std::int64_t{kStringKind});
-    impl_->upsert.Bind(3, value);
-    impl_->FinishWrite(impl_->upsert, "write", key);
-}
+bool KeyValueStore::WritesFailing() const { return !impl_->unsaveable.empty() || !impl_->pending.empty(); }
 
-void KeyValueStore::DeleteKey(std::string_view key) {
-    impl_->remove.Bind(1, key);
-    impl_->FinishWrite(impl_->remove, "delete", key);
-}
+const std::string& KeyValueStore::WriteError() const { return impl_->WhyUnsaved(); }
+
+bool KeyValueStore::IsPending(std::string_view key) const { return impl_->pending.contains(key); }
 
 const std::string& KeyValueStore::Path() const { return impl_->path; }
 

@@ -7,28 +7,40 @@
 namespace engine {
 
 // The persistent key-value store: ints and strings by key, written through on every set.
-// A set that returned survives the process being killed right after it.
+// A set that returned true survives the process being killed right after it.
 class KeyValueStore {
 public:
-    // Opening. Never fails: a file that is not a store, or is damaged, is moved aside (the log
-    // names both files) and a fresh store takes its place; if even that cannot be written, the
-    // store lives in memory for this run and the log says so.
+    // Opening. Never fails. A file that is not a store, or is damaged, has every value that can
+    // still be read carried into a fresh store and is then moved aside (the log names both files
+    // and says how many values were saved and lost). A file that cannot be opened for writing is
+    // opened for reading: the game starts from its values and keeps its changes in memory. If the
+    // file cannot even be read, the store lives in memory for this run. The log says which.
     static std::unique_ptr<KeyValueStore> Open(const std::string& path);
+    // Tries the writes that have not reached the file once more; the log names any that still fail.
     ~KeyValueStore();
     KeyValueStore(const KeyValueStore&) = delete;
     KeyValueStore& operator=(const KeyValueStore&) = delete;
 
     // Reading: a missing key, or a key that holds the other kind of value, yields the default.
+    // A value whose write has not reached the file yet is answered from memory.
     int GetInt(std::string_view key, int defaultValue) const;
     std::string GetString(std::string_view key, std::string_view defaultValue) const;
     bool HasKey(std::string_view key) const;
 
-    // Writing, at once.
-    void SetInt(std::string_view key, int value);
-    void SetString(std::string_view key, std::string_view value);
-    void DeleteKey(std::string_view key);
+    // Writing, at once: true once the change is in the file. A change that cannot be written is
+    // logged with its key and kept in memory, where reads see it; every later write, and closing,
+    // tries it again.
+    bool SetInt(std::string_view key, int value);
+    bool SetString(std::string_view key, std::string_view value);
+    bool DeleteKey(std::string_view key);
 
-    const std::string& Path() const;  // ":memory:" for the in-memory fallback
+    // Health, for telling the player: whether changes are being kept in memory because they cannot
+    // be saved now (a write failed, or the file could not be opened for writing), and why.
+    bool WritesFailing() const;
+    const std::string& WriteError() const;
+    bool IsPending(std::string_view key) const;  // changed, and the change is not in the file yet
+
+    const std::string& Path() const;  // ":memory:" when the file could not be opened at all
 
 private:
     struct Impl;
@@ -49,8 +61,8 @@ public:
         return Store().GetString(key, defaultValue);
     }
     static bool HasKey(std::string_view key) { return Store().HasKey(key); }
-    static void SetInt(std::string_view key, int value) { Store().SetInt(key, value); }
-    static void SetString(std::string_view key, std::string_view value) { Store().SetString(key, value); }
+    static bool SetInt(std::string_view key, int value) { return Store().SetInt(key, value); }
+    static bool SetString(std::string_view key, std::string_view value) { return Store().SetString(key, value); }
 };
 
 }  // namespace engine

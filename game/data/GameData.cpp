@@ -12,7 +12,8 @@ namespace {
 GAMEDATA_CURRENCIES(GAMEDATA_DEFINE_KEY)
 #undef GAMEDATA_DEFINE_KEY
 
-// The balance as the store now holds it, so the log shows what really reached the store.
+// The balance as the store now answers it, after the listeners. A value the store could not save
+// is answered from memory; the store has logged that just before.
 void LogStoredBalance(std::string_view key) {
     engine::Log::Info(std::string(key) + ": " + std::to_string(engine::Prefs::GetInt(key, 0)));
 }
@@ -79,10 +80,13 @@ void GameData::RegisterInspectables() {
                 EnsureLoaded();
                 return *field;
             },
-            [set = property.set, name](engine::Inspector::Indices, const engine::InspectValue& value) -> std::string {
+            [set = property.set, key = property.key, name](engine::Inspector::Indices,
+                                                           const engine::InspectValue& value) -> std::string {
                 const std::optional<int> number = engine::InspectAsInt(value);
                 if (!number) return name + " takes a whole number";
                 set(*number);
+                // The game goes on with the value in memory; a script must still hear that it was not saved.
+                if (engine::Prefs::Store().IsPending(key)) return "store: " + engine::Prefs::Store().WriteError();
                 return {};
             });
     }

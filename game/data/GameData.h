@@ -60,7 +60,8 @@ public:
     static void addDiamondListener(std::span<DiamondChangeListener* const> listeners);
     static void removeDiamondListener(DiamondChangeListener* listener);
 
-    // "GameData.<Property>" for the headless runner; sets go through the setters above.
+    // "GameData.<Property>" for the headless runner; sets go through the setters above and fail
+    // with the store's error when the value could not be saved.
     static void RegisterInspectables();
 
     // Tests: re-reads every value from the current store and empties both registries.

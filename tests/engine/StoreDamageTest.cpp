@@ -151,6 +151,44 @@ TEST_P(StoreDamageTest, DamagedFileIsMovedAsideAndAFreshStoreOpens) {
 INSTANTIATE_TEST_SUITE_P(Files, StoreDamageTest, ::testing::ValuesIn(kDamageCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
+// The values a store carried over from its damaged file, and the number it logged as saved.
+int SavedCountLogged() {
+    for (const Log::Line& line : Log::Lines())
+        if (const std::size_t at = line.text.find("saved "); at != std::string::npos && line.text.find("lost") != std::string::npos)
+            return std::stoi(line.text.substr(at + 6));
+    return -1;
+}
+
+TEST(StoreSalvageTest, OneBadPageCostsOnlyTheRecordsOnIt) {
+    Log::Clear();
+    TempDir dir;
+    const std::string path = dir.File("prefs.sqlite");
+    WriteHealthyStore(path);
+    OverwriteFrom(path, 10 * kPageSize, RandomBytes(kPageSize, 41));
+
+    auto store = KeyValueStore::Open(path);
+    ASSERT_EQ(store->Path(), path);
+    ASSERT_EQ(DamagedFiles(dir.Path()).size(), 1u);
+    EXPECT_EQ(store->GetInt("coins", -1), 7);
+    int fillers = 0;
+    for (int i = 0; i < 400; ++i) {
+        const std::string value = store->GetString("filler." + std::to_string(i), "");
+        if (value.empty()) continue;
+        EXPECT_EQ(value, std::string(200, 'f')) << i;
+        ++fillers;
+    }
+    EXPECT_GT(fillers, 300) << "more than one page's worth of records was lost";
+    EXPECT_LT(fillers, 400) << "the damaged page was not damaged";
+    EXPECT_EQ(SavedCountLogged(), fillers + 1);
+    EXPECT_FALSE(store->WritesFailing());
+
+    // Carried into the fresh file, not just held in memory.
+    store.reset();
+    store = KeyValueStore::Open(path);
+    EXPECT_EQ(store->GetInt("coins", -1), 7);
+    EXPECT_EQ(DamagedFiles(dir.Path()).size(), 1u);
+}
+
 TEST(StoreDamageAfterOpenTest, CorruptionWhileOpenIsLoggedAndTheNextOpenRecovers) {
     Log::Clear();
     TempDir dir;
@@ -185,6 +223,7 @@ struct UnwritableCase {
     const char* name;
     // Prepares the surroundings and returns the store path to open.
     std::string (*prepare)(const TempDir& dir);
+    bool readable;  // the file is there and intact: the store starts from its values
 };
 
 // Whether the folder really became read-only: root ignores permission bits, so those cases skip.
@@ -197,30 +236,34 @@ bool MakeReadOnly(const std::string& dir) {
 }
 
 const UnwritableCase kUnwritableCases[] = {
-    {"MissingDirectory", [](const TempDir& dir) { return dir.File("missing/prefs.sqlite"); }},
+    {"MissingDirectory", [](const TempDir& dir) { return dir.File("missing/prefs.sqlite"); }, false},
     {"ParentIsAFile",
      [](const TempDir& dir) {
          WriteBytes(dir.File("plain"), "x");
          return dir.File("plain/prefs.sqlite");
-     }},
+     },
+     false},
     {"ReadOnlyDirectory",
      [](const TempDir& dir) {
          std::filesystem::create_directory(dir.File("locked"));
          return MakeReadOnly(dir.File("locked")) ? dir.File("locked/prefs.sqlite") : std::string();
-     }},
+     },
+     false},
     {"ReadOnlyFile",
      [](const TempDir& dir) {
          WriteHealthyStore(dir.File("prefs.sqlite"));
          chmod(dir.File("prefs.sqlite").c_str(), 0444);
          const bool locked = !std::ofstream(dir.File("prefs.sqlite"), std::ios::app);
          return locked ? dir.File("prefs.sqlite") : std::string();
-     }},
+     },
+     true},
     {"DamagedFileInReadOnlyDirectory",
      [](const TempDir& dir) {
          std::filesystem::create_directory(dir.File("locked"));
          WriteBytes(dir.File("locked/prefs.sqlite"), "garbage that is not a database");
          return MakeReadOnly(dir.File("locked")) ? dir.File("locked/prefs.sqlite") : std::string();
-     }},
+     },
+     false},
 };
 
 class StoreUnwritableTest : public ::testing::TestWithParam<UnwritableCase> {
@@ -234,20 +277,22 @@ protected:
     TempDir dir_;
 };
 
-TEST_P(StoreUnwritableTest, FallsBackToMemoryAndSaysSo) {
+TEST_P(StoreUnwritableTest, KeepsValuesInMemoryAndSaysSo) {
     const std::string path = GetParam().prepare(dir_);
     if (path.empty()) GTEST_SKIP() << "the directory stays writable for this user";
 
     auto store = KeyValueStore::Open(path);
-    EXPECT_EQ(store->Path(), ":memory:");
+    EXPECT_EQ(store->Path(), GetParam().readable ? path : ":memory:");
+    EXPECT_EQ(store->GetInt("coins", -1), GetParam().readable ? 7 : -1);
+    EXPECT_TRUE(store->WritesFailing());
     bool announced = false;
     for (const Log::Line& line : Log::Lines())
         announced |= line.level == LogLevel::Error && line.text.find(path) != std::string::npos &&
                      line.text.find("memory") != std::string::npos;
     EXPECT_TRUE(announced);
 
-    store->SetInt("coins", 4);
-    store->SetString("name", "Ann");
+    EXPECT_FALSE(store->SetInt("coins", 4));
+    EXPECT_FALSE(store->SetString("name", "Ann"));
     EXPECT_EQ(store->GetInt("coins", 0), 4);
     EXPECT_EQ(store->GetString("name", ""), "Ann");
 }

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <functional>
 #include <optional>
 #include <string>
@@ -70,7 +71,6 @@ protected:
     // Opening the same file again is what the next run of the game sees.
     void OpenStore() { engine::Prefs::Use(engine::KeyValueStore::Open(dir_.File("prefs.sqlite"))); }
 
-private:
     TempDir dir_;
 };
 
@@ -106,6 +106,31 @@ TEST_F(GameDataTest, EverySetterWritesThroughAndSurvivesARestart) {
         EXPECT_EQ(engine::Prefs::GetInt(property.name, 0), value) << property.name;
         EXPECT_EQ(property.get(), value) << property.name;
     }
+}
+
+// The store's shared-memory index found as a folder at start: SQLite reads the file, and every
+// write to it fails.
+TEST_F(GameDataTest, AValueThatCannotBeSavedIsKeptAndItsInspectableSetFails) {
+    GameData::SetCoins(12345);
+    engine::Prefs::Close();
+    const std::string index = dir_.File("prefs.sqlite-shm");
+    std::filesystem::create_directory(index);
+    OpenStore();
+    GameData::ReloadForTests();
+    GameData::RegisterInspectables();
+
+    const std::string error = engine::Inspector::Set("GameData.Coins", 999);
+    EXPECT_NE(error.find("readonly database"), std::string::npos) << error;
+    EXPECT_EQ(GameData::Coins(), 999);
+    EXPECT_EQ(engine::Inspector::Get("GameData.Coins").value, std::optional<engine::InspectValue>(999));
+    EXPECT_TRUE(engine::Log::Contains("'Coins'"));
+
+    engine::Prefs::Close();
+    std::filesystem::remove(index);
+    OpenStore();
+    GameData::ReloadForTests();
+    EXPECT_EQ(GameData::Coins(), 12345);
+    EXPECT_EQ(engine::Inspector::Set("GameData.Coins", 999), "");
 }
 
 // Stands in for an on-screen counter: calls `onChange` whenever either balance changes.
