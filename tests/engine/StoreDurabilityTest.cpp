@@ -9,7 +9,7 @@
 
 #include "StoreRawDatabase.h"
 #include "engine/store/KeyValueStore.h"
-#include "support/TempDir.h"
+#include "support/engine/TempDir.h"
 
 using engine::KeyValueStore;
 

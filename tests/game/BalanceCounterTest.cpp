@@ -3,7 +3,7 @@
 #include "game/data/ChangeCoin.h"
 #include "game/data/ChangeDiamond.h"
 #include "game/data/GameData.h"
-#include "support/GameWorldFixture.h"
+#include "support/game/GameWorldFixture.h"
 #include "uifw/widgets/Text.h"
 
 namespace {

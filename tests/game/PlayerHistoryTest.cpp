@@ -4,7 +4,7 @@
 #include "game/data/GameData.h"
 #include "game/data/PlayerHistory.h"
 #include "game/data/ReadCSV.h"
-#include "support/GameWorldFixture.h"
+#include "support/game/GameWorldFixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "app/window/FrameClock.h"
 #include "app/window/FrameLog.h"
 #include "app/window/KeyNames.h"
-#include "support/TempDir.h"
+#include "support/engine/TempDir.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "support/TempDir.h"
+#include "support/engine/TempDir.h"
 
 // A running game for a test: a fresh data folder and store, the shipped content, every game
 // type registered and a world to step. The static stores of the game are reset, so tests do

@@ -1,4 +1,4 @@
-#include "support/GameWorldFixture.h"
+#include "support/game/GameWorldFixture.h"
 
 #include <cstdlib>
 
