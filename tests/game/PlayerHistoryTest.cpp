@@ -2,8 +2,8 @@
 
 #include "engine/core/Transform.h"
 #include "game/data/GameData.h"
-#include "game/data/PlayerHistory.h"
 #include "game/data/ReadCSV.h"
+#include "game/ui/PlayerHistory.h"
 #include "support/game/GameWorldFixture.h"
 
 namespace {
