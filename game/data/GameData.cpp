@@ -60,6 +60,20 @@ void GameData::removeBalanceListener(Currency currency, BalanceChangeListener* l
     Listeners(currency).Remove(listener);
 }
 
+void GameData::addCoinListener(std::span<BalanceChangeListener* const> listeners) {
+    addBalanceListener(Currency::Coins, listeners);
+}
+
+void GameData::removeCoinListener(BalanceChangeListener* listener) { removeBalanceListener(Currency::Coins, listener); }
+
+void GameData::addDiamondListener(std::span<BalanceChangeListener* const> listeners) {
+    addBalanceListener(Currency::Diamonds, listeners);
+}
+
+void GameData::removeDiamondListener(BalanceChangeListener* listener) {
+    removeBalanceListener(Currency::Diamonds, listener);
+}
+
 ListenerRegistry<BalanceChangeListener>& GameData::Listeners(Currency currency) {
     return currency == Currency::Coins ? CoinListeners : DiamondListeners;
 }

@@ -61,16 +61,11 @@ public:
     // itself before it goes away. Removing drops the first registration only.
     static void addBalanceListener(Currency currency, std::span<BalanceChangeListener* const> listeners);
     static void removeBalanceListener(Currency currency, BalanceChangeListener* listener);
-    static void addCoinListener(std::span<BalanceChangeListener* const> listeners) {
-        addBalanceListener(Currency::Coins, listeners);
-    }
-    static void removeCoinListener(BalanceChangeListener* listener) { removeBalanceListener(Currency::Coins, listener); }
-    static void addDiamondListener(std::span<BalanceChangeListener* const> listeners) {
-        addBalanceListener(Currency::Diamonds, listeners);
-    }
-    static void removeDiamondListener(BalanceChangeListener* listener) {
-        removeBalanceListener(Currency::Diamonds, listener);
-    }
+    // The same for one currency each.
+    static void addCoinListener(std::span<BalanceChangeListener* const> listeners);
+    static void removeCoinListener(BalanceChangeListener* listener);
+    static void addDiamondListener(std::span<BalanceChangeListener* const> listeners);
+    static void removeDiamondListener(BalanceChangeListener* listener);
 
     // "GameData.<Property>" for the headless runner; sets go through the setters above.
     static void RegisterInspectables();
