@@ -23,12 +23,15 @@ RoutineId Component::StartCoroutine(Routine routine) {
         Log::Warning("routine not started: object \"" + gameObject_->name() + "\" is inactive");
         return 0;
     }
-    return World::Current().routines().Start(*this, std::move(routine));
+    // The scheduler reads the component's life token as a plain flag.
+    const std::shared_ptr<LifeToken>& life = Life();
+    return World::Current().routines().Start({this, std::shared_ptr<const bool>(life, &life->alive)},
+                                             std::move(routine));
 }
 
 void Component::StopCoroutine(RoutineId id) { World::Current().routines().Stop(id); }
 
-void Component::StopAllCoroutines() { World::Current().routines().StopAllOf(*this); }
+void Component::StopAllCoroutines() { World::Current().routines().StopAllOf(this); }
 
 namespace {
 Routine CallLater(std::function<void()> call, float delay) {

@@ -19,10 +19,6 @@ public:
     static std::uint64_t frameCount();
 };
 
-// Frame lengths are floats, so a sum of them strays from the decimal time it stands for by a few
-// parts in 10^8 of it; a wait or a delay that is due to within this is due.
-inline constexpr double kDueTolerance = 1e-5;
-
 // What the world keeps of time; Time reads it.
 struct TimeState {
     double time = 0;

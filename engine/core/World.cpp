@@ -298,7 +298,7 @@ void World::RunActivationHooks(const std::vector<Handle<GameObject>>& changed) {
                 EnableComponent(component);
             } else {
                 DisableComponent(component);
-                routines_.StopAllOf(component);
+                routines_.StopAllOf(&component);
             }
             if (object->activeInHierarchy_ != active) break;  // a hook switched it again, and ran its hooks
         }
@@ -394,7 +394,7 @@ void World::DestroyNow(GameObject& object) {
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
             Component& component = *o->components_[i];
             DisableComponent(component);
-            routines_.StopAllOf(component);
+            routines_.StopAllOf(&component);
         }
     for (GameObject* o : subtree)
         for (std::size_t i = 0; i < o->components_.size(); ++i) {
@@ -433,7 +433,7 @@ void World::DestroyNow(Component& component) {
         return;
     }
     DisableComponent(component);
-    routines_.StopAllOf(component);
+    routines_.StopAllOf(&component);
     component.destroyed_ = true;
     if (component.awoken_) component.OnDestroy();
     RemoveFromUpdateList(component);

@@ -57,6 +57,10 @@ private:
 // Logs the exception being handled as the error that ended a routine.
 void LogRoutineError();
 
+// Frame lengths are floats, so a sum of them strays from the decimal time it stands for by a few
+// parts in 10^8 of it; a wait or a delay that is due to within this is due.
+inline constexpr double kDueTolerance = 1e-5;
+
 // Waits. Each suspends the routine until the routines phase of a later frame.
 struct WaitForSeconds {
     float seconds;  // scaled game time

@@ -1,8 +1,7 @@
 #include "engine/routines/RoutineScheduler.h"
 
 #include <algorithm>
-
-#include "engine/core/Time.h"
+#include <utility>
 
 namespace engine {
 
@@ -11,13 +10,12 @@ RoutineScheduler::~RoutineScheduler() {
         if (state->root) state->root.destroy();
 }
 
-RoutineId RoutineScheduler::Start(const Object& owner, Routine routine) {
+RoutineId RoutineScheduler::Start(RoutineOwner owner, Routine routine) {
     if (!routine.Valid()) return 0;
     auto state = std::make_unique<RoutineState>();
     state->scheduler = this;
     state->id = nextId_++;
-    state->owner = &owner;
-    state->ownerLife = owner.Life();
+    state->owner = std::move(owner);
     state->root = routine.Release();
     state->current = state->root;
     state->root.promise().state = state.get();
@@ -46,9 +44,9 @@ void RoutineScheduler::Stop(RoutineId id) {
     if (resumeDepth_ == 0) RemoveEnded();
 }
 
-void RoutineScheduler::StopAllOf(const Object& owner) {
+void RoutineScheduler::StopAllOf(const void* ownerIdentity) {
     for (auto& state : states_)
-        if (state->owner == &owner) state->stopped = true;
+        if (state->owner.identity == ownerIdentity) state->stopped = true;
     if (resumeDepth_ == 0) RemoveEnded();
 }
 
@@ -94,7 +92,7 @@ void RoutineScheduler::ResumeDue() {
     for (std::size_t i = 0; i < count; ++i) {
         RoutineState& state = *states_[i];
         if (state.finished || state.stopped) continue;
-        if (!state.ownerLife->alive) {
+        if (!*state.owner.alive) {
             state.stopped = true;
             continue;
         }

@@ -6,12 +6,18 @@
 #include <memory>
 #include <vector>
 
-#include "engine/core/Handle.h"
 #include "engine/routines/Routine.h"
 
 namespace engine {
 
 class RoutineScheduler;
+
+// Who a routine belongs to: the owner's identity, to stop all of its routines by, and a flag that
+// reads false once the owner is destroyed, which ends them.
+struct RoutineOwner {
+    const void* identity = nullptr;
+    std::shared_ptr<const bool> alive;
+};
 
 enum class RoutineWait { None, ScaledSeconds, RealSeconds, NextFrame, Condition };
 
@@ -19,8 +25,7 @@ enum class RoutineWait { None, ScaledSeconds, RealSeconds, NextFrame, Condition 
 struct RoutineState {
     RoutineScheduler* scheduler = nullptr;
     RoutineId id = 0;
-    const void* owner = nullptr;
-    std::shared_ptr<LifeToken> ownerLife;
+    RoutineOwner owner;
     Routine::Handle root;
     Routine::Handle current;
     RoutineWait wait = RoutineWait::None;
@@ -43,9 +48,9 @@ public:
     RoutineScheduler& operator=(const RoutineScheduler&) = delete;
 
     // Starting runs the routine at once up to its first wait.
-    RoutineId Start(const Object& owner, Routine routine);
+    RoutineId Start(RoutineOwner owner, Routine routine);
     void Stop(RoutineId id);
-    void StopAllOf(const Object& owner);
+    void StopAllOf(const void* ownerIdentity);
     void StopAll();
 
     // Called once a frame, after the updates.

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/Time.h"
+#include "engine/routines/Routine.h"
 
 namespace engine {
 

@@ -37,36 +37,50 @@ GAMEDATA_SETTINGS(GAMEDATA_DEFINE_SETTER)
 
 void GameData::SetCoins(int value) {
     Write(_coins, kCoinsKey, value);
-    CoinListeners.Notify(&CoinChangeListener::OnCoinChange);
+    NotifyBalanceChange(Currency::Coins);
     LogStoredBalance(kCoinsKey);
 }
 
 void GameData::SetDiamonds(int value) {
     Write(_diamonds, kDiamondsKey, value);
-    DiamondListeners.Notify(&DiamondChangeListener::OnDiamondChange);
+    NotifyBalanceChange(Currency::Diamonds);
     LogStoredBalance(kDiamondsKey);
 }
 
+int GameData::Balance(Currency currency) { return currency == Currency::Coins ? Coins() : Diamonds(); }
+
 // Listeners
 
-void GameData::addCoinListener(std::span<CoinChangeListener* const> listeners) {
+void GameData::addBalanceListener(Currency currency, std::span<BalanceChangeListener* const> listeners) {
     EnsureLoaded();
-    CoinListeners.Add(listeners);
+    Listeners(currency).Add(listeners);
 }
 
-void GameData::removeCoinListener(CoinChangeListener* listener) {
+void GameData::removeBalanceListener(Currency currency, BalanceChangeListener* listener) {
     EnsureLoaded();
-    CoinListeners.Remove(listener);
+    Listeners(currency).Remove(listener);
 }
 
-void GameData::addDiamondListener(std::span<DiamondChangeListener* const> listeners) {
-    EnsureLoaded();
-    DiamondListeners.Add(listeners);
+void GameData::addCoinListener(std::span<BalanceChangeListener* const> listeners) {
+    addBalanceListener(Currency::Coins, listeners);
 }
 
-void GameData::removeDiamondListener(DiamondChangeListener* listener) {
-    EnsureLoaded();
-    DiamondListeners.Remove(listener);
+void GameData::removeCoinListener(BalanceChangeListener* listener) { removeBalanceListener(Currency::Coins, listener); }
+
+void GameData::addDiamondListener(std::span<BalanceChangeListener* const> listeners) {
+    addBalanceListener(Currency::Diamonds, listeners);
+}
+
+void GameData::removeDiamondListener(BalanceChangeListener* listener) {
+    removeBalanceListener(Currency::Diamonds, listener);
+}
+
+ListenerRegistry<BalanceChangeListener>& GameData::Listeners(Currency currency) {
+    return currency == Currency::Coins ? CoinListeners : DiamondListeners;
+}
+
+void GameData::NotifyBalanceChange(Currency currency) {
+    Listeners(currency).Notify([currency](BalanceChangeListener& listener) { listener.OnBalanceChange(currency); });
 }
 
 // Inspection

@@ -3,8 +3,8 @@
 #include <span>
 #include <string_view>
 
-#include "game/data/CoinChangeListener.h"
-#include "game/data/DiamondChangeListener.h"
+#include "game/data/BalanceChangeListener.h"
+#include "game/data/Currency.h"
 #include "game/data/ListenerRegistry.h"
 
 // Every profile value, once: X(property, backing field, store key, first-launch default).
@@ -54,11 +54,18 @@ public:
     GAMEDATA_PROPERTIES(GAMEDATA_DECLARE_ACCESSORS)
 #undef GAMEDATA_DECLARE_ACCESSORS
 
-    // Balance listeners; the store does not own them, each removes itself before it goes away.
-    static void addCoinListener(std::span<CoinChangeListener* const> listeners);
-    static void removeCoinListener(CoinChangeListener* listener);  // first registration only
-    static void addDiamondListener(std::span<DiamondChangeListener* const> listeners);
-    static void removeDiamondListener(DiamondChangeListener* listener);
+    // Balances by currency: Balance(Currency::Coins) is Coins().
+    static int Balance(Currency currency);
+
+    // Balance listeners, one registry per currency; the store does not own them, each removes
+    // itself before it goes away. Removing drops the first registration only.
+    static void addBalanceListener(Currency currency, std::span<BalanceChangeListener* const> listeners);
+    static void removeBalanceListener(Currency currency, BalanceChangeListener* listener);
+    // The same for one currency each.
+    static void addCoinListener(std::span<BalanceChangeListener* const> listeners);
+    static void removeCoinListener(BalanceChangeListener* listener);
+    static void addDiamondListener(std::span<BalanceChangeListener* const> listeners);
+    static void removeDiamondListener(BalanceChangeListener* listener);
 
     // "GameData.<Property>" for the headless runner; sets go through the setters above and fail
     // with the store's error when the value could not be saved.
@@ -79,12 +86,14 @@ private:
     static void EnsureLoaded();
     static void LoadAll();
     static void Write(int& field, std::string_view key, int value);
+    static ListenerRegistry<BalanceChangeListener>& Listeners(Currency currency);
+    static void NotifyBalanceChange(Currency currency);
 
 #define GAMEDATA_DECLARE_FIELD(property, field, key, defaultValue) static inline int field = defaultValue;
     GAMEDATA_PROPERTIES(GAMEDATA_DECLARE_FIELD)
 #undef GAMEDATA_DECLARE_FIELD
 
-    static inline ListenerRegistry<CoinChangeListener> CoinListeners;
-    static inline ListenerRegistry<DiamondChangeListener> DiamondListeners;
+    static inline ListenerRegistry<BalanceChangeListener> CoinListeners;
+    static inline ListenerRegistry<BalanceChangeListener> DiamondListeners;
     static inline bool _loaded = false;
 };

@@ -32,11 +32,12 @@ public:
     }
     void Clear() { registrations_.clear(); }
 
-    // Notifying, in registration order
-    void Notify(void (Listener::*callback)()) const {
+    // Notifying, in registration order: `tell(listener)` for each registered listener.
+    template <typename Tell>
+    void Notify(Tell tell) const {
         const std::vector<Registration> snapshot = registrations_;
         for (const Registration& registration : snapshot)
-            if (IsRegistered(registration.serial)) (registration.listener->*callback)();
+            if (IsRegistered(registration.serial)) tell(*registration.listener);
     }
 
     std::size_t Count() const { return registrations_.size(); }

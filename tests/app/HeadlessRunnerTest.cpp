@@ -11,7 +11,7 @@
 
 #include "engine/system/AppPaths.h"
 #include "game/GameTypes.h"
-#include "support/TempDir.h"
+#include "support/engine/TempDir.h"
 
 namespace {
 

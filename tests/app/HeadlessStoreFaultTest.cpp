@@ -10,7 +10,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/AppPaths.h"
 #include "game/GameTypes.h"
-#include "support/TempDir.h"
+#include "support/engine/TempDir.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "engine/system/AppPaths.h"
 #include "engine/system/Log.h"
 #include "sdk/attribution/Attribution.h"
-#include "support/TempDir.h"
+#include "support/engine/TempDir.h"
 #include "uifw/widgets/Button.h"
 #include "uifw/widgets/Text.h"
 

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "app/headless/ScriptEcho.h"
-#include "support/TempDir.h"
+#include "support/engine/TempDir.h"
 
 namespace {
 

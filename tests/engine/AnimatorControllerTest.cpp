@@ -12,7 +12,7 @@
 #include "engine/content/Template.h"
 #include "engine/core/SceneManager.h"
 #include "engine/system/Log.h"
-#include "support/ContentFixture.h"
+#include "support/engine/ContentFixture.h"
 
 namespace enginetest {
 namespace {

@@ -13,7 +13,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Template.h"
 #include "engine/core/SceneManager.h"
-#include "support/ContentFixture.h"
+#include "support/engine/ContentFixture.h"
 
 namespace enginetest {
 namespace {

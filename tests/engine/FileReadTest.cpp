@@ -6,7 +6,7 @@
 #include <fstream>
 
 #include "engine/system/FileRead.h"
-#include "support/TempDir.h"
+#include "support/engine/TempDir.h"
 
 namespace {
 

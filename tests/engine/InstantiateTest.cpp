@@ -7,7 +7,7 @@
 #include "engine/content/Template.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
-#include "support/ContentFixture.h"
+#include "support/engine/ContentFixture.h"
 
 namespace enginetest {
 namespace {

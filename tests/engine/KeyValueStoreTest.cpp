@@ -9,7 +9,7 @@
 #include "StoreRawDatabase.h"
 #include "engine/system/AppPaths.h"
 #include "engine/system/Log.h"
-#include "support/TempDir.h"
+#include "support/engine/TempDir.h"
 
 using engine::KeyValueStore;
 using engine::Log;

@@ -12,7 +12,7 @@
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
-#include "support/ContentFixture.h"
+#include "support/engine/ContentFixture.h"
 
 namespace enginetest {
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/core/SceneManager.h"
 #include "engine/core/Transform.h"
 #include "engine/system/Log.h"
-#include "support/ContentFixture.h"
+#include "support/engine/ContentFixture.h"
 
 namespace enginetest {
 namespace {

@@ -6,7 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/system/Log.h"
-#include "support/ContentFixture.h"
+#include "support/engine/ContentFixture.h"
 
 namespace {
 

@@ -11,7 +11,7 @@
 #include "StoreRawDatabase.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/Log.h"
-#include "support/TempDir.h"
+#include "support/engine/TempDir.h"
 
 using engine::KeyValueStore;
 using engine::Log;

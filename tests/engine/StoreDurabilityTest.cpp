@@ -10,7 +10,7 @@
 #include "FailingFileSystem.h"
 #include "StoreRawDatabase.h"
 #include "engine/store/KeyValueStore.h"
-#include "support/TempDir.h"
+#include "support/engine/TempDir.h"
 
 using engine::KeyValueStore;
 using Fault = FailingFileSystem::Fault;

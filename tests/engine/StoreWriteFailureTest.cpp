@@ -8,7 +8,7 @@
 #include "FailingFileSystem.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/Log.h"
-#include "support/TempDir.h"
+#include "support/engine/TempDir.h"
 
 using engine::KeyValueStore;
 using engine::Log;

@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "support/ContentFixture.h"
+#include "support/engine/ContentFixture.h"
 
 namespace {
 

@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "engine/system/Log.h"
 #include "game/audio/AudioManager.h"
-#include "support/GameWorldFixture.h"
+#include "support/game/GameWorldFixture.h"
 
 namespace {
 

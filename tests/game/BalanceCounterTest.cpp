@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "game/data/ChangeCoin.h"
-#include "game/data/ChangeDiamond.h"
 #include "game/data/GameData.h"
-#include "support/GameWorldFixture.h"
+#include "game/ui/ChangeCoin.h"
+#include "game/ui/ChangeDiamond.h"
+#include "support/game/GameWorldFixture.h"
 #include "uifw/widgets/Text.h"
 
 namespace {

@@ -13,7 +13,7 @@
 #include "game/data/ReadCSV.h"
 #include "game/shooting/GameManager.h"
 #include "sdk/attribution/Attribution.h"
-#include "support/GameWorldFixture.h"
+#include "support/game/GameWorldFixture.h"
 
 namespace {
 

@@ -13,7 +13,7 @@
 #include "game/shooting/BoltActionSniperRifle.h"
 #include "game/shooting/GameManager.h"
 #include "game/shooting/PvpEventCtrl.h"
-#include "support/GameWorldFixture.h"
+#include "support/game/GameWorldFixture.h"
 #include "uifw/widgets/Text.h"
 
 namespace {

@@ -11,7 +11,7 @@
 #include "game/shooting/ballistics/BulletDemo.h"
 #include "game/shooting/ballistics/RoomManager.h"
 #include "sdk/haptics/Haptics.h"
-#include "support/GameWorldFixture.h"
+#include "support/game/GameWorldFixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/data/ReadCSV.h"
 #include "game/shooting/BoltActionSniperRifle.h"
 #include "game/shooting/CameraControl.h"
-#include "support/GameWorldFixture.h"
+#include "support/game/GameWorldFixture.h"
 #include "uifw/widgets/Slider.h"
 #include "uifw/widgets/Text.h"
 

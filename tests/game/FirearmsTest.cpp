@@ -14,7 +14,7 @@
 #include "game/shooting/GameManager.h"
 #include "game/shooting/PvpEventCtrl.h"
 #include "game/shooting/TargetConfig.h"
-#include "support/GameWorldFixture.h"
+#include "support/game/GameWorldFixture.h"
 
 namespace {
 

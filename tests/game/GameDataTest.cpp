@@ -11,7 +11,7 @@
 #include "engine/inspect/Inspector.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/Log.h"
-#include "support/TempDir.h"
+#include "support/engine/TempDir.h"
 
 namespace {
 
@@ -133,28 +133,28 @@ TEST_F(GameDataTest, AValueThatCannotBeSavedIsKeptAndItsInspectableSetFails) {
     EXPECT_EQ(engine::Inspector::Set("GameData.Coins", 999), "");
 }
 
-// Stands in for an on-screen counter: calls `onChange` whenever either balance changes.
-class Probe : public CoinChangeListener, public DiamondChangeListener {
+// Stands in for an on-screen counter: records the currency of each change it is told of and
+// calls `onChange`.
+class Probe : public BalanceChangeListener {
 public:
     explicit Probe(std::function<void()> onChange = [] {}) : onChange_(std::move(onChange)) {}
-    void OnCoinChange() override { Changed(); }
-    void OnDiamondChange() override { Changed(); }
-    int calls = 0;
-
-private:
-    void Changed() {
+    void OnBalanceChange(Currency currency) override {
+        told.push_back(currency);
         ++calls;
         onChange_();
     }
+    std::vector<Currency> told;
+    int calls = 0;
+
+private:
     std::function<void()> onChange_;
 };
 
 TEST_F(GameDataTest, OtherSettersNotifyNobody) {
     Probe probe;
-    CoinChangeListener* coin[] = {&probe};
-    DiamondChangeListener* diamond[] = {&probe};
-    GameData::addCoinListener(coin);
-    GameData::addDiamondListener(diamond);
+    BalanceChangeListener* listeners[] = {&probe};
+    GameData::addCoinListener(listeners);
+    GameData::addDiamondListener(listeners);
     for (const PropertyCase& property : kSettings) property.set(property.get() + 1);
     EXPECT_EQ(probe.calls, 0);
 }
@@ -162,8 +162,8 @@ TEST_F(GameDataTest, OtherSettersNotifyNobody) {
 TEST_F(GameDataTest, EveryPropertyIsInspectableThroughItsSetter) {
     GameData::RegisterInspectables();
     Probe probe;
-    CoinChangeListener* coin[] = {&probe};
-    GameData::addCoinListener(coin);
+    BalanceChangeListener* listeners[] = {&probe};
+    GameData::addCoinListener(listeners);
     int value = 70;
     for (const PropertyCase& property : AllProperties()) {
         const std::string name = std::string("GameData.") + property.name;
@@ -177,33 +177,36 @@ TEST_F(GameDataTest, EveryPropertyIsInspectableThroughItsSetter) {
     EXPECT_EQ(GameData::Coins(), 71);
 }
 
-// The two balances behave alike; each case names one of them.
+// The two balances behave alike; each case names one of them, and its listener calls are the
+// ones named for that currency.
 struct CoinsBalance {
     static constexpr const char* key = "Coins";
+    static constexpr Currency currency = Currency::Coins;
     static int Get() { return GameData::Coins(); }
     static void Set(int value) { GameData::SetCoins(value); }
     static void Add(std::vector<Probe*> probes) {
-        std::vector<CoinChangeListener*> listeners(probes.begin(), probes.end());
+        std::vector<BalanceChangeListener*> listeners(probes.begin(), probes.end());
         GameData::addCoinListener(listeners);
     }
     static void Remove(Probe* probe) { GameData::removeCoinListener(probe); }
     static void AddOther(Probe* probe) {
-        DiamondChangeListener* listeners[] = {probe};
+        BalanceChangeListener* listeners[] = {probe};
         GameData::addDiamondListener(listeners);
     }
 };
 
 struct DiamondsBalance {
     static constexpr const char* key = "Diamonds";
+    static constexpr Currency currency = Currency::Diamonds;
     static int Get() { return GameData::Diamonds(); }
     static void Set(int value) { GameData::SetDiamonds(value); }
     static void Add(std::vector<Probe*> probes) {
-        std::vector<DiamondChangeListener*> listeners(probes.begin(), probes.end());
+        std::vector<BalanceChangeListener*> listeners(probes.begin(), probes.end());
         GameData::addDiamondListener(listeners);
     }
     static void Remove(Probe* probe) { GameData::removeDiamondListener(probe); }
     static void AddOther(Probe* probe) {
-        CoinChangeListener* listeners[] = {probe};
+        BalanceChangeListener* listeners[] = {probe};
         GameData::addCoinListener(listeners);
     }
 };
@@ -260,7 +263,18 @@ TYPED_TEST(BalanceTest, ListenersAreCalledInRegistrationOrderAndOnlyForTheirBala
     B::Set(35);
     B::Set(-7);
     EXPECT_EQ(calls, (std::vector<std::string>{"first 35", "second 35", "first -7", "second -7"}));
+    EXPECT_EQ(first.told, (std::vector<Currency>{B::currency, B::currency}));
+    EXPECT_EQ(GameData::Balance(B::currency), -7);
     EXPECT_EQ(other.calls, 0);
+}
+
+TYPED_TEST(BalanceTest, OneListenerOfBothBalancesIsToldWhichOneChanged) {
+    using B = TypeParam;
+    Probe both;
+    B::Add({&both});
+    B::AddOther(&both);
+    B::Set(3);
+    EXPECT_EQ(both.told, std::vector<Currency>{B::currency});
 }
 
 TYPED_TEST(BalanceTest, ARemovedListenerIsNotCalledAndItsReplacementIsCalledOnce) {

@@ -5,7 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/system/AppPaths.h"
 #include "game/shooting/GameManager.h"
-#include "support/GameWorldFixture.h"
+#include "support/game/GameWorldFixture.h"
 
 namespace {
 

@@ -4,8 +4,8 @@
 #include "engine/system/Log.h"
 #include "engine/system/Network.h"
 #include "game/ui/InternetDetection.h"
-#include "support/ContentFixture.h"
-#include "support/GameWorldFixture.h"
+#include "support/engine/ContentFixture.h"
+#include "support/game/GameWorldFixture.h"
 #include "uifw/widgets/Text.h"
 
 namespace {

@@ -8,7 +8,7 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/system/Log.h"
 #include "game/audio/PlaySoundScript.h"
-#include "support/GameWorldFixture.h"
+#include "support/game/GameWorldFixture.h"
 
 namespace {
 

@@ -2,9 +2,9 @@
 
 #include "engine/core/Transform.h"
 #include "game/data/GameData.h"
-#include "game/data/PlayerHistory.h"
 #include "game/data/ReadCSV.h"
-#include "support/GameWorldFixture.h"
+#include "game/ui/PlayerHistory.h"
+#include "support/game/GameWorldFixture.h"
 
 namespace {
 

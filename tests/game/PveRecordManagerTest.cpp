@@ -8,7 +8,7 @@
 #include "engine/inspect/Inspector.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/Log.h"
-#include "support/TempDir.h"
+#include "support/engine/TempDir.h"
 
 namespace Pve {
 

@@ -5,7 +5,7 @@
 
 #include "engine/core/World.h"
 #include "game/shooting/PvpEventCtrl.h"
-#include "support/GameWorldFixture.h"
+#include "support/game/GameWorldFixture.h"
 
 namespace {
 

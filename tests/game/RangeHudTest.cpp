@@ -4,7 +4,7 @@
 #include "game/shooting/PvpEventCtrl.h"
 #include "game/shooting/ballistics/RoomManager.h"
 #include "game/ui/RangeHud.h"
-#include "support/GameWorldFixture.h"
+#include "support/game/GameWorldFixture.h"
 
 namespace {
 

@@ -6,7 +6,7 @@
 #include "engine/system/AppPaths.h"
 #include "game/GameStartup.h"
 #include "game/data/ReadCSV.h"
-#include "support/GameWorldFixture.h"
+#include "support/game/GameWorldFixture.h"
 
 namespace {
 

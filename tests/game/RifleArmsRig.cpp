@@ -8,7 +8,7 @@
 #include "engine/render/Material.h"
 #include "game/shooting/GameManager.h"
 #include "game/shooting/TargetConfig.h"
-#include "support/GameWorldFixture.h"
+#include "support/game/GameWorldFixture.h"
 
 namespace {
 

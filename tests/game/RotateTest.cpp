@@ -2,7 +2,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/util/Rotate.h"
-#include "support/GameWorldFixture.h"
+#include "support/game/GameWorldFixture.h"
 
 namespace {
 

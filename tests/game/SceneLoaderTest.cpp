@@ -7,8 +7,8 @@
 #include "game/data/LevelAsset.h"
 #include "game/shooting/ballistics/RoomManager.h"
 #include "game/ui/SceneLoader.h"
-#include "support/ContentFixture.h"
-#include "support/GameWorldFixture.h"
+#include "support/engine/ContentFixture.h"
+#include "support/game/GameWorldFixture.h"
 
 namespace {
 

@@ -8,7 +8,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/shooting/GameManager.h"
 #include "game/shooting/ballistics/BulletDemo.h"
-#include "support/GameWorldFixture.h"
+#include "support/game/GameWorldFixture.h"
 
 // A small range for the shot tests: the arms with a solver that launches the shipped bullet and
 // leaves the shipped mark, a match manager, and ring targets from the shipped template below

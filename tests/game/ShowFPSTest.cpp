@@ -2,7 +2,7 @@
 
 #include "engine/core/World.h"
 #include "game/util/showFPS.h"
-#include "support/GameWorldFixture.h"
+#include "support/game/GameWorldFixture.h"
 #include "uifw/widgets/Text.h"
 
 namespace {

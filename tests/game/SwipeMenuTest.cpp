@@ -5,8 +5,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "game/ui/SwipeMenu.h"
-#include "support/ContentFixture.h"
-#include "support/GameWorldFixture.h"
+#include "support/engine/ContentFixture.h"
+#include "support/game/GameWorldFixture.h"
 #include "uifw/widgets/Scrollbar.h"
 
 namespace {

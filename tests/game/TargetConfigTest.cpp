@@ -4,7 +4,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/shooting/TargetConfig.h"
-#include "support/GameWorldFixture.h"
+#include "support/game/GameWorldFixture.h"
 
 namespace {
 

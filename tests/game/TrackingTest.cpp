@@ -4,7 +4,7 @@
 
 #include "engine/system/AppPaths.h"
 #include "sdk/attribution/Attribution.h"
-#include "support/TempDir.h"
+#include "support/engine/TempDir.h"
 
 namespace {
 

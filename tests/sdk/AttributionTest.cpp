@@ -12,7 +12,7 @@
 
 #include "engine/system/AppPaths.h"
 #include "engine/system/Log.h"
-#include "support/TempDir.h"
+#include "support/engine/TempDir.h"
 
 namespace sdk {
 namespace {

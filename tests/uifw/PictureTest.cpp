@@ -3,12 +3,12 @@
 #include <string>
 
 #include "engine/content/ContentLibrary.h"
-#include "support/GameWorldFixture.h"
+#include "UiWorldFixture.h"
 #include "uifw/Picture.h"
 
 namespace {
 
-class PictureTest : public GameWorldFixture {};
+class PictureTest : public UiWorldFixture {};
 
 TEST_F(PictureTest, AGeneratedPictureIsReadFromContentOnce) {
     std::string error;

@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "support/ContentFixture.h"
+#include "support/engine/ContentFixture.h"
 #include "uifw/RectTransform.h"
 #include "uifw/UiTypes.h"
 

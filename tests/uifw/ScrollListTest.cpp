@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/core/World.h"
-#include "support/GameWorldFixture.h"
+#include "UiWorldFixture.h"
 #include "uifw/RectTransform.h"
 #include "uifw/widgets/ScrollList.h"
 
@@ -9,7 +9,7 @@ namespace {
 
 // A vertical list 300 high at the reference screen size, holding five items 100 high with 10
 // between them: 540 of content, 240 of it past the viewport.
-class ScrollListTest : public GameWorldFixture {
+class ScrollListTest : public UiWorldFixture {
 protected:
     ScrollListTest() {
         world_->screenSize = uifw::RectTransform::kReferenceSize;

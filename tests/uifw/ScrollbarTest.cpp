@@ -2,7 +2,7 @@
 
 #include <limits>
 
-#include "support/GameWorldFixture.h"
+#include "UiWorldFixture.h"
 #include "uifw/widgets/Scrollbar.h"
 
 namespace {
@@ -17,7 +17,7 @@ struct HandleCase {
     engine::Rect handle;
 };
 
-class ScrollbarTest : public GameWorldFixture, public ::testing::WithParamInterface<HandleCase> {
+class ScrollbarTest : public UiWorldFixture, public ::testing::WithParamInterface<HandleCase> {
 protected:
     uifw::Scrollbar* bar_ = engine::GameObject::Create("Bar")->AddComponent<uifw::Scrollbar>();
 };
@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(Values, ScrollbarTest,
                                            HandleCase{true, 1, 0.25f, {10, 100, 20, 100}},
                                            HandleCase{false, 0.5f, 1, {100, 50, 200, 20}}));
 
-TEST_F(GameWorldFixture, AScrollbarKeepsItsValueAndSizeToTheUnitRange) {
+TEST_F(UiWorldFixture, AScrollbarKeepsItsValueAndSizeToTheUnitRange) {
     auto* bar = engine::GameObject::Create("Bar")->AddComponent<uifw::Scrollbar>();
     const float nan = std::numeric_limits<float>::quiet_NaN();
     for (const auto& [given, value, size] : {std::tuple{-2.0f, 0.0f, 0.0f}, {3.0f, 1.0f, 1.0f}, {nan, 0.0f, 1.0f}}) {

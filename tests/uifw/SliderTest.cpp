@@ -5,8 +5,9 @@
 #include <string_view>
 
 #include "engine/content/ComponentType.h"
+#include "engine/core/World.h"
 #include "engine/system/Log.h"
-#include "support/GameWorldFixture.h"
+#include "uifw/UiTypes.h"
 #include "uifw/widgets/Slider.h"
 
 namespace {
@@ -20,9 +21,12 @@ public:
     int calls = 0;
 };
 
-class SliderTest : public GameWorldFixture {
+class SliderTest : public ::testing::Test {
 protected:
     SliderTest() {
+        engine::Log::SetEchoToStderr(false);
+        engine::Log::Clear();
+        uifw::RegisterUiTypes();
         engine::TypeRegistry::Register<ChangeCounter>();
         engine::GameObject* object = engine::GameObject::Create("Slider");
         counter_ = object->AddComponent<ChangeCounter>();
@@ -32,6 +36,7 @@ protected:
         slider_->onValueChanged = {{object, "ChangeCounter", "Count"}};
     }
 
+    engine::World world_;
     ChangeCounter* counter_ = nullptr;
     uifw::Slider* slider_ = nullptr;
 };

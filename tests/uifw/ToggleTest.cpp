@@ -3,7 +3,7 @@
 #include <string_view>
 
 #include "engine/content/ComponentType.h"
-#include "support/GameWorldFixture.h"
+#include "UiWorldFixture.h"
 #include "uifw/widgets/Toggle.h"
 
 namespace {
@@ -17,7 +17,7 @@ public:
     int calls = 0;
 };
 
-class ToggleTest : public GameWorldFixture {
+class ToggleTest : public UiWorldFixture {
 protected:
     ToggleTest() {
         engine::TypeRegistry::Register<FlipCounter>();

@@ -5,8 +5,8 @@
 
 #include "engine/content/FieldSet.h"
 #include "engine/core/Component.h"
-#include "support/ContentFixture.h"
-#include "support/GameWorldFixture.h"
+#include "support/engine/ContentFixture.h"
+#include "UiWorldFixture.h"
 
 // Notes what the UI framework calls on it, in order.
 class CallRecorder : public engine::Component {
@@ -21,7 +21,7 @@ public:
 };
 
 // A running game over a content folder of the test's own: the popups, scenes and graph it writes.
-class UiContentTest : public GameWorldFixture {
+class UiContentTest : public UiWorldFixture {
 protected:
     UiContentTest();
     ~UiContentTest() override;

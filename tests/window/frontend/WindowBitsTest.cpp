@@ -12,7 +12,7 @@
 #include "app/window/FrameLog.h"
 #include "app/window/KeyNames.h"
 #include "engine/input/KeyName.h"
-#include "support/TempDir.h"
+#include "support/engine/TempDir.h"
 
 namespace {
 

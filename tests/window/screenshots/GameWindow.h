@@ -4,7 +4,7 @@
 #include <string>
 
 #include "app/render/PngImage.h"
-#include "support/TempDir.h"
+#include "support/engine/TempDir.h"
 
 // The game run in a real window, as a player would start it, under a virtual X server with
 // Mesa's software renderer: a scenario script (on the range, unless asked otherwise), then some

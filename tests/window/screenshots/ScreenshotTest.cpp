@@ -15,7 +15,7 @@
 #include "engine/core/Transform.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
-#include "support/GameWorldFixture.h"
+#include "support/game/GameWorldFixture.h"
 #include "uifw/widgets/Text.h"
 
 namespace {

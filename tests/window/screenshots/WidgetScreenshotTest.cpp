@@ -6,7 +6,7 @@
 #include "GameWindow.h"
 #include "app/render/UiLayout.h"
 #include "engine/core/GameObject.h"
-#include "support/GameWorldFixture.h"
+#include "support/game/GameWorldFixture.h"
 
 namespace {
 

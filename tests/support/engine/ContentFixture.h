@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "support/TempDir.h"
+#include "support/engine/TempDir.h"
 
 // A throwaway content folder that the engine reads while the fixture lives: tests write the few
 // scene, template and table files they need, and the previous content folder comes back after.

@@ -1,4 +1,4 @@
-#include "support/ContentFixture.h"
+#include "support/engine/ContentFixture.h"
 
 #include <filesystem>
 #include <fstream>

@@ -1,53 +1,36 @@
-#include "support/GameWorldFixture.h"
+#include "support/engine/WorldFixture.h"
 
 #include <cstdlib>
 
 #include "engine/core/SceneSteps.h"
 #include "engine/core/Transform.h"
-#include "engine/store/KeyValueStore.h"
 #include "engine/system/AppPaths.h"
 #include "engine/system/Log.h"
-#include "game/GameTypes.h"
-#include "game/data/GameData.h"
-#include "game/data/ReadCSV.h"
-#include "game/shooting/GameManager.h"
-#include "sdk/attribution/Attribution.h"
-#include "sdk/haptics/Haptics.h"
 
 namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
 }  // namespace
 
-std::string GameWorldFixture::ContentDirectory() {
+std::string WorldFixture::ContentDirectory() {
     const char* content = std::getenv("SNIPER_CONTENT_DIR");
     return content ? content : "content";
 }
 
-GameWorldFixture::GameWorldFixture() : data_("sniper-game") {
+WorldFixture::WorldFixture() : data_("sniper-world") {
     engine::Log::SetEchoToStderr(false);
     engine::Log::Clear();
     engine::AppPaths::SetDataDirectory(data_.Path().string());
     engine::AppPaths::SetContentDirectory(ContentDirectory());
-    engine::Prefs::Use(engine::KeyValueStore::Open(data_.File("prefs.sqlite")));
-    RegisterGameTypes();
-    GameData::ReloadForTests();
-    ReadCSV::ResetForTests();
-    GameManager::ResetForTests();
-    sdk::Attribution::ClearEvents();
-    sdk::Haptics::ResetForTests();
     world_ = std::make_unique<engine::World>();
 }
 
-GameWorldFixture::~GameWorldFixture() {
-    world_.reset();
-    engine::Prefs::Close();
-}
+WorldFixture::~WorldFixture() { world_.reset(); }
 
-void GameWorldFixture::Frames(int count) {
+void WorldFixture::Frames(int count) {
     for (int i = 0; i < count; ++i) world_->Step(kFrameSeconds);
 }
 
-engine::Scene& GameWorldFixture::Load(const std::string& scene) {
+engine::Scene& WorldFixture::Load(const std::string& scene) {
     const std::string error = engine::SceneSteps::Load(*world_, scene, kFrameSeconds);
     EXPECT_EQ(error, "");
     engine::Scene* loaded = world_->FindScene(scene);
@@ -55,7 +38,7 @@ engine::Scene& GameWorldFixture::Load(const std::string& scene) {
     return *loaded;
 }
 
-engine::GameObject& GameWorldFixture::At(const std::string& path) {
+engine::GameObject& WorldFixture::At(const std::string& path) {
     const std::size_t slash = path.find('/');
     engine::Scene* scene = world_->FindScene(path.substr(0, slash));
     if (scene && slash != std::string::npos) {

@@ -1,4 +1,4 @@
-#include "support/TempDir.h"
+#include "support/engine/TempDir.h"
 
 #include <stdlib.h>
 

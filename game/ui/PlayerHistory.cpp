@@ -1,4 +1,4 @@
-#include "game/data/PlayerHistory.h"
+#include "game/ui/PlayerHistory.h"
 
 #include "engine/core/World.h"
 #include "engine/system/Log.h"

@@ -6,15 +6,14 @@
 #include <string>
 
 #include "engine/core/World.h"
-#include "support/TempDir.h"
+#include "support/engine/TempDir.h"
 
-// A running game for a test: a fresh data folder and store, the shipped content, every game
-// type registered and a world to step. The static stores of the game are reset, so tests do
-// not leak into each other.
-class GameWorldFixture : public ::testing::Test {
+// A world for a test to step: a fresh data folder, the shipped content and a quiet log. The
+// layers above add their own types and state (the game's fixture registers the whole game).
+class WorldFixture : public ::testing::Test {
 protected:
-    GameWorldFixture();
-    ~GameWorldFixture() override;
+    WorldFixture();
+    ~WorldFixture() override;
 
     // Steps `count` frames of 1/60 s.
     void Frames(int count);
