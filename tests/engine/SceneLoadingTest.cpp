@@ -207,6 +207,46 @@ TEST_F(SceneLoadingTest, UnloadingASceneThatIsNotLoadedFailsWithAWarning) {
     EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Menu"}));
 }
 
+TEST_F(SceneLoadingTest, ASceneThatIsLoadedAlreadyIsRefused) {
+    struct Case {
+        const char* name;
+        bool settleFirst;  // the first copy is loaded and running before the second is asked for
+    };
+    for (const Case c : {Case{"after the first has loaded", true}, Case{"both asked for in one frame", false}}) {
+        SCOPED_TRACE(c.name);
+        engine::Log::Clear();
+        if (c.settleFirst) LoadAndSettle({"Range"});
+        else SceneManager::LoadSceneAsync("Range");
+        const std::size_t objects = world.objectCount() + (c.settleFirst ? 0 : 4);
+        const auto again = SceneManager::LoadSceneAsync("Range");
+        Step();
+        EXPECT_TRUE(again->isDone);
+        EXPECT_TRUE(again->failed);
+        EXPECT_NE(again->error.find("it is loaded already"), std::string::npos) << again->error;
+        EXPECT_TRUE(engine::Log::Contains("scene \"Range\" could not be loaded: it is loaded already"));
+        EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Range"}));
+        EXPECT_EQ(world.objectCount(), objects) << "the refused copy leaves nothing behind";
+        EXPECT_EQ(engine::FindObjectsOfType<Probe>().size(), 2u);
+        world.Shutdown();
+        Journal::Take();
+    }
+}
+
+TEST_F(SceneLoadingTest, ASceneLoadsAgainWhenItsFileAllowsItOrItsCopyIsUnloading) {
+    content.Write("scenes/Banner.json", R"({"loadableMoreThanOnce": true, "objects": [{"name": "Banner"}]})");
+    LoadAndSettle({"Banner", "Range"});
+    const Handle<GameObject> oldTarget = GameObject::Find("Target");
+    const auto banner = SceneManager::LoadSceneAsync("Banner");
+    SceneManager::UnloadSceneAsync("Range");
+    const auto range = SceneManager::LoadSceneAsync("Range");
+    Step();
+    EXPECT_FALSE(banner->failed) << banner->error;
+    EXPECT_FALSE(range->failed) << range->error;
+    EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Banner", "Banner", "Range"}));
+    EXPECT_FALSE(oldTarget) << "the unload took the old copy";
+    EXPECT_NE(GameObject::Find("Target"), nullptr);
+}
+
 TEST_F(SceneLoadingTest, ObjectsMarkedToSurviveOutliveTheirScene) {
     LoadAndSettle({"Menu"});
     GameObject* camera = GameObject::Find("Camera");
