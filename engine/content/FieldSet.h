@@ -66,7 +66,8 @@ public:
             };
         fields_.push_back(std::move(whole));
         using Axis = std::pair<float Vector3::*, const char*>;
-        for (const auto& [axis, axisName] : {Axis{&Vector3::x, "x"}, Axis{&Vector3::y, "y"}, Axis{&Vector3::z, "z"}}) {
+        for (const Axis& part : {Axis{&Vector3::x, "x"}, Axis{&Vector3::y, "y"}, Axis{&Vector3::z, "z"}}) {
+            float Vector3::*axis = part.first;
             std::function<void(Owner&, float)> write;
             if (set)
                 write = [get, set, axis](Owner& o, float value) {
@@ -74,7 +75,7 @@ public:
                     v.*axis = value;
                     (o.*set)(v);
                 };
-            AddPart(name + "." + axisName, [get, axis](const Owner& o) { return (o.*get)().*axis; }, write);
+            AddPart(name + "." + part.second, [get, axis](const Owner& o) { return (o.*get)().*axis; }, write);
         }
         return *this;
     }
