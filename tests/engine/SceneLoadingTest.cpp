@@ -57,6 +57,14 @@ protected:
         Journal::Take();
     }
 
+    // The operation is over and failed; its error and a log line say `reason`.
+    static void ExpectFailure(const engine::SceneOperation& operation, const std::string& reason) {
+        EXPECT_TRUE(operation.isDone);
+        EXPECT_TRUE(operation.failed);
+        EXPECT_NE(operation.error.find(reason), std::string::npos) << operation.error;
+        EXPECT_TRUE(engine::Log::Contains(reason));
+    }
+
     std::vector<std::string> SceneNames() const {
         std::vector<std::string> names;
         for (const auto& scene : world.scenes()) names.push_back(scene->name());
@@ -200,9 +208,7 @@ TEST_F(SceneLoadingTest, UnloadingASceneThatIsNotLoadedFailsWithAWarning) {
     LoadAndSettle({"Menu"});
     const auto operation = SceneManager::UnloadSceneAsync("Range");
     Step();
-    EXPECT_TRUE(operation->isDone);
-    EXPECT_TRUE(operation->failed);
-    EXPECT_NE(operation->error.find("\"Range\""), std::string::npos) << operation->error;
+    ExpectFailure(*operation, "\"Range\"");
     EXPECT_TRUE(engine::Log::Contains("cannot unload scene \"Range\""));
     EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Menu"}));
 }
@@ -220,9 +226,7 @@ TEST_F(SceneLoadingTest, ASceneThatIsLoadedAlreadyIsRefused) {
         const std::size_t objects = world.objectCount() + (c.settleFirst ? 0 : 4);
         const auto again = SceneManager::LoadSceneAsync("Range");
         Step();
-        EXPECT_TRUE(again->isDone);
-        EXPECT_TRUE(again->failed);
-        EXPECT_NE(again->error.find("it is loaded already"), std::string::npos) << again->error;
+        ExpectFailure(*again, "it is loaded already");
         EXPECT_TRUE(engine::Log::Contains("scene \"Range\" could not be loaded: it is loaded already"));
         EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Range"}));
         EXPECT_EQ(world.objectCount(), objects) << "the refused copy leaves nothing behind";
@@ -327,10 +331,7 @@ TEST_F(SceneLoadingTest, ASceneThatCannotBeLoadedFailsWithItsReason) {
         EXPECT_FALSE(world.content().SceneExists(c.scene));
         const auto operation = SceneManager::LoadSceneAsync(c.scene);
         Step();
-        EXPECT_TRUE(operation->isDone);
-        EXPECT_TRUE(operation->failed);
-        EXPECT_NE(operation->error.find(c.reason), std::string::npos) << operation->error;
-        EXPECT_TRUE(engine::Log::Contains(c.reason));
+        ExpectFailure(*operation, c.reason);
     }
     EXPECT_TRUE(world.content().SceneExists("Menu"));
     EXPECT_TRUE(world.scenes().empty());
