@@ -29,9 +29,10 @@ for seeds in "$root"/fuzz/corpus/*/; do
   corpus="$build/corpus/$name"
   findings="$build/findings/$name"
   mkdir -p "$corpus" "$findings"
-  echo "== $name for ${seconds}s"
+  max_len="$(cat "$build/fuzz/$name.max_len")"
+  echo "== $name for ${seconds}s (inputs up to $max_len bytes)"
   # New inputs go to the build folder's corpus; the committed seeds are only read.
-  if ! "$build/fuzz/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len=4096 \
+  if ! "$build/fuzz/$name" -max_total_time="$seconds" -timeout=10 -rss_limit_mb=2048 -max_len="$max_len" \
          -print_final_stats=1 -artifact_prefix="$findings/" "$corpus" "$seeds"; then
     failed+=("$name")
   fi

@@ -16,7 +16,8 @@ std::string SetTimeScale(Inspector::Indices, const InspectValue& value) {
     engine::Time::SetTimeScale(*scale);
     // The setter keeps the old scale for a value it refuses.
     if (engine::Time::timeScale() != *scale)
-        return "the time scale cannot be negative; it stays at " + engine::FormatInspectValue(engine::Time::timeScale());
+        return "the time scale cannot be negative, infinite or not a number; it stays at " +
+               engine::FormatInspectValue(engine::Time::timeScale());
     return {};
 }
 

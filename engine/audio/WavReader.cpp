@@ -1,6 +1,5 @@
 #include "engine/audio/WavReader.h"
 
-#include <climits>
 #include <cstdint>
 #include <optional>
 
@@ -64,11 +63,15 @@ std::unique_ptr<AudioClip> WavReader::Read(const std::string& name, std::string_
     if (encoding != 1) error = "encoding " + std::to_string(encoding) + " is not plain PCM (1)";
     else if (channels != 1 && channels != 2) error = std::to_string(channels) + " channels: only mono and stereo are read";
     else if (bits != 8 && bits != 16) error = std::to_string(bits) + " bits a sample: only 8 and 16 are read";
-    else if (sampleRate == 0 || sampleRate > INT_MAX) error = "sample rate " + std::to_string(sampleRate) + " is not usable";
+    else if (sampleRate < kMinSampleRate || sampleRate > kMaxSampleRate)
+        error = "sample rate " + std::to_string(sampleRate) + " Hz: only " + std::to_string(kMinSampleRate) + " to " +
+                std::to_string(kMaxSampleRate) + " Hz are read";
     else if (blockAlign != channels * bits / 8)
         error = "block size " + std::to_string(blockAlign) + " does not fit " + std::to_string(channels) + " channels of " +
                 std::to_string(bits) + " bits";
     else if (chunks.data->size() % blockAlign != 0) error = "the sound data ends inside a sample";
+    else if (chunks.data->size() / blockAlign > kMaxSeconds * sampleRate)
+        error = "the sound is longer than " + std::to_string(kMaxSeconds) + " seconds";
     if (!error.empty()) return nullptr;
 
     const std::string_view data = *chunks.data;

@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
+#include <utility>
 #include <vector>
 
 #include "engine/content/FieldTraits.h"
@@ -62,6 +63,36 @@ public:
             if (error.empty()) (owner.*setter)(given);
             return error;
         };
+        return *this;
+    }
+
+    // A vector the type computes rather than keeps: scripts read its .x, .y and .z, and write
+    // them through `set` when it is given. Content files never name it.
+    template <class C>
+        requires std::is_base_of_v<C, Owner>
+    FieldSet& ComputedVector(std::string name, Vector3 (C::*get)() const, void (C::*set)(Vector3) = nullptr) {
+        FieldAccess<Owner> whole;
+        whole.name = name;
+        whole.inspectOnly = true;
+        whole.get = [get](const Owner& o) { return FieldTraits<Vector3>::Get((o.*get)()); };
+        if (set)
+            whole.set = [](Owner&, const InspectValue& value) {
+                Vector3 scratch;  // for the message a vector member gives
+                return FieldTraits<Vector3>::Set(scratch, value);
+            };
+        fields_.push_back(std::move(whole));
+        using Axis = std::pair<float Vector3::*, const char*>;
+        for (const Axis& part : {Axis{&Vector3::x, "x"}, Axis{&Vector3::y, "y"}, Axis{&Vector3::z, "z"}}) {
+            float Vector3::*axis = part.first;
+            std::function<void(Owner&, float)> write;
+            if (set)
+                write = [get, set, axis](Owner& o, float value) {
+                    Vector3 v = (o.*get)();
+                    v.*axis = value;
+                    (o.*set)(v);
+                };
+            AddPart(name + "." + part.second, [get, axis](const Owner& o) { return (o.*get)().*axis; }, write);
+        }
         return *this;
     }
 
@@ -132,18 +163,24 @@ private:
 
     template <class Part>
     void AddComponentPart(std::string name, Part part) {
+        AddPart(
+            std::move(name), [part](const Owner& o) { return part(const_cast<Owner&>(o)); },
+            [part](Owner& o, float value) { part(o) = value; });
+    }
+
+    // A float part of a field for scripts; read-only without `write`.
+    void AddPart(std::string name, std::function<float(const Owner&)> read, std::function<void(Owner&, float)> write) {
         FieldAccess<Owner> access;
         access.name = std::move(name);
         access.inspectOnly = true;
-        access.get = [part](const Owner& o) -> std::optional<InspectValue> {
-            return part(const_cast<Owner&>(o));
-        };
-        access.set = [part](Owner& o, const InspectValue& value) -> std::string {
-            const auto f = InspectAsFloat(value);
-            if (!f) return "expected a number";
-            part(o) = *f;
-            return {};
-        };
+        access.get = [read](const Owner& o) -> std::optional<InspectValue> { return read(o); };
+        if (write)
+            access.set = [write](Owner& o, const InspectValue& value) -> std::string {
+                const auto f = InspectAsFloat(value);
+                if (!f) return "expected a number";
+                write(o, *f);
+                return {};
+            };
         fields_.push_back(std::move(access));
     }
 

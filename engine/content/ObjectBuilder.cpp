@@ -14,8 +14,9 @@
 namespace engine {
 namespace {
 
-// Deep enough for any sensible content; deeper means a template names itself.
-constexpr int kMaxTemplateDepth = 16;
+// Levels of children and templates together. Deep enough for any sensible content; deeper means
+// a template includes itself, or a file built to exhaust the stack.
+constexpr int kMaxNestingDepth = 64;
 
 class Builder {
 public:
@@ -36,6 +37,7 @@ private:
     bool ApplyObjectFields(const nlohmann::json& description, GameObject& object, bool requireName);
     bool AddComponents(const nlohmann::json& list, GameObject& object);
     bool SetComponentFields(const nlohmann::json& fields, Component& component);
+    bool SetComponentField(const std::string& key, const nlohmann::json& value, Component& component);
     bool AddChildren(const nlohmann::json& list, GameObject& object, int depth);
     bool ApplyOverrides(const nlohmann::json& overrides, GameObject& root);
     bool Fail(std::string message) {
@@ -69,6 +71,11 @@ GameObject* Builder::BuildNode(const nlohmann::json& description, Transform* par
         Fail(context_.Where("") + ": an object description must be a JSON object");
         return nullptr;
     }
+    if (depth >= kMaxNestingDepth) {
+        Fail(context_.Where("") + ": children and templates nest more than " + std::to_string(kMaxNestingDepth) +
+             " levels deep (does a template include itself?)");
+        return nullptr;
+    }
     return description.contains("template") ? BuildInstance(description, parent, depth, templateRoot)
                                             : BuildPlain(description, parent, depth, templateRoot);
 }
@@ -86,7 +93,7 @@ GameObject* Builder::BuildPlain(const nlohmann::json& description, Transform* pa
     if (templateRoot) context_.SetReferenceBase(&object);
     const bool built = ApplyObjectFields(description, object, true) &&
                        (!description.contains("components") || AddComponents(description["components"], object)) &&
-                       (!description.contains("children") || AddChildren(description["children"], object, depth));
+                       (!description.contains("children") || AddChildren(description["children"], object, depth + 1));
     context_.SetReferenceBase(outerBase);
     if (!built) {
         world_.DestroyImmediate(object);
@@ -103,8 +110,6 @@ GameObject* Builder::BuildInstance(const nlohmann::json& description, Transform*
         if (!kKeys.contains(key)) return Fail(context_.Where(key) + ": unknown key"), nullptr;
     if (!description["template"].is_string())
         return Fail(context_.Where("template") + ": expected a template name"), nullptr;
-    if (depth >= kMaxTemplateDepth)
-        return Fail(context_.Where("template") + ": templates nest too deep (does one include itself?)"), nullptr;
 
     std::string error;
     const Template* source = library_.FindTemplate(description["template"].get<std::string>(), error);
@@ -119,7 +124,7 @@ GameObject* Builder::BuildInstance(const nlohmann::json& description, Transform*
     if (templateRoot) context_.SetReferenceBase(object);
     const bool built = ApplyObjectFields(description, *object, false) &&
                        (!description.contains("overrides") || ApplyOverrides(description["overrides"], *object)) &&
-                       (!description.contains("children") || AddChildren(description["children"], *object, depth));
+                       (!description.contains("children") || AddChildren(description["children"], *object, depth + 1));
     context_.SetReferenceBase(outerBase);
     if (!built) {
         world_.DestroyImmediate(*object);
@@ -206,15 +211,19 @@ bool Builder::AddComponents(const nlohmann::json& list, GameObject& object) {
 }
 
 bool Builder::SetComponentFields(const nlohmann::json& fields, Component& component) {
-    for (const auto& [key, value] : fields.items()) {
-        const FieldAccess<Component>* field = component.type().FindField(key);
-        if (!field || field->inspectOnly || !field->read)
-            return Fail(context_.Where(component.type().name + "." + key) + ": unknown field");
-        context_.PushPlace("(" + component.type().name + ")." + key);
-        const std::string error = field->read(component, value, context_);
-        context_.PopPlace();
-        if (!error.empty()) return Fail(context_.Where(component.type().name + "." + key) + ": " + error);
-    }
+    for (const auto& [key, value] : fields.items())
+        if (!SetComponentField(key, value, component)) return false;
+    return true;
+}
+
+bool Builder::SetComponentField(const std::string& key, const nlohmann::json& value, Component& component) {
+    const FieldAccess<Component>* field = component.type().FindField(key);
+    if (!field || field->inspectOnly || !field->read)
+        return Fail(context_.Where(component.type().name + "." + key) + ": unknown field");
+    context_.PushPlace("(" + component.type().name + ")." + key);
+    const std::string error = field->read(component, value, context_);
+    context_.PopPlace();
+    if (!error.empty()) return Fail(context_.Where(component.type().name + "." + key) + ": " + error);
     return true;
 }
 
@@ -255,7 +264,7 @@ bool Builder::ApplyOverrides(const nlohmann::json& overrides, GameObject& root) 
         Component* component = type ? target->GetComponent(*type) : nullptr;
         if (!component)
             return Fail(context_.Where("overrides") + ": \"" + key + "\": no " + typeName + " on that object");
-        if (!SetComponentFields(nlohmann::json::object({{fieldName, value}}), *component)) return false;
+        if (!SetComponentField(fieldName, value, *component)) return false;
     }
     return true;
 }
@@ -299,6 +308,11 @@ bool ObjectBuilder::BuildScene(World& world, ContentLibrary& library, const std:
         error = file + ": a scene is an object with a list of \"objects\"";
         return false;
     }
+    const auto loadable = document.find("loadableMoreThanOnce");
+    if (loadable != document.end() && !loadable->is_boolean()) {
+        error = file + ": loadableMoreThanOnce: expected true or false";
+        return false;
+    }
     Builder builder(world, library, file);
     const auto& objects = document["objects"];
     std::vector<GameObject*> roots;
@@ -318,6 +332,7 @@ bool ObjectBuilder::BuildScene(World& world, ContentLibrary& library, const std:
         root->scene_ = &scene;
         scene.roots_.push_back(root);
     }
+    scene.loadableMoreThanOnce_ = loadable != document.end() && loadable->get<bool>();
     return true;
 }
 

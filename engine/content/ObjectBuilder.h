@@ -17,6 +17,7 @@ class World;
 // unknown component, an unknown field, a bad value or a dangling reference builds nothing and
 // says where the fault is.
 //
+// A scene: {"objects": [ ...descriptions... ], "loadableMoreThanOnce": false (the default)}.
 // An object description:
 //   {"name": "Target", "tag": "Untagged", "layer": "Default", "active": true,
 //    "position": [0, 0, 0], "rotation": [0, 0, 0] (Euler degrees), "scale": [1, 1, 1],

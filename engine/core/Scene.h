@@ -15,6 +15,8 @@ public:
     const std::string& name() const { return name_; }
     bool isLoaded() const { return activated_ && !unloading_; }
     const std::vector<GameObject*>& rootObjects() const { return roots_; }
+    // Whether its file lets it be loaded while a copy of it is loaded ("loadableMoreThanOnce").
+    bool loadableMoreThanOnce() const { return loadableMoreThanOnce_; }
 
 private:
     friend class World;
@@ -26,6 +28,7 @@ private:
     std::vector<GameObject*> roots_;
     bool activated_ = false;
     bool unloading_ = false;
+    bool loadableMoreThanOnce_ = false;
 };
 
 }  // namespace engine

@@ -9,7 +9,7 @@ class Time {
 public:
     static float time();               // scaled game time since start (the fixed time in a physics step)
     static double timeAsDouble();
-    static float deltaTime();          // scaled length of this frame (the fixed step in a physics step)
+    static float deltaTime();          // scaled length of this frame, capped (the fixed step in a physics step)
     static float unscaledDeltaTime();  // real length of this frame
     static float unscaledTime();
     static float fixedDeltaTime();
@@ -18,6 +18,10 @@ public:
     static void SetTimeScale(float scale);  // takes effect from the next frame
     static std::uint64_t frameCount();
 };
+
+// The most game time one frame may advance, whatever its real length and the time scale: a long
+// stall or a huge scale gives a slow frame, not an endless run of fixed steps (about 17 of 0.02 s).
+inline constexpr float kMaxFrameGameTime = 1.0f / 3.0f;
 
 // What the world keeps of time; Time reads it.
 struct TimeState {

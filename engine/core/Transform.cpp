@@ -2,12 +2,20 @@
 
 #include <algorithm>
 
+#include "engine/content/FieldSet.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "engine/system/Log.h"
 
 namespace engine {
+
+void Transform::Describe(FieldSet<Transform>& fields) {
+    fields.ComputedVector("position", &Transform::position)
+        .ComputedVector("localPosition", &Transform::localPosition, &Transform::SetLocalPosition)
+        .ComputedVector("localEulerAngles", &Transform::localEulerAngles, &Transform::SetLocalEulerAngles)
+        .ComputedVector("localScale", &Transform::localScale, &Transform::SetLocalScale);
+}
 
 void Transform::DetachFromParent() {
     if (!parent_) return;

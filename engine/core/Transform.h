@@ -8,10 +8,15 @@
 
 namespace engine {
 
+template <class Owner>
+class FieldSet;
+
 // Position, rotation and scale relative to a parent, and the ordered children.
 class Transform : public Component {
 public:
     static constexpr std::string_view kTypeName = "Transform";
+    // For scripts: position (read-only), localPosition, localEulerAngles, localScale.
+    static void Describe(FieldSet<Transform>& fields);
 
     // Hierarchy
     Transform* parent() const { return parent_; }

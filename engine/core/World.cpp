@@ -4,6 +4,7 @@
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/ObjectBuilder.h"
+#include "engine/core/HookCall.h"
 #include "engine/core/Transform.h"
 #include "engine/system/Log.h"
 
@@ -45,7 +46,7 @@ void World::Step(float unscaledDeltaTime) {
     const float dt = std::max(0.0f, unscaledDeltaTime);
     ++time_.frameCount;
     time_.unscaledDeltaTime = dt;
-    time_.deltaTime = dt * time_.timeScale;
+    time_.deltaTime = std::min(dt * time_.timeScale, kMaxFrameGameTime);
     time_.unscaledTime += dt;
     time_.time += time_.deltaTime;
     routines_.SetClock(time_.frameCount, time_.time, time_.unscaledTime);
@@ -53,10 +54,10 @@ void World::Step(float unscaledDeltaTime) {
     input_.Sample(inputFeed_);
     RunStarts();
     RunFixedSteps();
-    CallEach([](Component& c) { c.Update(); });
+    CallEach(&Component::Update, "Update");
     routines_.ResumeDue();
     ForEachSystem([](WorldSystem& system) { system.AfterRoutines(); });
-    CallEach([](Component& c) { c.LateUpdate(); });
+    CallEach(&Component::LateUpdate, "LateUpdate");
     if (render_) render_();
     ForEachSystem([](WorldSystem& system) { system.EndOfFrame(); });
     RunDestructions();
@@ -76,7 +77,7 @@ void World::RunStarts() {
         }
         component->started_ = true;
         component->startQueued_ = false;
-        component->Start();
+        CallHook(*component, "Start", [component] { component->Start(); });
     }
     startsNow_.clear();
 }
@@ -87,27 +88,26 @@ void World::RunFixedSteps() {
         time_.fixedAccumulator -= time_.fixedDeltaTime;
         time_.fixedTime += time_.fixedDeltaTime;
         time_.inFixedStep = true;
-        CallEach([](Component& c) { c.FixedUpdate(); });
+        CallEach(&Component::FixedUpdate, "FixedUpdate");
         ForEachSystem([](WorldSystem& system) { system.AfterFixedUpdate(); });
         time_.inFixedStep = false;
     }
     if (time_.fixedAccumulator < 0) time_.fixedAccumulator = 0;
 }
 
-template <class Hook>
-void World::CallEach(Hook hook) {
+void World::CallEach(void (Component::*hook)(), std::string_view hookName) {
     // Components created during the pass wait for their Start; they are past `count`.
     const std::size_t count = updateList_.size();
     for (std::size_t i = 0; i < count; ++i) {
         Component* component = updateList_[i];
-        if (component && component->running_ && component->started_) hook(*component);
+        if (component && component->running_ && component->started_)
+            CallHook(*component, hookName, [component, hook] { (component->*hook)(); });
     }
 }
 
 void World::Shutdown() {
     for (PendingLoad& load : pendingLoads_)
-        if (load.scene)
-            while (!load.scene->roots_.empty()) DestroyNow(*load.scene->roots_.back());
+        if (load.scene) DestroyRoots(*load.scene);
     pendingLoads_.clear();
     pendingUnloads_.clear();
     // Later scenes first, so a mode goes before the menu it was loaded over.
@@ -170,7 +170,14 @@ void World::RunSceneOperations() {
         if (!load.scene) {
             load.scene = std::make_unique<Scene>(operation->sceneName);
             std::string error;
-            if (!content_->BuildScene(operation->sceneName, *load.scene, error)) {
+            bool built = content_->BuildScene(operation->sceneName, *load.scene, error);
+            if (built && IsLoadedAgain(*load.scene)) {
+                // A second copy of most scenes is a mistake: two ranges, two bullets a shot.
+                error = "it is loaded already, and its file does not set \"loadableMoreThanOnce\"";
+                DestroyRoots(*load.scene);
+                built = false;
+            }
+            if (!built) {
                 Log::Error("scene \"" + operation->sceneName + "\" could not be loaded: " + error);
                 operation->failed = true;
                 operation->error = error;
@@ -209,9 +216,20 @@ void World::RunSceneOperations() {
     }
 }
 
+bool World::IsLoadedAgain(const Scene& scene) const {
+    if (scene.loadableMoreThanOnce() || !FindScene(scene.name())) return false;
+    // A copy that is on its way out (unloaded in this frame, after the loads) does not count.
+    return std::none_of(pendingUnloads_.begin(), pendingUnloads_.end(),
+                        [&scene](const auto& unload) { return unload->sceneName == scene.name(); });
+}
+
+void World::DestroyRoots(Scene& scene) {
+    while (!scene.roots_.empty()) DestroyNow(*scene.roots_.back());
+}
+
 void World::UnloadScene(Scene& scene) {
     scene.unloading_ = true;
-    while (!scene.roots_.empty()) DestroyNow(*scene.roots_.back());
+    DestroyRoots(scene);
     if (activeScene_ == &scene) activeScene_ = nullptr;
     if (survivorScene_ == &scene) survivorScene_ = nullptr;
     std::erase_if(scenes_, [&scene](const auto& s) { return s.get() == &scene; });
@@ -308,12 +326,12 @@ void World::RunActivationHooks(const std::vector<Handle<GameObject>>& changed) {
 void World::EnableComponent(Component& component) {
     if (!component.awoken_) {
         component.awoken_ = true;
-        component.Awake();
+        CallHook(component, "Awake", [&component] { component.Awake(); });
         if (!component.gameObject().activeInHierarchy_ || component.destroyed_) return;
     }
     if (!component.enabled_ || component.running_) return;
     component.running_ = true;
-    component.OnEnable();
+    CallHook(component, "OnEnable", [&component] { component.OnEnable(); });
     if (!component.started_ && !component.startQueued_) {
         component.startQueued_ = true;
         pendingStarts_.emplace_back(&component);
@@ -323,7 +341,7 @@ void World::EnableComponent(Component& component) {
 void World::DisableComponent(Component& component) {
     if (!component.running_) return;
     component.running_ = false;
-    component.OnDisable();
+    CallHook(component, "OnDisable", [&component] { component.OnDisable(); });
 }
 
 void World::SetComponentEnabled(Component& component, bool enabled) {
@@ -401,7 +419,7 @@ void World::DestroyNow(GameObject& object) {
             Component& component = *o->components_[i];
             if (!component.awoken_ || component.destroyed_) continue;
             component.destroyed_ = true;
-            component.OnDestroy();
+            CallHook(component, "OnDestroy", [&component] { component.OnDestroy(); });
         }
     ForEachSystem([&subtree](WorldSystem& system) {
         for (GameObject* o : subtree) system.OnObjectDestroyed(*o);
@@ -435,7 +453,7 @@ void World::DestroyNow(Component& component) {
     DisableComponent(component);
     routines_.StopAllOf(&component);
     component.destroyed_ = true;
-    if (component.awoken_) component.OnDestroy();
+    if (component.awoken_) CallHook(component, "OnDestroy", [&component] { component.OnDestroy(); });
     RemoveFromUpdateList(component);
     auto& list = component.gameObject().components_;
     std::erase_if(list, [&](const auto& c) { return c.get() == &component; });

@@ -110,11 +110,11 @@ private:
     void ForEachSystem(Call call);
     void RunStarts();
     void RunFixedSteps();
-    template <class Hook>
-    void CallEach(Hook hook);
+    void CallEach(void (Component::*hook)(), std::string_view hookName);
     void RunDestructions();
     void RunSceneOperations();
-    bool ActivateLoadedScene(SceneOperation& operation);
+    bool IsLoadedAgain(const Scene& scene) const;  // a copy is loaded, and the scene is loadable once
+    void DestroyRoots(Scene& scene);
     void UnloadScene(Scene& scene);
 
     void PropagateActivation(GameObject& object, bool parentActive);

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/core/GameObject.h"
+#include "engine/core/HookCall.h"
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Collider2D.h"
@@ -42,30 +43,31 @@ Handle<GameObject> SeparateBodyObject(const Component& collider, const Body* bod
 
 // Tells every component of `receiver` about `other`, as long as both are still there.
 template <class ColliderT, class Hook>
-void TellObject(const Handle<GameObject>& receiver, const Handle<ColliderT>& other, Hook hook) {
+void TellObject(const Handle<GameObject>& receiver, const Handle<ColliderT>& other, std::string_view hookName, Hook hook) {
     // By index and re-checked every time: a handler may add, destroy or deactivate anything.
     for (std::size_t i = 0;; ++i) {
         GameObject* object = receiver.Get();
         ColliderT* otherCollider = other.Get();
         if (!object || !otherCollider || !object->activeInHierarchy() || i >= object->components().size()) return;
-        hook(*object->components()[i], *otherCollider);
+        Component& component = *object->components()[i];
+        CallHook(component, hookName, [&] { hook(component, *otherCollider); });
     }
 }
 
 template <class ColliderT, class Hook>
 void TellSide(const Handle<ColliderT>& self, const Handle<GameObject>& bodyObject, const Handle<ColliderT>& other,
-              Hook hook) {
+              std::string_view hookName, Hook hook) {
     ColliderT* collider = self.Get();
     if (!collider || !collider->isActiveAndEnabled()) return;
-    TellObject(Handle<GameObject>(&collider->gameObject()), other, hook);
-    if (bodyObject) TellObject(bodyObject, other, hook);
+    TellObject(Handle<GameObject>(&collider->gameObject()), other, hookName, hook);
+    if (bodyObject) TellObject(bodyObject, other, hookName, hook);
 }
 
 template <class BegunT, class Hook>
-void Report(std::vector<BegunT>& begun, Hook hook) {
+void Report(std::vector<BegunT>& begun, std::string_view hookName, Hook hook) {
     for (const BegunT& contact : begun) {
-        TellSide(contact.first, contact.firstBody, contact.second, hook);
-        TellSide(contact.second, contact.secondBody, contact.first, hook);
+        TellSide(contact.first, contact.firstBody, contact.second, hookName, hook);
+        TellSide(contact.second, contact.secondBody, contact.first, hookName, hook);
     }
     begun.clear();
 }
@@ -131,7 +133,7 @@ void PhysicsWorld::Step3D() {
         FindBegun3D();
     }
     contacts_.EndUntouched(step_);
-    Report(begun_, [](Component& receiver, Collider& other) { receiver.OnTriggerEnter(other); });
+    Report(begun_, "OnTriggerEnter", [](Component& receiver, Collider& other) { receiver.OnTriggerEnter(other); });
 }
 
 void PhysicsWorld::PlaceColliders() {
@@ -163,7 +165,8 @@ void PhysicsWorld::FindBegun3D() {
 void PhysicsWorld::Step2D() {
     if (!bodies2D_.empty()) FindBegun2D();
     contacts2D_.EndUntouched(step_);
-    Report(begun2D_, [](Component& receiver, Collider2D& other) { receiver.OnTriggerEnter2D(other); });
+    Report(begun2D_, "OnTriggerEnter2D",
+           [](Component& receiver, Collider2D& other) { receiver.OnTriggerEnter2D(other); });
 }
 
 void PhysicsWorld::FindBegun2D() {

@@ -1,9 +1,9 @@
 #include "engine/routines/Routine.h"
 
-#include <exception>
 #include <string>
 
 #include "engine/routines/RoutineScheduler.h"
+#include "engine/system/CurrentException.h"
 #include "engine/system/Log.h"
 
 namespace engine {
@@ -20,16 +20,7 @@ Routine::~Routine() {
     if (handle_) handle_.destroy();
 }
 
-void LogRoutineError() {
-    std::string what = "unknown exception";
-    try {
-        throw;
-    } catch (const std::exception& e) {
-        what = e.what();
-    } catch (...) {
-    }
-    Log::Error("a routine stopped on an error: " + what);
-}
+void LogRoutineError() { Log::Error("a routine stopped on an error: " + CurrentExceptionMessage()); }
 
 void Routine::promise_type::unhandled_exception() {
     LogRoutineError();

@@ -312,15 +312,18 @@ TEST_F(AnimatorTest, EventsCallTheNamedOperationOnEveryComponentOnceWhenPassed) 
 TEST_F(AnimatorTest, ALoopingStateRunsItsEventsEveryLoopAndWarnsOnceOfAnUnansweredOne) {
     Animator& animator = MakeAnimator(kHookedMachine);
     AddReceiver(animator.gameObject(), "a");
-    Step(1, 0.5f);
+    // Frames of half a second of animation; a frame of game time is capped at a third of one.
+    animator.speed = 2;
+    Step(1, 0.25f);
     // Layer by layer: the base layer's entry and events, then the next layer's.
     EXPECT_EQ(Journal::Take(), (Journal::Entries{"idle.Enter Idle 0", "a.OnBreath", "breath.Enter Breathe 1"}));
     const std::vector<Journal::Entries> frames = {{}, {"a.OnBreath"}, {}, {"a.OnBreath"}};
     for (std::size_t i = 0; i < frames.size(); ++i) {
-        Step(1, 0.5f);
+        Step(1, 0.25f);
         EXPECT_EQ(Journal::Take(), frames[i]) << "frame " << i + 2;
     }
-    Step(1, 2.5f);
+    animator.speed = 10;
+    Step(1, 0.25f);
     EXPECT_EQ(Journal::Take(), (Journal::Entries{"a.OnBreath", "a.OnBreath"})) << "one frame over two loops";
     std::size_t warnings = 0;
     for (const auto& line : engine::Log::Lines()) warnings += line.text.find("\"Unheard\"") != std::string::npos;
@@ -347,7 +350,8 @@ TEST_F(AnimatorTest, AnEventThatMovesOrEndsTheAnimatorEndsTheEventsOfItsState) {
         Step(1, kStep);
         animator.Play("Aim In");
         Journal::Take();
-        Step(1, 1.2f);
+        animator.speed = 4;
+        Step(1, 0.3f);
         EXPECT_EQ(Journal::Take(), c.entries) << c.name;
         if (GameObject* left = GameObject::Find(c.name)) engine::DestroyImmediate(left);
     }

@@ -57,6 +57,7 @@ TEST(AudioClipTest, WavFilesOfPcmReadIntoSamples) {
         {"other chunks, an odd one padded, data before the format",
          Riff(Chunk("LIST", "abc") + Chunk("data", Pcm16({7, -7})) + Format(1, 1, 22050, 16) + Chunk("cue ", "")),
          22050, 1, {7, -7}, 2 / 22050.0f},
+        {"the highest rate", Riff(Format(1, 1, 192000, 16) + Chunk("data", Pcm16({5}))), 192000, 1, {5}, 1 / 192000.0f},
     };
     for (const Case& c : cases) {
         std::string error;
@@ -87,7 +88,13 @@ TEST(AudioClipTest, AnythingButPlainPcmIsAClearError) {
         {Riff(Format(1, 1, 8000, 24) + data), "24 bits a sample: only 8 and 16 are read"},
         {Riff(Format(1, 3, 8000, 16) + data), "3 channels: only mono and stereo are read"},
         {Riff(Format(1, 0, 8000, 16) + data), "0 channels: only mono and stereo are read"},
-        {Riff(Format(1, 1, 0, 16) + data), "sample rate 0 is not usable"},
+        {Riff(Format(1, 1, 0, 16) + data), "sample rate 0 Hz: only 8000 to 192000 Hz are read"},
+        {Riff(Format(1, 1, 1, 16) + data), "sample rate 1 Hz: only 8000 to 192000 Hz are read"},
+        {Riff(Format(1, 1, 7999, 16) + data), "sample rate 7999 Hz: only 8000 to 192000 Hz are read"},
+        {Riff(Format(1, 1, 192001, 16) + data), "sample rate 192001 Hz: only 8000 to 192000 Hz are read"},
+        {Riff(Format(1, 1, 0xffffffffu, 16) + data), "sample rate 4294967295 Hz: only 8000 to 192000 Hz are read"},
+        {Riff(Format(1, 1, 8000, 8) + Chunk("data", std::string(600 * 8000 + 1, '\x80'))),
+         "the sound is longer than 600 seconds"},
         {Riff(Format(1, 1, 8000, 16, 4) + data), "block size 4 does not fit 1 channels of 16 bits"},
         {Riff(Format(1, 2, 8000, 16) + Chunk("data", Pcm16({1, 2, 3}))), "the sound data ends inside a sample"},
         {Riff(Format(1, 1, 8000, 16) + "data" + U32(100) + Pcm16({1, 2})), "the \"data\" chunk runs past the end of the file"},
@@ -107,7 +114,7 @@ protected:
 };
 
 TEST_F(AudioClipContentTest, ContentReadsAClipOnceAndFieldsNameIt) {
-    content.Write("sounds/beep.wav", Riff(Format(1, 1, 100, 16) + Chunk("data", Pcm16(std::vector<std::int16_t>(50, 9)))));
+    content.Write("sounds/beep.wav", Riff(Format(1, 1, 8000, 16) + Chunk("data", Pcm16(std::vector<std::int16_t>(4000, 9)))));
     content.Write("sounds/noise.wav", "not a sound");
     content.Write("templates/Speaker.json", R"({"name": "Speaker", "components": [{"AudioSource":
         {"clip": "beep", "volume": 0.5, "pitch": 1.5, "loop": true, "priority": 10, "playOnAwake": true}}]})");

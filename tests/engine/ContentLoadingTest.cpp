@@ -55,6 +55,22 @@ protected:
     ContentFixture content;
 };
 
+// `levels` objects named L0, L1, ..., each the only child of the one before; `innermost` (a
+// description) is the last one's child when given.
+std::string NestedObjects(int levels, const std::string& innermost = "") {
+    std::string text;
+    for (int i = 0; i < levels; ++i) text += R"({"name": "L)" + std::to_string(i) + R"(", "children": [)";
+    text += innermost;
+    for (int i = 0; i < levels; ++i) text += "]}";
+    return text;
+}
+
+std::string NestedPath(int levels) {
+    std::string path;
+    for (int i = 0; i < levels; ++i) path += (i ? "/L" : "L") + std::to_string(i);
+    return path;
+}
+
 void ExpectVector(Vector3 actual, Vector3 expected) {
     EXPECT_NEAR(actual.x, expected.x, 1e-5f);
     EXPECT_NEAR(actual.y, expected.y, 1e-5f);
@@ -186,6 +202,7 @@ TEST_F(ContentLoadingTest, BadContentFailsTheLoadWithTheFileAndThePlace) {
     content.Write("templates/Garbled.json", R"({"name": )");
     content.Write("templates/Plain.json", R"({"name": "Plain", "components": [{"Probe": {}}]})");
     content.Write("templates/Listed.json", R"([{"name": "Plain"}])");
+    content.Write("templates/Chain.json", NestedObjects(32));
     struct Case {
         const char* name;
         std::vector<std::string> fragments;
@@ -197,6 +214,8 @@ TEST_F(ContentLoadingTest, BadContentFailsTheLoadWithTheFileAndThePlace) {
     const std::vector<std::pair<Case, std::string>> cases = {
         {{"malformed JSON", {"scenes/Bad.json: not valid JSON", "line 1"}}, R"({"objects": [{"name": "A",})"},
         {{"not a scene", {"scenes/Bad.json: a scene is an object with a list of \"objects\""}}, "[1, 2]"},
+        {{"loadable more than once, not a flag", {"scenes/Bad.json: loadableMoreThanOnce: expected true or false"}},
+         R"({"objects": [], "loadableMoreThanOnce": 1})"},
         {{"object not an object", {"scenes/Bad.json: objects[1]: an object description must be a JSON object"}},
          object("3")},
         {{"children not a list", {"objects[1].children: must be a list"}},
@@ -258,8 +277,14 @@ TEST_F(ContentLoadingTest, BadContentFailsTheLoadWithTheFileAndThePlace) {
          object(R"({"template": "Gone"})")},
         {{"unsafe template", {"objects[1].template: \"../Bad\" is not a template name"}},
          object(R"({"template": "../Bad"})")},
-        {{"template that nests itself", {"(templates/Loop.json)", "templates nest too deep"}},
+        {{"template that nests itself", {"(templates/Loop.json)", "nest more than 64 levels deep"}},
          object(R"({"template": "Loop"})")},
+        {{"children 65 deep", {"scenes/Bad.json: objects[1]", "(L63).children[0]: children and templates nest more"}},
+         object(NestedObjects(65))},
+        {{"children 10,000 deep", {"scenes/Bad.json: objects[1]", "nest more than 64 levels deep"}},
+         object(NestedObjects(10000))},
+        {{"children and a template 65 deep", {"(L31).children[0]", "(templates/Chain.json)", "nest more than 64"}},
+         object(NestedObjects(32, R"({"template": "Chain"})"))},
         {{"garbled template", {"templates/Garbled.json: not valid JSON"}}, object(R"({"template": "Garbled"})")},
         {{"override of a missing object", {"\"Nope:Probe.label\": no object at Nope"}},
          object(R"({"template": "Plain", "overrides": {"Nope:Probe.label": "x"}})")},
@@ -285,6 +310,16 @@ TEST_F(ContentLoadingTest, BadContentFailsTheLoadWithTheFileAndThePlace) {
         EXPECT_TRUE(Journal::Take().empty());
         world.Shutdown();  // so that a scene that loaded by mistake does not spoil the next case
     }
+}
+
+TEST_F(ContentLoadingTest, ChildrenAndTemplatesNestUpTo64LevelsTogether) {
+    // An instance is a level of its own, above its template's root.
+    content.Write("templates/Chain.json", NestedObjects(31));
+    const auto operation = LoadScene("Deep", R"({"objects": [)" + NestedObjects(64) + ", " +
+                                                 NestedObjects(32, R"({"template": "Chain", "name": "Linked"})") + "]}");
+    ASSERT_FALSE(operation->failed) << operation->error;
+    EXPECT_NE(GameObject::Find(NestedPath(64)), nullptr);
+    EXPECT_NE(GameObject::Find(NestedPath(32) + "/Linked/" + NestedPath(31).substr(3)), nullptr);
 }
 
 TEST_F(ContentLoadingTest, ProjectTagsAndLayersComeFromTheProjectFile) {

@@ -1,11 +1,13 @@
 #include <algorithm>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "EngineTest.h"
 #include "FieldHolder.h"
 #include "engine/content/ComponentType.h"
+#include "engine/core/Transform.h"
 #include "engine/inspect/Inspector.h"
 
 namespace enginetest {
@@ -152,6 +154,36 @@ TEST_F(ComponentFieldTest, AComponentsFieldsAreInspectedByTheirContentNames) {
     EXPECT_EQ(Field("spawn").get(holder), Value(std::string()));
     EXPECT_NE(Field("target").set(holder, std::string("Elsewhere")), "");
     EXPECT_EQ(holder.target.Get(), object);
+}
+
+TEST_F(ComponentFieldTest, ATransformShowsItsPlacementAndSetsTheLocalOne) {
+    engine::GameObject* parent = engine::GameObject::Create("Parent");
+    parent->transform().SetLocalPosition({10, 0, 0});
+    engine::GameObject* child = engine::GameObject::Create("Child");
+    child->transform().SetParent(&parent->transform(), false);
+    child->transform().SetLocalPosition({1, 2, 3});
+    engine::Transform& transform = child->transform();
+    const engine::ComponentType& type = engine::TypeOf<engine::Transform>();
+    auto field = [&](std::string_view name) -> const engine::FieldAccess<engine::Component>& {
+        const auto* found = type.FindField(name);
+        EXPECT_NE(found, nullptr) << name;
+        EXPECT_TRUE(found && found->inspectOnly) << name << ": content places objects by position, rotation, scale";
+        return *found;
+    };
+
+    EXPECT_EQ(field("position.x").get(transform), Value(11.0f));
+    EXPECT_FALSE(field("position.x").set) << "the world position is read-only";
+    EXPECT_EQ(field("localPosition.y").get(transform), Value(2.0f));
+    EXPECT_EQ(field("localPosition.x").set(transform, 5), "");
+    EXPECT_EQ(field("position.x").get(transform), Value(15.0f));
+    EXPECT_EQ(transform.localPosition().z, 3.0f) << "the other axes stay";
+    EXPECT_EQ(field("localEulerAngles.y").set(transform, 90), "");
+    EXPECT_NEAR(transform.localEulerAngles().y, 90.0f, 1e-4f);
+    EXPECT_EQ(field("localScale.z").set(transform, 2), "");
+    EXPECT_EQ(transform.localScale().z, 2.0f);
+    EXPECT_EQ(field("localScale.x").set(transform, std::string("big")), "expected a number");
+    EXPECT_FALSE(field("localPosition").get(transform)) << "a vector is read by its axes";
+    EXPECT_NE(field("localPosition").set(transform, 1), "");
 }
 
 }  // namespace

@@ -1,5 +1,6 @@
 #include <functional>
 #include <initializer_list>
+#include <stdexcept>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -12,6 +13,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/Rigidbody.h"
 #include "engine/physics/SphereCollider.h"
+#include "engine/system/Log.h"
 
 namespace enginetest {
 namespace {
@@ -88,6 +90,41 @@ TEST_F(PhysicsTriggerTest, AFastBulletMeetsAThinWallItCrossedBetweenTwoStepsOnce
     Step(3);
     EXPECT_EQ(Journal::Take(), Entries{});
     EXPECT_EQ(Contacts(), 0u);
+}
+
+TEST_F(PhysicsTriggerTest, AContactHandlerThatThrowsIsLoggedAndTheOtherSideStillHears) {
+    struct Case {
+        const char* hook;
+        std::function<void()> makeBullet;  // meets a wall at the origin
+        Entries heard;
+    };
+    const std::vector<Case> cases = {
+        {"OnTriggerEnter",
+         [&] {
+             Wall("Wall", {}, {4, 4, 4});
+             Bullet("Bullet", {}, {});
+         },
+         {"Bullet.enter Wall", "Wall.enter Bullet"}},
+        {"OnTriggerEnter2D",
+         [&] {
+             Circle("Wall", {}, 2);
+             Circle("Bullet", {}, 1).AddComponent<engine::Rigidbody2D>();
+         },
+         {"Bullet.enter2D Wall", "Wall.enter2D Bullet"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hook);
+        engine::Log::Clear();
+        c.makeBullet();
+        GameObject::Find("Wall")->GetComponent<ContactLog>()->onEnter = [](ContactLog&, engine::Component&) {
+            throw std::runtime_error("jammed");
+        };
+        Step();
+        EXPECT_EQ(Journal::Take(), c.heard);
+        EXPECT_TRUE(engine::Log::Contains(std::string(c.hook) +
+                                          " of ContactLog on \"Untitled/Wall\" stopped on an error: jammed"));
+        world.Shutdown();
+    }
 }
 
 TEST_F(PhysicsTriggerTest, AContactLastsWhileTheyTouchAndBeginsAgainAfterTheyPart) {

@@ -57,6 +57,14 @@ protected:
         Journal::Take();
     }
 
+    // The operation is over and failed; its error and a log line say `reason`.
+    static void ExpectFailure(const engine::SceneOperation& operation, const std::string& reason) {
+        EXPECT_TRUE(operation.isDone);
+        EXPECT_TRUE(operation.failed);
+        EXPECT_NE(operation.error.find(reason), std::string::npos) << operation.error;
+        EXPECT_TRUE(engine::Log::Contains(reason));
+    }
+
     std::vector<std::string> SceneNames() const {
         std::vector<std::string> names;
         for (const auto& scene : world.scenes()) names.push_back(scene->name());
@@ -200,11 +208,47 @@ TEST_F(SceneLoadingTest, UnloadingASceneThatIsNotLoadedFailsWithAWarning) {
     LoadAndSettle({"Menu"});
     const auto operation = SceneManager::UnloadSceneAsync("Range");
     Step();
-    EXPECT_TRUE(operation->isDone);
-    EXPECT_TRUE(operation->failed);
-    EXPECT_NE(operation->error.find("\"Range\""), std::string::npos) << operation->error;
+    ExpectFailure(*operation, "\"Range\"");
     EXPECT_TRUE(engine::Log::Contains("cannot unload scene \"Range\""));
     EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Menu"}));
+}
+
+TEST_F(SceneLoadingTest, ASceneThatIsLoadedAlreadyIsRefused) {
+    struct Case {
+        const char* name;
+        bool settleFirst;  // the first copy is loaded and running before the second is asked for
+    };
+    for (const Case c : {Case{"after the first has loaded", true}, Case{"both asked for in one frame", false}}) {
+        SCOPED_TRACE(c.name);
+        engine::Log::Clear();
+        if (c.settleFirst) LoadAndSettle({"Range"});
+        else SceneManager::LoadSceneAsync("Range");
+        const std::size_t objects = world.objectCount() + (c.settleFirst ? 0 : 4);
+        const auto again = SceneManager::LoadSceneAsync("Range");
+        Step();
+        ExpectFailure(*again, "it is loaded already");
+        EXPECT_TRUE(engine::Log::Contains("scene \"Range\" could not be loaded: it is loaded already"));
+        EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Range"}));
+        EXPECT_EQ(world.objectCount(), objects) << "the refused copy leaves nothing behind";
+        EXPECT_EQ(engine::FindObjectsOfType<Probe>().size(), 2u);
+        world.Shutdown();
+        Journal::Take();
+    }
+}
+
+TEST_F(SceneLoadingTest, ASceneLoadsAgainWhenItsFileAllowsItOrItsCopyIsUnloading) {
+    content.Write("scenes/Banner.json", R"({"loadableMoreThanOnce": true, "objects": [{"name": "Banner"}]})");
+    LoadAndSettle({"Banner", "Range"});
+    const Handle<GameObject> oldTarget = GameObject::Find("Target");
+    const auto banner = SceneManager::LoadSceneAsync("Banner");
+    SceneManager::UnloadSceneAsync("Range");
+    const auto range = SceneManager::LoadSceneAsync("Range");
+    Step();
+    EXPECT_FALSE(banner->failed) << banner->error;
+    EXPECT_FALSE(range->failed) << range->error;
+    EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Banner", "Banner", "Range"}));
+    EXPECT_FALSE(oldTarget) << "the unload took the old copy";
+    EXPECT_NE(GameObject::Find("Target"), nullptr);
 }
 
 TEST_F(SceneLoadingTest, ObjectsMarkedToSurviveOutliveTheirScene) {
@@ -287,10 +331,7 @@ TEST_F(SceneLoadingTest, ASceneThatCannotBeLoadedFailsWithItsReason) {
         EXPECT_FALSE(world.content().SceneExists(c.scene));
         const auto operation = SceneManager::LoadSceneAsync(c.scene);
         Step();
-        EXPECT_TRUE(operation->isDone);
-        EXPECT_TRUE(operation->failed);
-        EXPECT_NE(operation->error.find(c.reason), std::string::npos) << operation->error;
-        EXPECT_TRUE(engine::Log::Contains(c.reason));
+        ExpectFailure(*operation, c.reason);
     }
     EXPECT_TRUE(world.content().SceneExists("Menu"));
     EXPECT_TRUE(world.scenes().empty());

@@ -42,6 +42,8 @@ TEST(FixedStepTest, FixedStepsFollowTheScaledTimeThatHasAccumulated) {
         {1, 0.02f, {1, 1, 1, 1}},    {0.5f, 0.02f, {0, 1, 0, 1}}, {0, 0.02f, {0, 0, 0, 0}},
         {2, 0.02f, {2, 2, 2, 2}},    {1, 0.05f, {2, 3, 2, 3}},    {1, 0.01f, {0, 1, 0, 1}},
         {0.25f, 0.02f, {0, 0, 0, 1}}, {0.5f, 0.05f, {1, 1, 1, 2}},
+        // A frame advances a third of a second of game time at most: a long stall, a huge scale.
+        {1, 5, {16, 17, 17}}, {1e9f, 0.02f, {16, 17, 17}}, {1e30f, 0.02f, {16, 17, 17}},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE("scale " + std::to_string(c.timeScale) + ", frames of " + std::to_string(c.frame));
@@ -75,6 +77,22 @@ TEST_F(TimeTest, ClocksAdvanceByScaledAndRealFrameTimes) {
     EXPECT_FLOAT_EQ(Time::time(), 0.06f);
     EXPECT_FLOAT_EQ(Time::unscaledTime(), 0.12f);
     EXPECT_FLOAT_EQ(Time::fixedDeltaTime(), 0.02f);
+}
+
+TEST_F(TimeTest, AFrameAdvancesGameTimeByAThirdOfASecondAtMost) {
+    struct Case {
+        float timeScale;
+        float frame;
+    };
+    for (const Case c : {Case{1e30f, kFrame}, Case{std::numeric_limits<float>::max(), kFrame}, Case{1, 5}}) {
+        SCOPED_TRACE("scale " + std::to_string(c.timeScale) + ", a frame of " + std::to_string(c.frame));
+        const double before = Time::timeAsDouble();
+        Time::SetTimeScale(c.timeScale);
+        Step(1, c.frame);
+        EXPECT_EQ(Time::deltaTime(), engine::kMaxFrameGameTime);
+        EXPECT_EQ(Time::unscaledDeltaTime(), c.frame);
+        EXPECT_NEAR(Time::timeAsDouble() - before, engine::kMaxFrameGameTime, 1e-6);
+    }
 }
 
 TEST_F(TimeTest, AFixedStepSeesTheFixedClock) {

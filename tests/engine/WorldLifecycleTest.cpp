@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <functional>
 #include <map>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
@@ -410,6 +411,34 @@ TEST_F(WorldLifecycleTest, ShutdownDisablesAndDestroysEverything) {
     EXPECT_EQ(world.routines().ActiveCount(), 0u);
     EXPECT_TRUE(world.scenes().empty());
 }
+
+// A hook that throws is logged with the component and its object; its other hooks still run, and
+// so does the rest of the frame for everyone else.
+class HookExceptionTest : public EngineTest, public testing::WithParamInterface<const char*> {};
+
+TEST_P(HookExceptionTest, IsLoggedAndTheFrameGoesOn) {
+    const std::string hook = GetParam();
+    Probe& steady = MakeProbe("Steady");
+    GameObject* faulty = GameObject::Create("Faulty");
+    faulty->SetActive(false);
+    Probe& probe = *faulty->AddComponent<Probe>();
+    probe.on[hook] = [](Probe&) { throw std::runtime_error("jammed"); };
+    faulty->SetActive(true);
+    Step(2);
+    faulty->SetActive(false);
+    engine::Destroy(faulty);
+    Step();
+
+    EXPECT_TRUE(engine::Log::Contains(hook + " of Probe on \"" + "Untitled/Faulty\" stopped on an error: jammed"));
+    const Entries journal = Journal::Take();
+    for (const char* each : {"Awake", "OnEnable", "Start", "FixedUpdate", "Update", "LateUpdate", "OnDisable", "OnDestroy"})
+        EXPECT_NE(std::find(journal.begin(), journal.end(), std::string("Faulty.") + each), journal.end()) << each;
+    EXPECT_EQ(steady.updates, 3);
+}
+
+INSTANTIATE_TEST_SUITE_P(Hooks, HookExceptionTest,
+                         testing::Values("Awake", "OnEnable", "Start", "FixedUpdate", "Update", "LateUpdate", "OnDisable",
+                                         "OnDestroy"));
 
 }  // namespace
 }  // namespace enginetest
