@@ -6,6 +6,7 @@
 #include "game/data/CoinChangeListener.h"
 #include "game/data/DiamondChangeListener.h"
 #include "game/data/ListenerRegistry.h"
+#include "engine/system/RunState.h"
 
 // Every profile value, once: X(property, backing field, store key, first-launch default).
 // The ownership flags read 1 = owned; a fresh profile owns rifle 1 and the red dot scope.
@@ -63,9 +64,6 @@ public:
     // "GameData.<Property>" for the headless runner; sets go through the setters above.
     static void RegisterInspectables();
 
-    // Tests: re-reads every value from the current store and empties both registries.
-    static void ReloadForTests();
-
 private:
     struct Property {
         std::string_view name;
@@ -78,6 +76,9 @@ private:
     static void EnsureLoaded();
     static void LoadAll();
     static void Write(int& field, std::string_view key, int value);
+    // A new run reads every value again from the store then in use, and has no listeners.
+    static void ResetRunState();
+    static const engine::RunState::Registration runState_;
 
 #define GAMEDATA_DECLARE_FIELD(property, field, key, defaultValue) static inline int field = defaultValue;
     GAMEDATA_PROPERTIES(GAMEDATA_DECLARE_FIELD)

@@ -7,6 +7,13 @@
 #include "game/data/ConfigTableReader.h"
 #include "game/data/HistoryFile.h"
 
+std::vector<GradeConfig> ReadCSV::gradeConfigList;
+std::vector<GunConfig> ReadCSV::gunConfig;
+std::vector<PlayerSetUpConfig> ReadCSV::playerSetUpList;
+std::vector<RecordConfig> ReadCSV::historyList;
+std::string ReadCSV::startupError_;
+const engine::RunState::Registration ReadCSV::runState_("ReadCSV", &ReadCSV::ResetRunState);
+
 void ReadCSV::Awake() {
     ReadGradeConfig();
     ReadGunConfig();
@@ -60,7 +67,7 @@ void ReadCSV::SaveHistoryConfig(const std::string& fileName) {
     HistoryFile::Write(engine::AppPaths::DataDirectory() + "/" + fileName, historyList);
 }
 
-void ReadCSV::ResetForTests() {
+void ReadCSV::ResetRunState() {
     gradeConfigList.clear();
     gunConfig.clear();
     playerSetUpList.clear();

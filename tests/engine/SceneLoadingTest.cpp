@@ -193,7 +193,7 @@ TEST_F(SceneLoadingTest, AnUnloadAskedForWhileUnloadingComesNextFrame) {
     EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Menu"}));
     Step();
     EXPECT_TRUE(SceneNames().empty());
-    EXPECT_TRUE(engine::Log::Contains("cannot unload scene \"Menu\": it is not loaded"));
+    EXPECT_TRUE(traces.Contains("log", "cannot unload scene \"Menu\": it is not loaded"));
 }
 
 TEST_F(SceneLoadingTest, UnloadingASceneThatIsNotLoadedFailsWithAWarning) {
@@ -203,7 +203,7 @@ TEST_F(SceneLoadingTest, UnloadingASceneThatIsNotLoadedFailsWithAWarning) {
     EXPECT_TRUE(operation->isDone);
     EXPECT_TRUE(operation->failed);
     EXPECT_NE(operation->error.find("\"Range\""), std::string::npos) << operation->error;
-    EXPECT_TRUE(engine::Log::Contains("cannot unload scene \"Range\""));
+    EXPECT_TRUE(traces.Contains("log", "cannot unload scene \"Range\""));
     EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Menu"}));
 }
 
@@ -283,14 +283,14 @@ TEST_F(SceneLoadingTest, ASceneThatCannotBeLoadedFailsWithItsReason) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
-        engine::Log::Clear();
+        traces.Clear();
         EXPECT_FALSE(world.content().SceneExists(c.scene));
         const auto operation = SceneManager::LoadSceneAsync(c.scene);
         Step();
         EXPECT_TRUE(operation->isDone);
         EXPECT_TRUE(operation->failed);
         EXPECT_NE(operation->error.find(c.reason), std::string::npos) << operation->error;
-        EXPECT_TRUE(engine::Log::Contains(c.reason));
+        EXPECT_TRUE(traces.Contains("log", c.reason));
     }
     EXPECT_TRUE(world.content().SceneExists("Menu"));
     EXPECT_TRUE(world.scenes().empty());

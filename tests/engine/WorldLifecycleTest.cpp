@@ -371,7 +371,7 @@ TEST_F(WorldLifecycleTest, TheTransformIsNotDestroyedOnItsOwn) {
     GameObject* object = GameObject::Create("X");
     engine::Destroy(&object->transform());
     Step();
-    EXPECT_TRUE(engine::Log::Contains("a Transform cannot be destroyed on its own"));
+    EXPECT_TRUE(traces.Contains("log", "a Transform cannot be destroyed on its own"));
     EXPECT_EQ(object->GetComponent<engine::Transform>(), &object->transform());
 }
 

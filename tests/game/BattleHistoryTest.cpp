@@ -9,7 +9,6 @@
 #include "game/data/HistoryFile.h"
 #include "game/data/ReadCSV.h"
 #include "game/shooting/GameManager.h"
-#include "sdk/attribution/Attribution.h"
 #include "support/GameWorldFixture.h"
 
 namespace {
@@ -99,7 +98,7 @@ TEST_F(BattleHistoryTest, ShortRowsAreSkippedAndOnlyTwentyAreRead) {
     ASSERT_EQ(back.size(), 20u);
     EXPECT_EQ(back.front().name, "R0");
     EXPECT_EQ(back.back().name, "R19");
-    EXPECT_TRUE(engine::Log::Contains("line 2: fewer than four cells"));
+    EXPECT_TRUE(traces_.Contains("log", "line 2: fewer than four cells"));
 }
 
 TEST_F(BattleHistoryTest, AMissingFileIsCreatedEmpty) {
@@ -110,7 +109,7 @@ TEST_F(BattleHistoryTest, AMissingFileIsCreatedEmpty) {
 TEST_F(BattleHistoryTest, AnUnwritableFolderIsLoggedAndTheOldFileStays) {
     ASSERT_TRUE(HistoryFile::Write(HistoryPath(), {{"2024:1:1", "Old", "1:0", true}}));
     EXPECT_FALSE(HistoryFile::Write(data_.File("no-such-folder/HistoryConfig.csv"), {}));
-    EXPECT_TRUE(engine::Log::Contains("battle history: cannot write"));
+    EXPECT_TRUE(traces_.Contains("log", "battle history: cannot write"));
     EXPECT_EQ(ReadBack().size(), 1u);
 }
 
@@ -139,17 +138,13 @@ TEST_F(BattleHistoryTest, ADrawIsAFailAndLeavesTheWinCounter) {
     manager_.AddHistory("Tie", 40, 40);
     EXPECT_FALSE(ReadCSV::historyList.back().isWin);
     EXPECT_EQ(GameData::PlayerWinIndex(), 1);
-    EXPECT_TRUE(sdk::Attribution::Events().empty());
+    EXPECT_EQ(traces_.Count("event"), 0u);
 }
 
 TEST_F(BattleHistoryTest, WinMilestonesFallOnTheFirstThirdFifthAndTenthWin) {
-    std::vector<std::string> sent;
-    for (int win = 1; win <= 11; ++win) {
-        sdk::Attribution::ClearEvents();
-        manager_.AddHistory("R", 2, 1);
-        for (const auto& event : sdk::Attribution::Events()) sent.push_back(event.name + "=" + event.parameters.at(event.name));
-    }
-    EXPECT_EQ(sent, (std::vector<std::string>{"PVPWin1=1", "PVPWin3=3", "PVPWin5=5", "PVPWin10=10"}));
+    for (int win = 1; win <= 11; ++win) manager_.AddHistory("R", 2, 1);
+    EXPECT_EQ(traces_.Records("event"), (std::vector<std::string>{"PVPWin1 PVPWin1=1", "PVPWin3 PVPWin3=3", "PVPWin5 PVPWin5=5",
+                                              "PVPWin10 PVPWin10=10"}));
     EXPECT_EQ(GameData::PlayerWinIndex(), 12);
 }
 

@@ -10,7 +10,6 @@
 #include "game/shooting/TargetConfig.h"
 #include "game/shooting/ballistics/BulletDemo.h"
 #include "game/shooting/ballistics/RoomManager.h"
-#include "sdk/haptics/Haptics.h"
 #include "support/GameWorldFixture.h"
 
 namespace {
@@ -95,7 +94,7 @@ TEST_F(BulletDemoTest, FiringTakesTheEquippedRiflesVelocityAndTicksTheHaptics) {
     engine::GameObject& target = TargetAt({0, 0, 100});
     solver_->Fire({0, 0, 100}, &target);
     EXPECT_EQ(BulletDemo::ValueAwake, 250);
-    EXPECT_EQ(sdk::Haptics::SelectionCount(), 1u);
+    EXPECT_EQ(traces_.Count("haptic"), 1u);
     EXPECT_EQ(solver_->target.Get(), &target);
 }
 
@@ -105,7 +104,7 @@ TEST_F(BulletDemoTest, ARifleWithoutATableRowKeepsTheLastVelocityInsteadOfCrashi
     engine::GameObject& target = TargetAt({0, 0, 100});
     solver_->Fire({0, 0, 100}, &target);
     EXPECT_EQ(BulletDemo::ValueAwake, 120);
-    EXPECT_TRUE(engine::Log::Contains("no gun table row for rifle 42"));
+    EXPECT_TRUE(traces_.Contains("log", "no gun table row for rifle 42"));
 }
 
 TEST_F(BulletDemoTest, TheBulletIsLaunchedFromTheMuzzle) {

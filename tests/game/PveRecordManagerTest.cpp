@@ -7,7 +7,8 @@
 
 #include "engine/inspect/Inspector.h"
 #include "engine/store/KeyValueStore.h"
-#include "engine/system/Log.h"
+#include "engine/system/RunState.h"
+#include "engine/system/TraceRecorder.h"
 #include "support/TempDir.h"
 
 namespace Pve {
@@ -36,8 +37,7 @@ class PveRecordManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         OpenStore();
-        PveRecordManager::ForgetForTests();
-        engine::Log::Clear();
+        engine::RunState::ResetAll();
     }
     void TearDown() override { engine::Prefs::Close(); }
 
@@ -45,8 +45,10 @@ protected:
     void Restart() {
         engine::Prefs::Close();
         OpenStore();
-        PveRecordManager::ForgetForTests();
+        engine::RunState::ResetAll();
     }
+
+    engine::TraceRecorder traces_;
 
 private:
     TempDir dir_;
@@ -89,7 +91,7 @@ TEST_F(PveRecordManagerTest, CompletingTheLastLevelStoresItsStars) {
     PveRecordManager::CompleteRecord(51, 3);
     EXPECT_EQ(PveRecordManager::GetPveRecord(51)->Star, 3);
     EXPECT_NE(Stored().find(RecordJson(51, 0, 3) + "]"), std::string::npos) << Stored();
-    EXPECT_TRUE(engine::Log::Contains("no next level"));
+    EXPECT_TRUE(traces_.Contains("log", "no next level"));
 }
 
 TEST_F(PveRecordManagerTest, CompletingALevelWithoutARecordChangesNothing) {
@@ -98,7 +100,7 @@ TEST_F(PveRecordManagerTest, CompletingALevelWithoutARecordChangesNothing) {
     PveRecordManager::CompleteRecord(2, 3);
     EXPECT_EQ(PveRecordManager::GetPveRecord(3)->Status, LevelStatus::Locked);
     EXPECT_EQ(Stored(), stored);
-    EXPECT_TRUE(engine::Log::Contains("level 2 has no record"));
+    EXPECT_TRUE(traces_.Contains("log", "level 2 has no record"));
 }
 
 TEST_F(PveRecordManagerTest, ProgressSurvivesARestartAndLoadingWritesNothing) {
@@ -152,14 +154,14 @@ TEST_F(PveRecordManagerTest, ADamagedStoredTextIsKeptAsideAndReplacedByAFreshSet
     };
     for (const char* text : damaged) {
         engine::Prefs::SetString("PveRecords", text);
-        engine::Log::Clear();
+        traces_.Clear();
         PveRecordManager::InitRecords();
         ASSERT_NE(PveRecordManager::GetPveRecord(1), nullptr) << text;
         EXPECT_EQ(*PveRecordManager::GetPveRecord(1), (PveRecord{1, LevelStatus::Unlocked, 0})) << text;
         EXPECT_NE(PveRecordManager::GetPveRecord(51), nullptr) << text;
         EXPECT_EQ(Stored(), FreshJson()) << text;
         EXPECT_EQ(engine::Prefs::GetString("PveRecords.damaged", ""), text);
-        EXPECT_TRUE(engine::Log::Contains("damaged")) << text;
+        EXPECT_TRUE(traces_.Contains("log", "damaged")) << text;
     }
 }
 

@@ -6,12 +6,8 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/AppPaths.h"
 #include "engine/system/Log.h"
+#include "engine/system/RunState.h"
 #include "game/GameTypes.h"
-#include "game/data/GameData.h"
-#include "game/data/ReadCSV.h"
-#include "game/shooting/GameManager.h"
-#include "sdk/attribution/Attribution.h"
-#include "sdk/haptics/Haptics.h"
 
 std::string GameWorldFixture::ContentDirectory() {
     const char* content = std::getenv("SNIPER_CONTENT_DIR");
@@ -20,16 +16,11 @@ std::string GameWorldFixture::ContentDirectory() {
 
 GameWorldFixture::GameWorldFixture() : data_("sniper-game") {
     engine::Log::SetEchoToStderr(false);
-    engine::Log::Clear();
     engine::AppPaths::SetDataDirectory(data_.Path().string());
     engine::AppPaths::SetContentDirectory(ContentDirectory());
     engine::Prefs::Use(engine::KeyValueStore::Open(data_.File("prefs.sqlite")));
     RegisterGameTypes();
-    GameData::ReloadForTests();
-    ReadCSV::ResetForTests();
-    GameManager::ResetForTests();
-    sdk::Attribution::ClearEvents();
-    sdk::Haptics::ResetForTests();
+    engine::RunState::ResetAll();
     world_ = std::make_unique<engine::World>();
 }
 

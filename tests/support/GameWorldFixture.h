@@ -6,11 +6,12 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/system/TraceRecorder.h"
 #include "support/TempDir.h"
 
 // A running game for a test: a fresh data folder and store, the shipped content, every game
 // type registered and a world to step. The static stores of the game are reset, so tests do
-// not leak into each other.
+// not leak into each other, and the test's traces are kept in `traces_`.
 class GameWorldFixture : public ::testing::Test {
 protected:
     GameWorldFixture();
@@ -25,6 +26,7 @@ protected:
 
     static std::string ContentDirectory();
 
+    engine::TraceRecorder traces_;
     TempDir data_;
     std::unique_ptr<engine::World> world_;
 };

@@ -68,7 +68,7 @@ TEST_F(SliderTest, ABindingThatNothingAnswersIsLoggedAndTheOthersStillRun) {
     slider_->onValueChanged.push_back({&counter_->gameObject(), "ChangeCounter", "Missing"});
     slider_->SetValue(2);
     EXPECT_EQ(counter_->calls, 1);
-    EXPECT_TRUE(engine::Log::Contains("slider \"Slider\": nothing answers ChangeCounter.Missing"));
+    EXPECT_TRUE(traces_.Contains("log", "slider \"Slider\": nothing answers ChangeCounter.Missing"));
 }
 
 }  // namespace
