@@ -2,7 +2,7 @@
 
 namespace engine {
 
-TraceRecorder::TraceRecorder(std::size_t limitPerKind) : limitPerKind_(limitPerKind) { replaced_ = Install(this); }
+TraceRecorder::TraceRecorder() { replaced_ = Install(this); }
 
 TraceRecorder::~TraceRecorder() { Install(replaced_); }
 
@@ -10,7 +10,7 @@ std::vector<std::string> TraceRecorder::Records(std::string_view kind) const {
     const std::lock_guard lock(mutex_);
     const auto found = records_.find(kind);
     if (found == records_.end()) return {};
-    return {found->second.begin(), found->second.end()};
+    return found->second;
 }
 
 std::size_t TraceRecorder::Count(std::string_view kind) const {
@@ -34,13 +34,10 @@ void TraceRecorder::Clear() {
 }
 
 void TraceRecorder::Record(std::string_view kind, std::string_view text) {
-    if (limitPerKind_ == 0) return;
     const std::lock_guard lock(mutex_);
     auto found = records_.find(kind);
-    if (found == records_.end()) found = records_.emplace(std::string(kind), std::deque<std::string>()).first;
-    std::deque<std::string>& records = found->second;
-    if (records.size() == limitPerKind_) records.pop_front();
-    records.emplace_back(text);
+    if (found == records_.end()) found = records_.emplace(std::string(kind), std::vector<std::string>()).first;
+    found->second.emplace_back(text);
 }
 
 }  // namespace engine

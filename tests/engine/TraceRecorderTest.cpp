@@ -29,21 +29,6 @@ TEST_F(TraceRecorderTest, KeepsEachKindApartOldestFirst) {
     EXPECT_FALSE(traces.Contains("log", "PlayerFire"));
 }
 
-TEST_F(TraceRecorderTest, ALimitKeepsTheLatestRecordsOfEachKind) {
-    struct Case {
-        std::size_t limit;
-        Records kept;
-    };
-    const Case cases[] = {{0, {}}, {2, {"3", "4"}}, {4, {"1", "2", "3", "4"}}, {10, {"1", "2", "3", "4"}}};
-    for (const Case& c : cases) {
-        const engine::TraceRecorder traces(c.limit);
-        for (const char* text : {"1", "2", "3", "4"}) engine::TraceSink::Write("log", text);
-        engine::TraceSink::Write("sound", "1Gun");
-        EXPECT_EQ(traces.Records("log"), c.kept) << c.limit;
-        EXPECT_EQ(traces.Count("sound"), c.limit == 0 ? 0u : 1u) << c.limit;
-    }
-}
-
 TEST_F(TraceRecorderTest, ARecorderPutsBackTheSinkItReplaced) {
     const engine::TraceRecorder outer;
     {
