@@ -3,10 +3,10 @@
 #include <span>
 #include <string_view>
 
+#include "engine/system/RunState.h"
 #include "game/data/CoinChangeListener.h"
 #include "game/data/DiamondChangeListener.h"
 #include "game/data/ListenerRegistry.h"
-#include "engine/system/RunState.h"
 
 // Every profile value, once: X(property, backing field, store key, first-launch default).
 // The ownership flags read 1 = owned; a fresh profile owns rifle 1 and the red dot scope.

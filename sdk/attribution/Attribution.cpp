@@ -56,7 +56,7 @@ void AppendLine(const std::string& line) {
     std::ofstream file(path, std::ios::app);
     file << line << '\n';
     file.flush();
-    if (!file) engine::Log::Warning("Attribution: cannot append to " + path + "; the event is not kept");
+    if (!file) engine::Log::Warning("Attribution: cannot append to " + path + "; the event is not saved");
 }
 
 }  // namespace
