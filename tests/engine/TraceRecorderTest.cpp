@@ -1,6 +1,7 @@
 #include "engine/system/TraceRecorder.h"
 
 #include <gtest/gtest.h>
+#include <malloc.h>
 
 #include <string>
 #include <thread>
@@ -40,13 +41,21 @@ TEST_F(TraceRecorderTest, ARecorderPutsBackTheSinkItReplaced) {
     EXPECT_EQ(outer.Records("log"), Records{"[info] outer"});
 }
 
-TEST_F(TraceRecorderTest, WithoutASinkNothingIsKept) {
+// The heap in use, in bytes (the sanitizers' allocator reports none, and the check holds trivially).
+std::size_t HeapInUse() { return mallinfo2().uordblks; }
+
+TEST_F(TraceRecorderTest, WithoutASinkTheLogKeepsNothing) {
     engine::TraceSink* previous = engine::TraceSink::Install(nullptr);
-    for (int i = 0; i < 1000; ++i) engine::Log::Info("unheard " + std::to_string(i));
+    const std::string line(100, 'x');
+    engine::Log::Info(line);  // the log's own state is made once
+    const std::size_t before = HeapInUse();
+    for (int i = 0; i < 20000; ++i) engine::Log::Info(line);
+    const std::size_t after = HeapInUse();
     const engine::TraceRecorder later;
     engine::Log::Info("heard");
-    EXPECT_EQ(later.Records("log"), Records{"[info] heard"});
     engine::TraceSink::Install(previous);
+    EXPECT_LT(after, before + 64 * 1024) << "20000 lines of 100 bytes were kept somewhere";
+    EXPECT_EQ(later.Records("log"), Records{"[info] heard"});
 }
 
 TEST_F(TraceRecorderTest, ClearingForgetsEveryKind) {
