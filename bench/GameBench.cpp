@@ -12,6 +12,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/AppPaths.h"
 #include "engine/system/Log.h"
+#include "engine/system/RunState.h"
 #include "game/GameTypes.h"
 #include "game/data/GameData.h"
 #include "game/shooting/TargetConfig.h"
@@ -35,7 +36,7 @@ void BM_ProfileSetter(benchmark::State& state) {
     SetUpGame();
     BenchFile file("profile");
     engine::Prefs::Use(engine::KeyValueStore::Open(file.Path()));
-    GameData::ReloadForTests();
+    engine::RunState::ResetAll();
     int value = 0;
     for (auto _ : state) GameData::SetEquipingScopeIndex(++value & 3);
     engine::Prefs::Close();

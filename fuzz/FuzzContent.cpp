@@ -33,7 +33,6 @@ engine::World& FuzzWorld() {
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     engine::World& world = FuzzWorld();
-    engine::Log::Clear();
     const nlohmann::json document = nlohmann::json::parse(data, data + size, nullptr, false);
     if (document.is_discarded()) return 0;
 

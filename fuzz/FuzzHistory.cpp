@@ -14,7 +14,6 @@
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     static const bool quiet = (engine::Log::SetEchoToStderr(false), true);
     (void)quiet;
-    engine::Log::Clear();
 
     constexpr std::size_t kLimit = 20;
     const std::string bytes(reinterpret_cast<const char*>(data), size);

@@ -7,10 +7,8 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/AppPaths.h"
 #include "engine/system/Random.h"
+#include "engine/system/RunState.h"
 #include "game/GameStartup.h"
-#include "game/data/GameData.h"
-#include "game/data/ReadCSV.h"
-#include "game/shooting/GameManager.h"
 
 namespace {
 
@@ -25,9 +23,7 @@ class RunProfile {
 public:
     RunProfile() {
         engine::Prefs::Use(engine::KeyValueStore::Open(engine::AppPaths::DataFile("prefs.sqlite")));
-        GameData::ReloadForTests();
-        ReadCSV::ResetForTests();
-        GameManager::ResetForTests();
+        engine::RunState::ResetAll();
     }
     ~RunProfile() { engine::Prefs::Close(); }
     RunProfile(const RunProfile&) = delete;

@@ -94,7 +94,7 @@ Action ParseSet(ScriptArguments& args) { return script::Set{args.Name(0), args.V
 
 Action ParseTraceExpect(ScriptArguments& args) {
     const std::string kind = args.Name(0);
-    args.Require(TraceSources::Find(kind) != nullptr,
+    args.Require(TraceSources::IsKind(kind),
                  "unknown trace kind " + kind + " (" + KindList() + ")");
     return script::ExpectTrace{kind, args.Text(1)};
 }

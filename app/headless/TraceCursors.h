@@ -5,13 +5,13 @@
 #include <string_view>
 #include <vector>
 
-// Where a script's search of each trace kind stands. A record matches once: the search for a
-// kind goes on from just past the record it last matched.
+#include "engine/system/TraceRecorder.h"
+
+// The traces of a script's run and where its search of each kind stands. The records are kept
+// from construction on (earlier records are never seen), in a recorder installed while this
+// lives. A record matches once: the search for a kind goes on from just past its last match.
 class TraceCursors {
 public:
-    // Every kind starts past the records made so far, so an earlier run's records never match.
-    TraceCursors();
-
     struct Search {
         bool found = false;
         std::string record;               // the match
@@ -21,5 +21,6 @@ public:
     Search Next(const std::string& kind, std::string_view text);
 
 private:
+    engine::TraceRecorder records_;
     std::map<std::string, std::size_t, std::less<>> positions_;
 };

@@ -1,16 +1,13 @@
 #pragma once
 
-#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
 
-// The records that `expect KIND "TEXT"` searches, by kind: each kind is a function that returns
-// every record so far, oldest first, as text.
+// The trace kinds that `expect KIND "TEXT"` searches: the kinds the game's sources hand to the
+// trace sink (log lines, attribution events, bus messages, sounds, haptic ticks).
 class TraceSources {
 public:
-    using Records = std::function<std::vector<std::string>()>;
-
-    static const Records* Find(std::string_view kind);  // none for an unknown kind
-    static std::vector<std::string> Kinds();
+    static bool IsKind(std::string_view kind);
+    static const std::vector<std::string>& Kinds();  // in name order
 };

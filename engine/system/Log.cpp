@@ -5,12 +5,13 @@
 #include <iostream>
 #include <mutex>
 
+#include "engine/system/TraceSink.h"
+
 namespace engine {
 namespace {
 
 struct LogState {
     std::mutex mutex;
-    std::vector<Log::Line> lines;
     std::ofstream file;
     bool echo = true;
 };
@@ -38,32 +39,13 @@ void Log::Error(std::string_view message) { Write(LogLevel::Error, message); }
 void Log::Write(LogLevel level, std::string_view message) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
-    state.lines.push_back({level, std::string(message)});
-    if (state.echo) std::cerr << Prefix(level) << message << '\n';
+    const std::string line = Prefix(level) + std::string(message);
+    if (state.echo) std::cerr << line << '\n';
     if (state.file.is_open()) {
-        state.file << Prefix(level) << message << '\n';
+        state.file << line << '\n';
         state.file.flush();
     }
-}
-
-std::vector<Log::Line> Log::Lines() {
-    LogState& state = State();
-    std::lock_guard lock(state.mutex);
-    return state.lines;
-}
-
-std::size_t Log::LineCount() {
-    LogState& state = State();
-    std::lock_guard lock(state.mutex);
-    return state.lines.size();
-}
-
-bool Log::Contains(std::string_view fragment) {
-    LogState& state = State();
-    std::lock_guard lock(state.mutex);
-    for (const Line& line : state.lines)
-        if (line.text.find(fragment) != std::string::npos) return true;
-    return false;
+    TraceSink::Write("log", line);
 }
 
 void Log::SetFile(const std::string& path) {
@@ -77,12 +59,6 @@ void Log::SetEchoToStderr(bool echo) {
     LogState& state = State();
     std::lock_guard lock(state.mutex);
     state.echo = echo;
-}
-
-void Log::Clear() {
-    LogState& state = State();
-    std::lock_guard lock(state.mutex);
-    state.lines.clear();
 }
 
 }  // namespace engine

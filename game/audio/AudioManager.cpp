@@ -3,15 +3,11 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/system/Log.h"
+#include "engine/system/TraceSink.h"
 
 namespace {
 
 constexpr std::string_view kNoSuchSound = "未找到音乐";
-
-std::vector<std::string>& Played() {
-    static std::vector<std::string> played;
-    return played;
-}
 
 }  // namespace
 
@@ -47,7 +43,7 @@ void AudioManager::Play(const std::string& name) {
         return;
     }
     source->Play();
-    Played().push_back(name);
+    engine::TraceSink::Write("sound", name);
 }
 
 void AudioManager::Stop(const std::string& name) {
@@ -67,7 +63,3 @@ Sound* AudioManager::FindSound(const std::string& name) {
     engine::Log::Info(kNoSuchSound);
     return nullptr;
 }
-
-const std::vector<std::string>& AudioManager::PlayedNames() { return Played(); }
-
-void AudioManager::ClearPlayedNames() { Played().clear(); }

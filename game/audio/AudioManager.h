@@ -23,7 +23,8 @@ struct Sound {
 };
 
 // The scene's named sound player. Callers look it up at the moment of playing
-// (engine::FindObjectOfType<AudioManager>()) and play nothing when there is none.
+// (engine::FindObjectOfType<AudioManager>()) and play nothing when there is none. The name of
+// every effect started goes to the installed trace sink as "sound".
 class AudioManager : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "AudioManager";
@@ -34,10 +35,6 @@ public:
 
     // Plays `name` on the loaded scenes' player, if there is one.
     static void PlayIfPresent(const std::string& name);
-
-    // The names of every effect started so far, oldest first. Scripts and tests read it back.
-    static const std::vector<std::string>& PlayedNames();
-    static void ClearPlayedNames();
 
     std::vector<Sound> sounds;
 

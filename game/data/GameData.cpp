@@ -106,8 +106,12 @@ void GameData::RegisterInspectables() {
     }
 }
 
-void GameData::ReloadForTests() {
-    LoadAll();
+// Run state
+
+const engine::RunState::Registration GameData::runState_("GameData", &GameData::ResetRunState);
+
+void GameData::ResetRunState() {
+    _loaded = false;
     CoinListeners.Clear();
     DiamondListeners.Clear();
 }

@@ -5,6 +5,7 @@
 
 #include "game/data/BalanceChangeListener.h"
 #include "game/data/Currency.h"
+#include "engine/system/RunState.h"
 #include "game/data/ListenerRegistry.h"
 
 // Every profile value, once: X(property, backing field, store key, first-launch default).
@@ -71,9 +72,6 @@ public:
     // with the store's error when the value could not be saved.
     static void RegisterInspectables();
 
-    // Tests: re-reads every value from the current store and empties both registries.
-    static void ReloadForTests();
-
 private:
     struct Property {
         std::string_view name;
@@ -88,6 +86,9 @@ private:
     static void Write(int& field, std::string_view key, int value);
     static ListenerRegistry<BalanceChangeListener>& Listeners(Currency currency);
     static void NotifyBalanceChange(Currency currency);
+    // A new run reads every value again from the store then in use, and has no listeners.
+    static void ResetRunState();
+    static const engine::RunState::Registration runState_;
 
 #define GAMEDATA_DECLARE_FIELD(property, field, key, defaultValue) static inline int field = defaultValue;
     GAMEDATA_PROPERTIES(GAMEDATA_DECLARE_FIELD)

@@ -30,11 +30,9 @@ struct LevelAsset {
     TargetType targetType = TargetType::Target;
     float vW = 0.0f;  // wind speed of the level
 
-    // The level being played or about to be played; none until one is chosen. Held as a copy so
-    // it stays valid whatever happens to the list it was chosen from.
+    // The level being played or about to be played; none until one is chosen (a new run has
+    // none). Held as a copy so it stays valid whatever happens to the list it was chosen from.
     static std::optional<LevelAsset> CurrentLevelAsset;
 };
-
-inline std::optional<LevelAsset> LevelAsset::CurrentLevelAsset;
 
 }  // namespace Pve

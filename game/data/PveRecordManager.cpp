@@ -189,7 +189,10 @@ void PveRecordManager::RegisterInspectables() {
     });
 }
 
-void PveRecordManager::ForgetForTests() { PveRecords.clear(); }
+const engine::RunState::Registration PveRecordManager::runState_("Pve::PveRecordManager",
+                                                                  &PveRecordManager::ResetRunState);
+
+void PveRecordManager::ResetRunState() { PveRecords.clear(); }
 
 void PveRecordManager::EnsureLoaded() {
     if (PveRecords.empty()) InitRecords();

@@ -3,6 +3,7 @@
 #include <string>
 #include <vector>
 
+#include "engine/system/RunState.h"
 #include "game/data/PveRecord.h"
 
 namespace Pve {
@@ -29,13 +30,13 @@ public:
     // and "PveRecordManager.count".
     static void RegisterInspectables();
 
-    // Tests: forgets the loaded records, so the next look-up loads them again.
-    static void ForgetForTests();
-
 private:
     static void EnsureLoaded();
     static void StartFresh();
     static void Save();
+    // A new run forgets the loaded records, so the next look-up loads them from its store.
+    static void ResetRunState();
+    static const engine::RunState::Registration runState_;
 
     static inline std::vector<PveRecord> PveRecords;
 };

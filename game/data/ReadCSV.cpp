@@ -6,6 +6,14 @@
 #include "engine/system/TextResources.h"
 #include "game/data/ConfigTableReader.h"
 
+std::vector<GradeConfig> ReadCSV::gradeConfigList;
+std::vector<GunConfig> ReadCSV::gunConfig;
+std::vector<PlayerSetUpConfig> ReadCSV::playerSetUpList;
+std::vector<RecordConfig> ReadCSV::historyList;
+std::string ReadCSV::startupError_;
+HistoryOnDisk ReadCSV::historyOnDisk_;
+const engine::RunState::Registration ReadCSV::runState_("ReadCSV", &ReadCSV::ResetRunState);
+
 void ReadCSV::Awake() {
     ReadGradeConfig();
     ReadGunConfig();
@@ -60,7 +68,7 @@ void ReadCSV::SaveHistoryConfig(const std::string& fileName) {
     HistoryFile::Save(engine::AppPaths::DataFile(fileName), historyList, historyOnDisk_);
 }
 
-void ReadCSV::ResetForTests() {
+void ReadCSV::ResetRunState() {
     gradeConfigList.clear();
     gunConfig.clear();
     playerSetUpList.clear();

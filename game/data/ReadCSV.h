@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/core/Component.h"
+#include "engine/system/RunState.h"
 #include "game/data/ConfigRows.h"
 #include "game/data/HistoryFile.h"
 
@@ -20,10 +21,10 @@ public:
     static constexpr const char* kHistoryFile = "HistoryConfig.csv";
 
     // The tables, filled in file order; readers use them by index.
-    static inline std::vector<GradeConfig> gradeConfigList;
-    static inline std::vector<GunConfig> gunConfig;
-    static inline std::vector<PlayerSetUpConfig> playerSetUpList;
-    static inline std::vector<RecordConfig> historyList;
+    static std::vector<GradeConfig> gradeConfigList;
+    static std::vector<GunConfig> gunConfig;
+    static std::vector<PlayerSetUpConfig> playerSetUpList;
+    static std::vector<RecordConfig> historyList;
 
     // Reading
     static std::string ReadTextAsset(const std::string& filePath);  // empty when there is none
@@ -36,7 +37,6 @@ public:
     static const std::string& StartupError() { return startupError_; }
 
     static void RegisterInspectables();
-    static void ResetForTests();
 
 protected:
     void Awake() override;
@@ -46,7 +46,9 @@ private:
     void ReadGradeConfig();
     static std::optional<std::string> ReadTable(const std::string& name);
     static void Fail(const std::string& error);
+    static void ResetRunState();  // empty tables and no start-up error, as before the menu loads
 
-    static inline std::string startupError_;
-    static inline HistoryOnDisk historyOnDisk_;
+    static std::string startupError_;
+    static HistoryOnDisk historyOnDisk_;
+    static const engine::RunState::Registration runState_;
 };

@@ -7,6 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/inspect/Inspector.h"
+#include "engine/system/RunState.h"
 #include "game/data/GameData.h"
 #include "game/data/ReadCSV.h"
 #include "game/services/Tracking.h"
@@ -32,6 +33,14 @@ std::string TodayAsText() {
     return std::to_string(local.tm_year + 1900) + ":" + std::to_string(local.tm_mon + 1) + ":" +
            std::to_string(local.tm_mday);
 }
+
+// A new run starts with a fresh stand-in, as at start-up.
+void FreshStandIn() {
+    StandIn() = std::make_unique<GameManager>();
+    Current() = StandIn().get();
+}
+
+const engine::RunState::Registration registered("GameManager", &FreshStandIn);
 
 bool IsWinMilestone(int winIndex) { return winIndex == 1 || winIndex == 3 || winIndex == 5 || winIndex == 10; }
 
@@ -75,11 +84,6 @@ void GameManager::AddHistory(const std::string& enemyName, int scores, int enemy
         GameData::SetPlayerWinIndex(winIndex + 1);
     }
     history.push_back(std::move(entry));
-}
-
-void GameManager::ResetForTests() {
-    StandIn() = std::make_unique<GameManager>();
-    Current() = StandIn().get();
 }
 
 void GameManager::RegisterInspectables() {

@@ -22,7 +22,6 @@ public:
     void AddHistory(const std::string& enemyName, int scores, int enemyScores);
 
     static void RegisterInspectables();
-    static void ResetForTests();  // a fresh stand-in, as at start-up
 
     bool isFire = false;
 

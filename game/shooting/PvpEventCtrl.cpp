@@ -2,6 +2,9 @@
 
 #include <algorithm>
 
+#include "engine/system/RunState.h"
+#include "engine/system/TraceSink.h"
+
 namespace Pvp {
 namespace {
 
@@ -54,14 +57,28 @@ Subscribers<PvpEventCtrl::HitHandler>& RivalBulletHit() {
     return subscribers;
 }
 
-std::vector<std::string>& Trace() {
-    static std::vector<std::string> trace;
-    return trace;
+int& Published() {
+    static int published = 0;
+    return published;
+}
+
+void Record(std::string_view message) {
+    ++Published();
+    engine::TraceSink::Write("bus", message);
 }
 
 void RecordHit(std::string_view event, bool isHit, int score) {
-    Trace().push_back(std::string(event) + (isHit ? " true " : " false ") + std::to_string(score));
+    Record(std::string(event) + (isHit ? " true " : " false ") + std::to_string(score));
 }
+
+void ResetBus() {
+    PlayerBulletHit().Clear();
+    RivalBulletHit().Clear();
+    PlayerFire().Clear();
+    Published() = 0;
+}
+
+const engine::RunState::Registration registered("Pvp::PvpEventCtrl", &ResetBus);
 
 }  // namespace
 
@@ -72,14 +89,8 @@ void PvpEventCtrl::UnsubscribePlayerBulletHit(const HitHandler& handler) { Playe
 void PvpEventCtrl::SubscribeRivalBulletHit(const HitHandler& handler) { RivalBulletHit().Add(handler); }
 void PvpEventCtrl::UnsubscribeRivalBulletHit(const HitHandler& handler) { RivalBulletHit().RemoveLast(handler); }
 
-void PvpEventCtrl::ResetSubscriptions() {
-    PlayerBulletHit().Clear();
-    RivalBulletHit().Clear();
-    PlayerFire().Clear();
-}
-
 void PvpEventCtrl::NotifyPlayerFire() {
-    Trace().emplace_back("PlayerFire");
+    Record("PlayerFire");
     PlayerFire().Notify("Player Fire", [] { return EventArgs{}; });
 }
 
@@ -93,8 +104,6 @@ void PvpEventCtrl::NotifyRivalBulletHit(bool isHit, int score) {
     RivalBulletHit().Notify("Rival", [=] { return BulletHitEventArgs(isHit, score); });
 }
 
-const std::vector<std::string>& PvpEventCtrl::PublishedTrace() { return Trace(); }
-
-void PvpEventCtrl::ClearPublishedTrace() { Trace().clear(); }
+int PvpEventCtrl::PublishedCount() { return Published(); }
 
 }  // namespace Pvp

@@ -5,7 +5,6 @@
 #include <string>
 #include <string_view>
 #include <type_traits>
-#include <vector>
 
 #include "engine/core/Handle.h"
 
@@ -71,7 +70,9 @@ private:
 
 // The shot event bus: the rifle, the solver and the duel report here; the running mode
 // controller listens. Handlers run in subscription order inside the notify call; a handler
-// added or removed while a notification runs takes effect from the next one.
+// added or removed while a notification runs takes effect from the next one. Every message is
+// handed to the installed trace sink as "bus", whether or not anyone listened: "PlayerFire",
+// "PlayerBulletHit true 10", "RivalBulletHit false 0". A new run has no subscribers.
 class PvpEventCtrl {
 public:
     using FireHandler = EventHandler<EventArgs>;
@@ -85,17 +86,14 @@ public:
     static void UnsubscribePlayerBulletHit(const HitHandler& handler);
     static void SubscribeRivalBulletHit(const HitHandler& handler);
     static void UnsubscribeRivalBulletHit(const HitHandler& handler);
-    static void ResetSubscriptions();
 
     // Publishing, with the senders "Player Fire", "Player" and "Rival"
     static void NotifyPlayerFire();
     static void NotifyPlayerBulletHit(bool isHit, int score);
     static void NotifyRivalBulletHit(bool isHit, int score);
 
-    // Everything published so far, oldest first, whether or not anyone listened: "PlayerFire",
-    // "PlayerBulletHit true 10", "RivalBulletHit false 0". Scripts and tests read it back.
-    static const std::vector<std::string>& PublishedTrace();
-    static void ClearPublishedTrace();
+    // How many messages were published in this run.
+    static int PublishedCount();
 };
 
 }  // namespace Pvp

@@ -11,11 +11,11 @@
 
 namespace {
 
-// Scripts check that nothing was published yet by the count of the bus trace.
+// Scripts check that nothing was published yet by the count of the bus messages.
 void RegisterBusInspectables() {
     engine::Inspector::Register("PvpEventCtrl.published.count",
                                 [](engine::Inspector::Indices) -> std::optional<engine::InspectValue> {
-                                    return static_cast<int>(Pvp::PvpEventCtrl::PublishedTrace().size());
+                                    return Pvp::PvpEventCtrl::PublishedCount();
                                 });
 }
 

@@ -8,6 +8,7 @@
 
 #include "engine/system/AppPaths.h"
 #include "engine/system/Log.h"
+#include "engine/system/TraceSink.h"
 
 namespace sdk {
 namespace {
@@ -17,7 +18,6 @@ constexpr const char* kEventsFile = "attribution-events.jsonl";
 struct State {
     std::mutex mutex;
     std::string appId;
-    std::vector<AttributionEvent> events;
 };
 
 State& Shared() {
@@ -56,7 +56,7 @@ void AppendLine(const std::string& line) {
     std::ofstream file(path, std::ios::app);
     file << line << '\n';
     file.flush();
-    if (!file) engine::Log::Warning("Attribution: cannot append to " + path + "; the event is kept in memory only");
+    if (!file) engine::Log::Warning("Attribution: cannot append to " + path + "; the event is not saved");
 }
 
 }  // namespace
@@ -75,22 +75,17 @@ void Attribution::Configure(const std::string& settingsPath) {
 }
 
 void Attribution::TrackEvent(const std::string& name, const std::map<std::string, std::string>& parameters) {
+    const AttributionEvent event{name, parameters};
     State& state = Shared();
     const std::lock_guard lock(state.mutex);
-    state.events.push_back({name, parameters});
-    AppendLine(EventLine(state.appId, state.events.back()));
+    AppendLine(EventLine(state.appId, event));
+    engine::TraceSink::Write("event", TraceText(event));
 }
 
-std::vector<AttributionEvent> Attribution::Events() {
-    State& state = Shared();
-    const std::lock_guard lock(state.mutex);
-    return state.events;
-}
-
-void Attribution::ClearEvents() {
-    State& state = Shared();
-    const std::lock_guard lock(state.mutex);
-    state.events.clear();
+std::string Attribution::TraceText(const AttributionEvent& event) {
+    std::string text = event.name;
+    for (const auto& [key, value] : event.parameters) text += " " + key + "=" + value;
+    return text;
 }
 
 }  // namespace sdk

@@ -2,7 +2,6 @@
 
 #include <map>
 #include <string>
-#include <vector>
 
 namespace sdk {
 
@@ -14,7 +13,8 @@ struct AttributionEvent {
 };
 
 // Stand-in for the attribution service: every event is appended as one JSON line to
-// "attribution-events.jsonl" in the application data directory and kept in memory.
+// "attribution-events.jsonl" in the application data directory and handed to the installed
+// trace sink as "event": its name, then each parameter as KEY=VALUE ("PVPWin3 PVPWin3=3").
 // Safe to call from any thread (the ads SDK reports on its own).
 class Attribution {
 public:
@@ -25,9 +25,8 @@ public:
     // Reporting
     static void TrackEvent(const std::string& name, const std::map<std::string, std::string>& parameters);
 
-    // What was reported since start-up or the last clear, oldest first (tests, the runner's trace).
-    static std::vector<AttributionEvent> Events();
-    static void ClearEvents();
+    // The trace record of an event.
+    static std::string TraceText(const AttributionEvent& event);
 };
 
 }  // namespace sdk

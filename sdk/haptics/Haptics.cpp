@@ -1,18 +1,11 @@
 #include "sdk/haptics/Haptics.h"
 
-#include <atomic>
+#include "engine/system/TraceSink.h"
 
 namespace sdk {
-namespace {
-std::atomic<std::size_t> g_selections{0};
-}  // namespace
 
 void Haptics::Trigger(HapticKind kind) {
-    if (kind == HapticKind::Selection) ++g_selections;
+    if (kind == HapticKind::Selection) engine::TraceSink::Write("haptic", "selection");
 }
-
-std::size_t Haptics::SelectionCount() { return g_selections.load(); }
-
-void Haptics::ResetForTests() { g_selections = 0; }
 
 }  // namespace sdk

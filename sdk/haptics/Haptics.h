@@ -1,17 +1,14 @@
 #pragma once
 
-#include <cstddef>
-
 namespace sdk {
 
 enum class HapticKind { Selection };
 
-// The haptics stand-in: a desktop has no motor, so it counts the ticks it was asked for.
+// The haptics stand-in: a desktop has no motor, so each tick it was asked for becomes one trace
+// record ("haptic": "selection") for the installed sink.
 class Haptics {
 public:
     static void Trigger(HapticKind kind);
-    static std::size_t SelectionCount();
-    static void ResetForTests();
 };
 
 }  // namespace sdk

@@ -136,6 +136,24 @@ TEST_F(HeadlessRunnerTest, EachRunReadsTheProfileOfItsDataDirectory) {
     EXPECT_EQ(Run("expect GameData.Coins == 7\n"), 0) << errors_.str();
 }
 
+// What one run leaves in the shared wind and solver values, the next run in the process never sees.
+TEST_F(HeadlessRunnerTest, EachRunStartsFromTheFirstWindAndSolverValues) {
+    struct Case {
+        const char* firstRun;
+        const char* nextRun;
+    };
+    const Case cases[] = {
+        {"set RoomManager.currentWindSpeed 5", "expect RoomManager.currentWindSpeed == 0"},
+        {"set RoomManager.currentPointerDirection 40", "expect RoomManager.currentPointerDirection == 0"},
+        {"set BulletDemo.ValueWind 9", "expect BulletDemo.ValueWind == 2"},
+        {"set BulletDemo.g 3", "expect BulletDemo.g == 1"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_EQ(Run(std::string(c.firstRun) + "\n"), 0) << c.firstRun << ": " << errors_.str();
+        EXPECT_EQ(Run(std::string(c.nextRun) + "\n"), 0) << errors_.str();
+    }
+}
+
 TEST_F(HeadlessRunnerTest, TheEndOfARunShutsTheGameDownAsOnQuit) {
     // The battle history is written when the menu's table loader is destroyed.
     const std::filesystem::path history = data_.Path() / "HistoryConfig.csv";

@@ -277,7 +277,7 @@ TEST_F(ScenarioRunnerTest, ATraceRecordMatchesOnceAndEarlierRecordsNever) {
     EXPECT_EQ(Run("send \"note\"\nsend \"win\"\nexpect event \"PVPWin3=3\"\nexpect log \"note 6\""), "");
     EXPECT_EQ(Run("send \"note\"\nsend \"note\"\nexpect log \"note 99\""),
               "3: no log record since the start or the last match contains \"note 99\" (2 searched; the latest: "
-              "\"note 8\")");
+              "\"[info] note 8\")");
     EXPECT_EQ(Run("send \"note\"\nexpect event \"PVPWin3\""),
               "2: no event record since the start or the last match contains \"PVPWin3\" (0 searched)");
 }

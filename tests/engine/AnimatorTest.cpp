@@ -200,7 +200,7 @@ TEST_F(AnimatorTest, TransitionsFollowBoolsFloatsTriggersAndExitTimes) {
         }
         engine::DestroyImmediate(&animator.gameObject());
     }
-    EXPECT_EQ(engine::Log::LineCount(), 0u);
+    EXPECT_EQ(traces.Count("log"), 0u);
 }
 
 TEST_F(AnimatorTest, NormalisedTimeGrowsPastOneForLoopingAndEndedStates) {
@@ -228,8 +228,8 @@ TEST_F(AnimatorTest, PlayJumpsToAStateAtOnce) {
     animator.Play("Fly");
     animator.Play("Idle", 3);
     EXPECT_EQ(animator.GetCurrentStateName(), "Run");
-    EXPECT_TRUE(engine::Log::Contains("cannot play \"Fly\": no such state in layer 0"));
-    EXPECT_TRUE(engine::Log::Contains("cannot play \"Idle\": no layer 3"));
+    EXPECT_TRUE(traces.Contains("log", "cannot play \"Fly\": no such state in layer 0"));
+    EXPECT_TRUE(traces.Contains("log", "cannot play \"Idle\": no layer 3"));
 }
 
 TEST_F(AnimatorTest, TimeRunsByFrameTimeAnimatorSpeedAndStateSpeed) {
@@ -275,9 +275,9 @@ TEST_F(AnimatorTest, UnknownParametersWarnAndChangeNothing) {
     animator.SetTrigger("Aim");
     EXPECT_FLOAT_EQ(animator.GetFloat("Speed"), 0);
     EXPECT_FALSE(animator.GetBool("Aim"));
-    EXPECT_TRUE(engine::Log::Contains("parameter \"Speed\" is a float, not a bool"));
-    EXPECT_TRUE(engine::Log::Contains("no parameter \"Wind\" in Test"));
-    EXPECT_TRUE(engine::Log::Contains("parameter \"Aim\" is a bool, not a trigger"));
+    EXPECT_TRUE(traces.Contains("log", "parameter \"Speed\" is a float, not a bool"));
+    EXPECT_TRUE(traces.Contains("log", "no parameter \"Wind\" in Test"));
+    EXPECT_TRUE(traces.Contains("log", "parameter \"Aim\" is a bool, not a trigger"));
     Step(1, kStep);
     EXPECT_EQ(animator.GetCurrentStateName(), "Idle");
 }
@@ -290,7 +290,7 @@ TEST_F(AnimatorTest, EventsCallTheNamedOperationOnEveryComponentOnceWhenPassed) 
     AddReceiver(animator.gameObject(), "b");
     Step(1, 0.2f);
     Journal::Take();
-    engine::Log::Clear();
+    traces.Clear();
 
     animator.SetBool("Aim", true);
     const std::vector<Journal::Entries> frames = {
@@ -306,7 +306,7 @@ TEST_F(AnimatorTest, EventsCallTheNamedOperationOnEveryComponentOnceWhenPassed) 
         Step(1, 0.2f);
         EXPECT_EQ(Journal::Take(), frames[i]) << "frame " << i + 1;
     }
-    EXPECT_EQ(engine::Log::LineCount(), 0u);
+    EXPECT_EQ(traces.Count("log"), 0u);
 }
 
 TEST_F(AnimatorTest, ALoopingStateRunsItsEventsEveryLoopAndWarnsOnceOfAnUnansweredOne) {
@@ -326,7 +326,7 @@ TEST_F(AnimatorTest, ALoopingStateRunsItsEventsEveryLoopAndWarnsOnceOfAnUnanswer
     Step(1, 0.25f);
     EXPECT_EQ(Journal::Take(), (Journal::Entries{"a.OnBreath", "a.OnBreath"})) << "one frame over two loops";
     std::size_t warnings = 0;
-    for (const auto& line : engine::Log::Lines()) warnings += line.text.find("\"Unheard\"") != std::string::npos;
+    for (const auto& line : traces.Records("log")) warnings += line.find("\"Unheard\"") != std::string::npos;
     EXPECT_EQ(warnings, 1u);
 }
 
@@ -425,7 +425,7 @@ TEST_F(AnimatorTest, CurvesMoveChildrenTheObjectAndComponentFields) {
         ExpectVector(animator.transform().localEulerAngles(), e.eulerAngles);
         EXPECT_NEAR(lens.speed, e.field, 1e-4f) << "at " << e.seconds << " s";
     }
-    EXPECT_TRUE(engine::Log::Contains("the curve of \"Nowhere\" localPosition moves nothing"));
+    EXPECT_TRUE(traces.Contains("log", "the curve of \"Nowhere\" localPosition moves nothing"));
 }
 
 TEST_F(AnimatorTest, AHigherLayerBlendsOverTheLowerByItsWeight) {

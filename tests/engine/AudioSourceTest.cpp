@@ -144,7 +144,7 @@ TEST_F(AudioSourceTest, OnlyAnEnabledSourcePlaysAndSwitchingItOffStopsIt) {
     EXPECT_FALSE(source.isPlaying());
     source.Play();
     EXPECT_FALSE(source.isPlaying());
-    EXPECT_TRUE(engine::Log::Contains("audio source on \"Untitled/Gun\" is disabled and cannot play"));
+    EXPECT_TRUE(traces.Contains("log", "audio source on \"Untitled/Gun\" is disabled and cannot play"));
     source.gameObject().SetActive(false);
     source.SetEnabled(true);
     source.Play();

@@ -192,8 +192,8 @@ TEST_F(ContentLoadingTest, ABrokenTemplateInstantiatesNothingAndSaysWhy) {
     const std::size_t before = world.objectCount();
     EXPECT_EQ(InstantiateTemplate("Broken"), nullptr);
     EXPECT_EQ(world.objectCount(), before);
-    EXPECT_TRUE(engine::Log::Contains("cannot instantiate template: templates/Broken.json"));
-    EXPECT_TRUE(engine::Log::Contains("FieldHolder.speed: expected a number, found a string"));
+    EXPECT_TRUE(traces.Contains("log", "cannot instantiate template: templates/Broken.json"));
+    EXPECT_TRUE(traces.Contains("log", "FieldHolder.speed: expected a number, found a string"));
 }
 
 // Every fault names its file and its place, builds nothing and crashes nothing.
@@ -298,13 +298,13 @@ TEST_F(ContentLoadingTest, BadContentFailsTheLoadWithTheFileAndThePlace) {
     };
     for (const auto& [c, text] : cases) {
         SCOPED_TRACE(c.name);
-        engine::Log::Clear();
+        traces.Clear();
         const auto operation = LoadScene("Bad", text);
         EXPECT_TRUE(operation->isDone);
         EXPECT_TRUE(operation->failed);
         for (const std::string& fragment : c.fragments)
             EXPECT_NE(operation->error.find(fragment), std::string::npos) << operation->error;
-        EXPECT_TRUE(engine::Log::Contains("scene \"Bad\" could not be loaded: " + operation->error));
+        EXPECT_TRUE(traces.Contains("log", "scene \"Bad\" could not be loaded: " + operation->error));
         EXPECT_EQ(world.objectCount(), 0u);
         EXPECT_TRUE(world.scenes().empty());
         EXPECT_TRUE(Journal::Take().empty());
@@ -346,13 +346,13 @@ TEST_F(ContentLoadingTest, ABrokenProjectFileLeavesTheBuiltInTagsAndLayers) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
-        engine::Log::Clear();
+        traces.Clear();
         content.Write("project.json", c.text);
         engine::ContentLibrary library;
         EXPECT_TRUE(library.IsTag("MainCamera"));
         EXPECT_TRUE(library.IsLayer("UI"));
         EXPECT_FALSE(library.IsLayer("Targets"));
-        EXPECT_TRUE(engine::Log::Contains(c.message));
+        EXPECT_TRUE(traces.Contains("log", c.message));
     }
 }
 

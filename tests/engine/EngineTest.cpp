@@ -12,7 +12,6 @@ EngineTest::EngineTest() {
     engine::TypeRegistry::Register<Probe>();
     engine::TypeRegistry::Register<FieldHolder>();
     engine::TypeRegistry::Register<Seeker>();
-    engine::Log::Clear();
     Journal::Clear();
 }
 

@@ -8,6 +8,7 @@
 #include "Probe.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/system/TraceRecorder.h"
 
 namespace enginetest {
 
@@ -26,6 +27,7 @@ protected:
     // An object with a probe under `parent`.
     Probe& MakeChildProbe(std::string name, engine::GameObject& parent);
 
+    engine::TraceRecorder traces;  // the test's log lines
     engine::World world;
 };
 

@@ -9,30 +9,28 @@
 #include "StoreRawDatabase.h"
 #include "engine/system/AppPaths.h"
 #include "engine/system/Log.h"
+#include "engine/system/TraceRecorder.h"
 #include "support/engine/TempDir.h"
 
 using engine::KeyValueStore;
-using engine::Log;
-using engine::LogLevel;
 using engine::Prefs;
 
 namespace {
 
 class KeyValueStoreTest : public ::testing::Test {
 protected:
-    void SetUp() override { Log::Clear(); }
-
     std::unique_ptr<KeyValueStore> Reopen() {
         store_.reset();
         return KeyValueStore::Open(path_);
     }
 
-    static int ErrorLineCount() {
+    int ErrorLineCount() const {
         int count = 0;
-        for (const Log::Line& line : Log::Lines()) count += line.level == LogLevel::Error;
+        for (const std::string& line : traces_.Records("log")) count += line.starts_with("[error] ");
         return count;
     }
 
+    engine::TraceRecorder traces_;
     TempDir dir_;
     std::string path_ = dir_.File("prefs.sqlite");
     std::unique_ptr<KeyValueStore> store_ = KeyValueStore::Open(path_);
@@ -204,17 +202,16 @@ TEST_F(KeyValueStoreTest, MalformedRecordsGiveTheDefaultWithAWarning) {
     store_ = KeyValueStore::Open(path_);
     for (const MalformedRecord& record : records) {
         SCOPED_TRACE(record.name);
-        Log::Clear();
+        traces_.Clear();
         EXPECT_EQ(store_->GetInt(record.name, -3), -3);
         EXPECT_EQ(store_->GetString(record.name, "default"), "default");
-        EXPECT_TRUE(Log::Contains(std::string("'") + record.name + "'"));
+        EXPECT_TRUE(traces_.Contains("log", std::string("'") + record.name + "'"));
     }
 }
 
 class PrefsTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        Log::Clear();
         engine::AppPaths::SetDataDirectory(dir_.Path().string());
         Prefs::Close();
     }

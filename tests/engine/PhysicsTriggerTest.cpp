@@ -114,14 +114,14 @@ TEST_F(PhysicsTriggerTest, AContactHandlerThatThrowsIsLoggedAndTheOtherSideStill
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.hook);
-        engine::Log::Clear();
+        traces.Clear();
         c.makeBullet();
         GameObject::Find("Wall")->GetComponent<ContactLog>()->onEnter = [](ContactLog&, engine::Component&) {
             throw std::runtime_error("jammed");
         };
         Step();
         EXPECT_EQ(Journal::Take(), c.heard);
-        EXPECT_TRUE(engine::Log::Contains(std::string(c.hook) +
+        EXPECT_TRUE(traces.Contains("log", std::string(c.hook) +
                                           " of ContactLog on \"Untitled/Wall\" stopped on an error: jammed"));
         world.Shutdown();
     }

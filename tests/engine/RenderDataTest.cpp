@@ -89,12 +89,12 @@ TEST_F(RenderDataTest, AMissingOrBadMaterialStopsTheObjectWithAMessage) {
         if (!c.file.empty()) content.Write("materials/Bad.json", c.file);
         content.Write("templates/" + lampName + ".json",
                       R"({"name": "Lamp", "components": [{"MeshRenderer": {"material": )" + c.material + "}}]}");
-        engine::Log::Clear();
+        traces.Clear();
         std::string error;
         const engine::Template* lamp = world.content().FindTemplate(lampName, error);
         ASSERT_NE(lamp, nullptr) << error;
         EXPECT_EQ(engine::Instantiate(*lamp), nullptr) << c.name;
-        EXPECT_TRUE(engine::Log::Contains(c.message)) << c.name;
+        EXPECT_TRUE(traces.Contains("log", c.message)) << c.name;
     }
 }
 
@@ -129,7 +129,7 @@ TEST_F(RenderDataTest, AParticleSystemCountsWhatItEmitsAndWhatStillLives) {
     sparks->Emit(5);  // the same moment: one burst
     EXPECT_EQ(sparks->liveCount(), 7);
     sparks->Emit(-1);
-    EXPECT_TRUE(engine::Log::Contains("cannot emit -1"));
+    EXPECT_TRUE(traces.Contains("log", "cannot emit -1"));
     EXPECT_EQ(sparks->emittedCount(), 14);
 }
 

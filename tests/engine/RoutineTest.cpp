@@ -244,7 +244,7 @@ TEST_F(RoutineTest, ARoutineCannotStartOnAnInactiveObject) {
     Probe& owner = MakeOwner();
     owner.gameObject().SetActive(false);
     EXPECT_EQ(owner.StartCoroutine(Ticker("never")), 0u);
-    EXPECT_TRUE(engine::Log::Contains("routine not started"));
+    EXPECT_TRUE(traces.Contains("log", "routine not started"));
     owner.gameObject().SetActive(true);
     Step(2);
     EXPECT_EQ(Journal::Take(), (Entries{"Owner.OnDisable", "Owner.OnEnable"}));
@@ -275,7 +275,7 @@ TEST_F(RoutineTest, AnErrorInARoutineIsLoggedAndEndsOnlyThatRoutine) {
     EXPECT_NO_THROW(Step(3));
     EXPECT_EQ(Journal::Take(), (Entries{"healthy ticks", "healthy ticks", "healthy ticks"}));
     for (const char* message : {"the rifle jammed", "the scope fogged", "unknown exception", "the wind gauge broke"})
-        EXPECT_TRUE(engine::Log::Contains(message)) << message;
+        EXPECT_TRUE(traces.Contains("log", message)) << message;
     EXPECT_EQ(world.routines().ActiveCount(), 1u);
 }
 

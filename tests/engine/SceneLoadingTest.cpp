@@ -58,11 +58,11 @@ protected:
     }
 
     // The operation is over and failed; its error and a log line say `reason`.
-    static void ExpectFailure(const engine::SceneOperation& operation, const std::string& reason) {
+    void ExpectFailure(const engine::SceneOperation& operation, const std::string& reason) const {
         EXPECT_TRUE(operation.isDone);
         EXPECT_TRUE(operation.failed);
         EXPECT_NE(operation.error.find(reason), std::string::npos) << operation.error;
-        EXPECT_TRUE(engine::Log::Contains(reason));
+        EXPECT_TRUE(traces.Contains("log", reason));
     }
 
     std::vector<std::string> SceneNames() const {
@@ -201,7 +201,7 @@ TEST_F(SceneLoadingTest, AnUnloadAskedForWhileUnloadingComesNextFrame) {
     EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Menu"}));
     Step();
     EXPECT_TRUE(SceneNames().empty());
-    EXPECT_TRUE(engine::Log::Contains("cannot unload scene \"Menu\": it is not loaded"));
+    EXPECT_TRUE(traces.Contains("log", "cannot unload scene \"Menu\": it is not loaded"));
 }
 
 TEST_F(SceneLoadingTest, UnloadingASceneThatIsNotLoadedFailsWithAWarning) {
@@ -209,7 +209,7 @@ TEST_F(SceneLoadingTest, UnloadingASceneThatIsNotLoadedFailsWithAWarning) {
     const auto operation = SceneManager::UnloadSceneAsync("Range");
     Step();
     ExpectFailure(*operation, "\"Range\"");
-    EXPECT_TRUE(engine::Log::Contains("cannot unload scene \"Range\""));
+    EXPECT_TRUE(traces.Contains("log", "cannot unload scene \"Range\""));
     EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Menu"}));
 }
 
@@ -220,14 +220,14 @@ TEST_F(SceneLoadingTest, ASceneThatIsLoadedAlreadyIsRefused) {
     };
     for (const Case c : {Case{"after the first has loaded", true}, Case{"both asked for in one frame", false}}) {
         SCOPED_TRACE(c.name);
-        engine::Log::Clear();
+        traces.Clear();
         if (c.settleFirst) LoadAndSettle({"Range"});
         else SceneManager::LoadSceneAsync("Range");
         const std::size_t objects = world.objectCount() + (c.settleFirst ? 0 : 4);
         const auto again = SceneManager::LoadSceneAsync("Range");
         Step();
         ExpectFailure(*again, "it is loaded already");
-        EXPECT_TRUE(engine::Log::Contains("scene \"Range\" could not be loaded: it is loaded already"));
+        EXPECT_TRUE(traces.Contains("log", "scene \"Range\" could not be loaded: it is loaded already"));
         EXPECT_EQ(SceneNames(), (std::vector<std::string>{"Range"}));
         EXPECT_EQ(world.objectCount(), objects) << "the refused copy leaves nothing behind";
         EXPECT_EQ(engine::FindObjectsOfType<Probe>().size(), 2u);
@@ -327,11 +327,12 @@ TEST_F(SceneLoadingTest, ASceneThatCannotBeLoadedFailsWithItsReason) {
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.scene);
-        engine::Log::Clear();
+        traces.Clear();
         EXPECT_FALSE(world.content().SceneExists(c.scene));
         const auto operation = SceneManager::LoadSceneAsync(c.scene);
         Step();
         ExpectFailure(*operation, c.reason);
+        EXPECT_TRUE(traces.Contains("log", c.reason));
     }
     EXPECT_TRUE(world.content().SceneExists("Menu"));
     EXPECT_TRUE(world.scenes().empty());

@@ -11,11 +11,10 @@
 #include "StoreRawDatabase.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/Log.h"
+#include "engine/system/TraceRecorder.h"
 #include "support/engine/TempDir.h"
 
 using engine::KeyValueStore;
-using engine::Log;
-using engine::LogLevel;
 
 namespace {
 
@@ -54,11 +53,11 @@ void OverwriteFrom(const std::string& path, std::size_t offset, const std::strin
 std::size_t FileSize(const std::string& path) { return std::filesystem::file_size(path); }
 
 // Single log lines that name both files.
-int LinesNaming(const std::string& first, const std::string& second) {
+int LinesNaming(const engine::TraceRecorder& traces, const std::string& first, const std::string& second) {
     int count = 0;
-    for (const Log::Line& line : Log::Lines())
-        count += line.text.find(first) != std::string::npos && line.text.find(second) != std::string::npos &&
-                 line.text.find('\n') == std::string::npos;
+    for (const std::string& line : traces.Records("log"))
+        count += line.find(first) != std::string::npos && line.find(second) != std::string::npos &&
+                 line.find('\n') == std::string::npos;
     return count;
 }
 
@@ -111,8 +110,7 @@ const DamageCase kDamageCases[] = {
 
 class StoreDamageTest : public ::testing::TestWithParam<DamageCase> {
 protected:
-    void SetUp() override { Log::Clear(); }
-
+    engine::TraceRecorder traces_;
     TempDir dir_;
     std::string path_ = dir_.File("prefs.sqlite");
 };
@@ -125,7 +123,7 @@ TEST_P(StoreDamageTest, DamagedFileIsMovedAsideAndAFreshStoreOpens) {
     }
     const std::string original = ReadBytes(path_);
     const std::string originalWal = ReadBytes(path_ + "-wal");
-    Log::Clear();
+    traces_.Clear();
 
     auto store = KeyValueStore::Open(path_);
     ASSERT_EQ(store->Path(), path_) << "fell back to memory instead of a fresh file";
@@ -135,7 +133,7 @@ TEST_P(StoreDamageTest, DamagedFileIsMovedAsideAndAFreshStoreOpens) {
     const std::vector<std::string> damaged = DamagedFiles(dir_.Path());
     ASSERT_EQ(damaged.size(), 1u);
     EXPECT_TRUE(ReadBytes(damaged[0]) == original) << "the damaged file was changed or replaced";
-    EXPECT_EQ(LinesNaming(path_ + " ", damaged[0]), 1);
+    EXPECT_EQ(LinesNaming(traces_, path_ + " ", damaged[0]), 1);
     if (GetParam().withCompanions) {
         EXPECT_TRUE(ReadBytes(damaged[0] + "-wal") == originalWal) << "the log did not move with it";
         // SQLite rebuilds the shared-memory index on open, so only its move is checked.
@@ -152,15 +150,15 @@ INSTANTIATE_TEST_SUITE_P(Files, StoreDamageTest, ::testing::ValuesIn(kDamageCase
                          [](const auto& info) { return std::string(info.param.name); });
 
 // The values a store carried over from its damaged file, and the number it logged as saved.
-int SavedCountLogged() {
-    for (const Log::Line& line : Log::Lines())
-        if (const std::size_t at = line.text.find("saved "); at != std::string::npos && line.text.find("lost") != std::string::npos)
-            return std::stoi(line.text.substr(at + 6));
+int SavedCountLogged(const engine::TraceRecorder& traces) {
+    for (const std::string& line : traces.Records("log"))
+        if (const std::size_t at = line.find("saved "); at != std::string::npos && line.find("lost") != std::string::npos)
+            return std::stoi(line.substr(at + 6));
     return -1;
 }
 
 TEST(StoreSalvageTest, OneBadPageCostsOnlyTheRecordsOnIt) {
-    Log::Clear();
+    const engine::TraceRecorder traces;
     TempDir dir;
     const std::string path = dir.File("prefs.sqlite");
     WriteHealthyStore(path);
@@ -179,7 +177,7 @@ TEST(StoreSalvageTest, OneBadPageCostsOnlyTheRecordsOnIt) {
     }
     EXPECT_GT(fillers, 300) << "more than one page's worth of records was lost";
     EXPECT_LT(fillers, 400) << "the damaged page was not damaged";
-    EXPECT_EQ(SavedCountLogged(), fillers + 1);
+    EXPECT_EQ(SavedCountLogged(traces), fillers + 1);
     EXPECT_FALSE(store->WritesFailing());
 
     // Carried into the fresh file, not just held in memory.
@@ -190,7 +188,7 @@ TEST(StoreSalvageTest, OneBadPageCostsOnlyTheRecordsOnIt) {
 }
 
 TEST(StoreDamageAfterOpenTest, CorruptionWhileOpenIsLoggedAndTheNextOpenRecovers) {
-    Log::Clear();
+    engine::TraceRecorder traces;
     TempDir dir;
     const std::string path = dir.File("prefs.sqlite");
     WriteHealthyStore(path);
@@ -200,13 +198,13 @@ TEST(StoreDamageAfterOpenTest, CorruptionWhileOpenIsLoggedAndTheNextOpenRecovers
     OverwriteFrom(path, kPageSize, RandomBytes(FileSize(path) - kPageSize, 31));
     // Another writer makes the store drop its cached pages and read the garbled ones.
     ASSERT_EQ(StoreRawDatabase(path).Execute("PRAGMA user_version = 1"), 0);
-    Log::Clear();
+    traces.Clear();
 
     EXPECT_EQ(store->GetInt("coins", -1), -1);
     store->SetInt("coins", 8);
     std::vector<std::string> errors;
-    for (const Log::Line& line : Log::Lines())
-        if (line.level == LogLevel::Error) errors.push_back(line.text);
+    for (const std::string& line : traces.Records("log"))
+        if (line.starts_with("[error] ")) errors.push_back(line);
     ASSERT_EQ(errors.size(), 2u);
     EXPECT_NE(errors[0].find("cannot read key 'coins'"), std::string::npos) << errors[0];
     EXPECT_NE(errors[1].find("cannot write key 'coins'"), std::string::npos) << errors[1];
@@ -268,12 +266,12 @@ const UnwritableCase kUnwritableCases[] = {
 
 class StoreUnwritableTest : public ::testing::TestWithParam<UnwritableCase> {
 protected:
-    void SetUp() override { Log::Clear(); }
     // Lets the temporary folder be removed again.
     void TearDown() override {
         if (std::filesystem::exists(dir_.File("locked"))) chmod(dir_.File("locked").c_str(), 0755);
     }
 
+    engine::TraceRecorder traces_;
     TempDir dir_;
 };
 
@@ -286,9 +284,9 @@ TEST_P(StoreUnwritableTest, KeepsValuesInMemoryAndSaysSo) {
     EXPECT_EQ(store->GetInt("coins", -1), GetParam().readable ? 7 : -1);
     EXPECT_TRUE(store->WritesFailing());
     bool announced = false;
-    for (const Log::Line& line : Log::Lines())
-        announced |= line.level == LogLevel::Error && line.text.find(path) != std::string::npos &&
-                     line.text.find("memory") != std::string::npos;
+    for (const std::string& line : traces_.Records("log"))
+        announced |= line.starts_with("[error] ") && line.find(path) != std::string::npos &&
+                     line.find("memory") != std::string::npos;
     EXPECT_TRUE(announced);
 
     EXPECT_FALSE(store->SetInt("coins", 4));

@@ -7,31 +7,29 @@
 
 #include "FailingFileSystem.h"
 #include "engine/store/KeyValueStore.h"
-#include "engine/system/Log.h"
+#include "engine/system/TraceRecorder.h"
 #include "support/engine/TempDir.h"
 
 using engine::KeyValueStore;
-using engine::Log;
-using engine::LogLevel;
 using Fault = FailingFileSystem::Fault;
 
 namespace {
 
-bool ErrorLogged(const std::string& fragment) {
-    for (const Log::Line& line : Log::Lines())
-        if (line.level == LogLevel::Error && line.text.find(fragment) != std::string::npos) return true;
-    return false;
-}
-
 // A store that held a profile before something went wrong with the file system under it.
 class StoreFaultTest : public ::testing::Test {
 protected:
+    bool ErrorLogged(const std::string& fragment) const {
+        for (const std::string& line : traces_.Records("log"))
+            if (line.starts_with("[error]") && line.find(fragment) != std::string::npos) return true;
+        return false;
+    }
+
     void SetUp() override {
         store_ = KeyValueStore::Open(path_);
         store_->SetInt("Coins", 12345);
         store_->SetString("Name", "Ann");
         store_->SetInt("Old", 1);
-        Log::Clear();
+        traces_.Clear();
     }
     void TearDown() override { std::filesystem::remove(shm_); }
 
@@ -43,6 +41,7 @@ protected:
         return KeyValueStore::Open(path_);
     }
 
+    engine::TraceRecorder traces_;
     FailingFileSystem fileSystem_;
     TempDir dir_;
     std::string path_ = dir_.File("prefs.sqlite");
@@ -91,7 +90,7 @@ TEST_P(StoreWriteFaultTest, FailedWritesAreReportedAndKeptInMemory) {
     EXPECT_FALSE(store_->WriteError().empty());
 
     // Still failing at close: the log names what was not saved, and the file keeps what it had.
-    Log::Clear();
+    traces_.Clear();
     auto next = NextRun();
     EXPECT_TRUE(ErrorLogged("3 changes could not be saved"));
     EXPECT_TRUE(ErrorLogged("'Coins'"));
@@ -129,7 +128,7 @@ TEST_P(StoreRetryTest, PendingWritesAreSavedOnceTheDiskRecovers) {
     EXPECT_NE(store_->IsPending("Coins"), GetParam().savedBeforeClose);
     EXPECT_NE(store_->WritesFailing(), GetParam().savedBeforeClose);
 
-    Log::Clear();
+    traces_.Clear();
     auto next = NextRun();
     EXPECT_FALSE(ErrorLogged("could not be saved"));
     EXPECT_EQ(next->GetInt("Coins", 0), 1000);
@@ -156,7 +155,7 @@ TEST_P(StoreReadOnlyOpenTest, StartsFromTheFileAndKeepsChangesInMemory) {
     // A log left beside the file makes SQLite want the shared-memory index to read it.
     std::ofstream(path_ + "-wal", std::ios::trunc);
     FailingFileSystem::Set(GetParam().fault);
-    Log::Clear();
+    traces_.Clear();
 
     store_ = KeyValueStore::Open(path_);
     EXPECT_EQ(store_->Path(), path_);

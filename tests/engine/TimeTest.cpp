@@ -120,16 +120,16 @@ TEST_F(TimeTest, ImpossibleTimeSettingsAreRefusedWithAWarning) {
     const float nan = std::numeric_limits<float>::quiet_NaN();
     const float infinity = std::numeric_limits<float>::infinity();
     for (const float scale : {-1.0f, nan, infinity}) {
-        engine::Log::Clear();
+        traces.Clear();
         Time::SetTimeScale(scale);
         EXPECT_EQ(Time::timeScale(), 1.0f);
-        EXPECT_TRUE(engine::Log::Contains("the time scale cannot be negative, infinite or not a number"));
+        EXPECT_TRUE(traces.Contains("log", "the time scale cannot be negative, infinite or not a number"));
     }
     for (const float step : {0.0f, -0.02f, nan, infinity}) {
-        engine::Log::Clear();
+        traces.Clear();
         Time::SetFixedDeltaTime(step);
         EXPECT_EQ(Time::fixedDeltaTime(), 0.02f);
-        EXPECT_TRUE(engine::Log::Contains("fixed step must be positive"));
+        EXPECT_TRUE(traces.Contains("log", "fixed step must be positive"));
     }
     Time::SetFixedDeltaTime(0.01f);
     MakeProbe("Clock");

@@ -182,7 +182,7 @@ TEST_F(TransformTest, AnObjectCannotBeParentedUnderItsOwnDescendant) {
     Transform& child = Make("Child", &root);
     Transform& grandchild = Make("Grandchild", &child);
     root.SetParent(&grandchild);
-    EXPECT_TRUE(engine::Log::Contains("cannot parent \"Root\" under its own descendant \"Grandchild\""));
+    EXPECT_TRUE(traces.Contains("log", "cannot parent \"Root\" under its own descendant \"Grandchild\""));
     EXPECT_EQ(root.parent(), nullptr);
     EXPECT_EQ(grandchild.parent(), &child);
     root.SetParent(&root);

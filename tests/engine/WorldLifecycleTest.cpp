@@ -372,7 +372,7 @@ TEST_F(WorldLifecycleTest, TheTransformIsNotDestroyedOnItsOwn) {
     GameObject* object = GameObject::Create("X");
     engine::Destroy(&object->transform());
     Step();
-    EXPECT_TRUE(engine::Log::Contains("a Transform cannot be destroyed on its own"));
+    EXPECT_TRUE(traces.Contains("log", "a Transform cannot be destroyed on its own"));
     EXPECT_EQ(object->GetComponent<engine::Transform>(), &object->transform());
 }
 
@@ -429,7 +429,7 @@ TEST_P(HookExceptionTest, IsLoggedAndTheFrameGoesOn) {
     engine::Destroy(faulty);
     Step();
 
-    EXPECT_TRUE(engine::Log::Contains(hook + " of Probe on \"" + "Untitled/Faulty\" stopped on an error: jammed"));
+    EXPECT_TRUE(traces.Contains("log", hook + " of Probe on \"" + "Untitled/Faulty\" stopped on an error: jammed"));
     const Entries journal = Journal::Take();
     for (const char* each : {"Awake", "OnEnable", "Start", "FixedUpdate", "Update", "LateUpdate", "OnDisable", "OnDestroy"})
         EXPECT_NE(std::find(journal.begin(), journal.end(), std::string("Faulty.") + each), journal.end()) << each;

@@ -40,7 +40,7 @@ protected:
             player->sounds.push_back(sound);
         }
         object->SetActive(true);
-        AudioManager::ClearPlayedNames();
+        traces_.Clear();
         return *player;
     }
 
@@ -83,21 +83,21 @@ TEST_F(AudioManagerTest, PlayTakesTheFirstRecordWhoseNameMatchesExactly) {
         player.Play(c.asked);
         EXPECT_EQ(Playing(player), std::vector<const engine::AudioSource*>{player.sounds[c.record].source.Get()})
             << c.asked;
-        EXPECT_EQ(AudioManager::PlayedNames(), std::vector<std::string>{c.asked});
+        EXPECT_EQ(traces_.Records("sound"), std::vector<std::string>{c.asked});
         engine::DestroyImmediate(&player.gameObject());
     }
 }
 
 TEST_F(AudioManagerTest, AnUnknownNameOnlyLeavesALogLine) {
     for (const auto& records : {std::vector<Record>{}, std::vector<Record>{{"1point"}}}) {
-        engine::Log::Clear();
+        traces_.Clear();
         AudioManager& player = MakePlayer(records);
         player.Play("10point");
         player.Stop("10point");
         EXPECT_TRUE(Playing(player).empty());
-        EXPECT_TRUE(AudioManager::PlayedNames().empty());
-        EXPECT_EQ(engine::Log::LineCount(), 2u);
-        EXPECT_TRUE(engine::Log::Contains("未找到音乐"));
+        EXPECT_TRUE(traces_.Records("sound").empty());
+        EXPECT_EQ(traces_.Count("log"), 2u);
+        EXPECT_TRUE(traces_.Contains("log", "未找到音乐"));
         engine::DestroyImmediate(&player.gameObject());
     }
 }
@@ -120,15 +120,15 @@ TEST_F(AudioManagerTest, CallersReachThePlayerOfTheLoadedScenesOrPlayNothing) {
     AudioManager& player = MakePlayer({{"5point"}});
     AudioManager::PlayIfPresent("5point");
     EXPECT_EQ(Playing(player).size(), 1u);
-    EXPECT_EQ(AudioManager::PlayedNames(), std::vector<std::string>{"5point"});
+    EXPECT_EQ(traces_.Records("sound"), std::vector<std::string>{"5point"});
 }
 
 TEST_F(AudioManagerTest, ASourceRemovedBehindThePlayersBackIsSkipped) {
     AudioManager& player = MakePlayer({{"0Gun"}});
     world_->DestroyImmediate(*player.sounds[0].source);
     player.Play("0Gun");
-    EXPECT_TRUE(engine::Log::Contains("the audio source of sound \"0Gun\" is gone"));
-    EXPECT_TRUE(AudioManager::PlayedNames().empty());
+    EXPECT_TRUE(traces_.Contains("log", "the audio source of sound \"0Gun\" is gone"));
+    EXPECT_TRUE(traces_.Records("sound").empty());
 }
 
 }  // namespace

@@ -110,7 +110,7 @@ TEST_F(BattleHistoryTest, ShortRowsAreSkippedAndOnlyTwentyAreRead) {
     ASSERT_EQ(back.size(), 20u);
     EXPECT_EQ(back.front().name, "R0");
     EXPECT_EQ(back.back().name, "R19");
-    EXPECT_TRUE(engine::Log::Contains("line 2: fewer than four cells"));
+    EXPECT_TRUE(traces_.Contains("log", "line 2: fewer than four cells"));
 }
 
 TEST_F(BattleHistoryTest, AMissingFileIsCreatedEmpty) {
@@ -121,7 +121,7 @@ TEST_F(BattleHistoryTest, AMissingFileIsCreatedEmpty) {
 TEST_F(BattleHistoryTest, AnUnwritableFolderIsLoggedAndTheOldFileStays) {
     ASSERT_TRUE(HistoryFile::Write(HistoryPath(), {{"2024:1:1", "Old", "1:0", true}}));
     EXPECT_FALSE(HistoryFile::Write(data_.File("no-such-folder/HistoryConfig.csv"), {}));
-    EXPECT_TRUE(engine::Log::Contains("battle history: cannot write"));
+    EXPECT_TRUE(traces_.Contains("log", "battle history: cannot write"));
     EXPECT_EQ(ReadBack().size(), 1u);
 }
 
@@ -185,7 +185,7 @@ TEST_F(BattleHistoryTest, AFileThatCannotBeCopiedIsNotRewritten) {
     ASSERT_EQ(::mkfifo(HistoryPath().c_str(), 0644), 0);
     HistoryFile::Save(HistoryPath(), {{"2024:5:1", "New", "9:1", true}}, onDisk);
     EXPECT_TRUE(std::filesystem::is_fifo(HistoryPath()));
-    EXPECT_TRUE(engine::Log::Contains("cannot keep a copy"));
+    EXPECT_TRUE(traces_.Contains("log", "cannot keep a copy"));
 }
 
 struct UnreadablePath {
@@ -200,7 +200,7 @@ class UnreadableHistoryTest : public BattleHistoryTest, public ::testing::WithPa
 TEST_P(UnreadableHistoryTest, IsMovedAsideAndAFreshHistoryStarts) {
     GetParam().make(HistoryPath());
     EXPECT_TRUE(ReadBack().empty());
-    EXPECT_TRUE(engine::Log::Contains("and started a fresh history"));
+    EXPECT_TRUE(traces_.Contains("log", "and started a fresh history"));
     ASSERT_EQ(Backups().size(), 1u);
     EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(HistoryPath())));
     EXPECT_EQ(std::filesystem::file_size(HistoryPath()), 0u);
@@ -242,17 +242,13 @@ TEST_F(BattleHistoryTest, ADrawIsAFailAndLeavesTheWinCounter) {
     manager_.AddHistory("Tie", 40, 40);
     EXPECT_FALSE(ReadCSV::historyList.back().isWin);
     EXPECT_EQ(GameData::PlayerWinIndex(), 1);
-    EXPECT_TRUE(sdk::Attribution::Events().empty());
+    EXPECT_EQ(traces_.Count("event"), 0u);
 }
 
 TEST_F(BattleHistoryTest, WinMilestonesFallOnTheFirstThirdFifthAndTenthWin) {
-    std::vector<std::string> sent;
-    for (int win = 1; win <= 11; ++win) {
-        sdk::Attribution::ClearEvents();
-        manager_.AddHistory("R", 2, 1);
-        for (const auto& event : sdk::Attribution::Events()) sent.push_back(event.name + "=" + event.parameters.at(event.name));
-    }
-    EXPECT_EQ(sent, (std::vector<std::string>{"PVPWin1=1", "PVPWin3=3", "PVPWin5=5", "PVPWin10=10"}));
+    for (int win = 1; win <= 11; ++win) manager_.AddHistory("R", 2, 1);
+    EXPECT_EQ(traces_.Records("event"), (std::vector<std::string>{"PVPWin1 PVPWin1=1", "PVPWin3 PVPWin3=3", "PVPWin5 PVPWin5=5",
+                                              "PVPWin10 PVPWin10=10"}));
     EXPECT_EQ(GameData::PlayerWinIndex(), 12);
 }
 

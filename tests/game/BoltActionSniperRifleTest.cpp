@@ -27,8 +27,7 @@ protected:
     BoltActionSniperRifleTest() {
         ReadCSV::gunConfig.assign(3, GunConfig{"test", 100, 0.8f, 1.4f, 1, 1});
         GameData::SetEquipingWeaponIndex(1);
-        Pvp::PvpEventCtrl::ClearPublishedTrace();
-        AudioManager::ClearPlayedNames();
+        traces_.Clear();  // what making the rig played and published
     }
 
     // Creates the arms and lets more than 1 / fireRate of game time pass, since a shot counts
@@ -69,7 +68,7 @@ protected:
         ASSERT_EQ(rig_.animator->GetCurrentStateName(), "Idle");
     }
     engine::GameObject& TargetAhead() { return rig_.Board("Target", "TransTarget", 50, true); }
-    static const Trace& Bus() { return Pvp::PvpEventCtrl::PublishedTrace(); }
+    Trace Bus() const { return traces_.Records("bus"); }
     engine::Color ScopeColor() const { return rifle_.scopeRenderMaterial->color; }
 
     RifleArmsRig rig_{*world_};
@@ -129,7 +128,7 @@ TEST_F(BoltActionSniperRifleTest, ReleasingWhileTheScopeOpensCancelsAndSkipsTheR
     world_->inputFeed().KeyDown("R");  // the reload key of the same frame goes unheard
     Release();
 
-    EXPECT_TRUE(engine::Log::Contains("Protectiopn"));
+    EXPECT_TRUE(traces_.Contains("log", "Protectiopn"));
     EXPECT_TRUE(Bus().empty());
     EXPECT_EQ(rifle_.currentAmmo, 2);
     EXPECT_EQ(rig_.gunCamera->fieldOfView, 57);
@@ -164,7 +163,7 @@ TEST_F(BoltActionSniperRifleTest, AReleaseOnATargetHandsTheHitToTheSolverAndTake
     EXPECT_FALSE(rifle_.isAiming);
     EXPECT_FALSE(rifle_.isLookingScope);
     EXPECT_EQ(ScopeColor(), RifleArmsRig::kFade);
-    EXPECT_EQ(AudioManager::PlayedNames(), Trace{"1Gun"});
+    EXPECT_EQ(traces_.Records("sound"), Trace{"1Gun"});
     EXPECT_EQ(rig_.shootSource->clip, rifle_.SoundClips.shootSound);
     EXPECT_FALSE(rig_.shootSource->isPlaying());
     EXPECT_EQ(rig_.muzzle->emittedCount(), 1);
@@ -189,7 +188,7 @@ TEST_F(BoltActionSniperRifleTest, WithoutAScopeCameraTheShotIsCountedButNotResol
     TargetAhead();
     Activate();
     Shoot();
-    EXPECT_TRUE(engine::Log::Contains("未找到倍镜上的相机。"));
+    EXPECT_TRUE(traces_.Contains("log", "未找到倍镜上的相机。"));
     EXPECT_EQ(Bus(), Trace{"PlayerFire"});
     EXPECT_FALSE(rig_.solver->target);
     EXPECT_TRUE(GameManager::single().isFire);
@@ -201,7 +200,7 @@ TEST_F(BoltActionSniperRifleTest, AnAimRayOnATargetWithoutTargetConfigCountsAsAM
     Activate();
     Shoot();
     EXPECT_EQ(Bus(), (Trace{"PlayerFire", "PlayerBulletHit false 0"}));
-    EXPECT_TRUE(engine::Log::Contains("no TargetConfig is on or below it"));
+    EXPECT_TRUE(traces_.Contains("log", "no TargetConfig is on or below it"));
     EXPECT_TRUE(GameManager::single().isFire);
 }
 
@@ -225,7 +224,7 @@ TEST_F(BoltActionSniperRifleTest, ASilencedShotPlaysItsOwnSoundAndNoNamedSound) 
     Shoot();
     EXPECT_TRUE(rig_.shootSource->isPlaying());
     EXPECT_EQ(rig_.shootSource->clip, rifle_.SoundClips.silencerShootSound);
-    EXPECT_TRUE(AudioManager::PlayedNames().empty());
+    EXPECT_TRUE(traces_.Records("sound").empty());
 }
 
 TEST_F(BoltActionSniperRifleTest, MuzzleEffectsFollowTheDrawOfTheFrameBefore) {
@@ -454,7 +453,7 @@ TEST_F(BoltActionSniperRifleTest, ARifleWithoutATableRowKeepsItsBreathingValues)
     Activate();
     EXPECT_EQ(rifle_.breathingWeight, 0.5f);
     EXPECT_EQ(rifle_.breathingSpeed, 0.5f);
-    EXPECT_TRUE(engine::Log::Contains("no gun table row for rifle 7"));
+    EXPECT_TRUE(traces_.Contains("log", "no gun table row for rifle 7"));
 }
 
 // Weapon sway

@@ -11,7 +11,6 @@
 #include "engine/system/Log.h"
 #include "game/audio/AudioManager.h"
 #include "game/shooting/bullet/BulletComputerScore.h"
-#include "sdk/haptics/Haptics.h"
 
 namespace {
 
@@ -22,7 +21,7 @@ protected:
     BulletComputerScoreTest() {
         AddSoundPlayer({"6point", "9point", "10point", "14point"});
         scorer_ = engine::GameObject::Create("square")->AddComponent<BulletComputerScore>();
-        AudioManager::ClearPlayedNames();
+        traces_.Clear();
         Settle();
     }
 
@@ -69,13 +68,12 @@ TEST_F(BulletComputerScoreTest, TheTotalIsTheSumOfTheHighestRingOfEachTarget) {
         scorer_ = engine::GameObject::Create("square")->AddComponent<BulletComputerScore>();
         Frames(1);
         solver_->computerScoreList.clear();
-        AudioManager::ClearPlayedNames();
-        sdk::Haptics::ResetForTests();
+        traces_.Clear();
         Touch(c.contacts);
         engine::DestroyImmediate(&scorer_->gameObject());
         EXPECT_EQ(solver_->computerScoreList, std::vector<int>{c.total}) << c.what;
-        EXPECT_EQ(AudioManager::PlayedNames(), std::vector<std::string>{std::to_string(c.total) + "point"}) << c.what;
-        EXPECT_EQ(sdk::Haptics::SelectionCount(), 1u) << c.what;
+        EXPECT_EQ(traces_.Records("sound"), std::vector<std::string>{std::to_string(c.total) + "point"}) << c.what;
+        EXPECT_EQ(traces_.Count("haptic"), 1u) << c.what;
         for (const char* root : {"A", "B", "Twin"})
             if (engine::GameObject* object = engine::GameObject::Find(root)) engine::DestroyImmediate(object);
         solver_->tempTarget.clear();
@@ -85,8 +83,8 @@ TEST_F(BulletComputerScoreTest, TheTotalIsTheSumOfTheHighestRingOfEachTarget) {
 TEST_F(BulletComputerScoreTest, ABulletThatTouchedNoRingDeliversZeroSilently) {
     engine::DestroyImmediate(&scorer_->gameObject());
     EXPECT_EQ(solver_->computerScoreList, std::vector<int>{0});
-    EXPECT_TRUE(AudioManager::PlayedNames().empty());
-    EXPECT_EQ(sdk::Haptics::SelectionCount(), 0u);
+    EXPECT_TRUE(traces_.Records("sound").empty());
+    EXPECT_EQ(traces_.Count("haptic"), 0u);
 }
 
 TEST_F(BulletComputerScoreTest, EachTargetIsReportedToTheSolverOnceByItsBody) {
@@ -98,8 +96,8 @@ TEST_F(BulletComputerScoreTest, AColliderThatIsNoRingIsLoggedAndLeftOut) {
     Touch({{"A", "Bullseye"}, {"A", "8x"}, {"A", ""}, {"A", "9"}});
     engine::GameObject* stray = engine::GameObject::Create("7");  // a number, but no target above it
     scorer_->OnTriggerEnter2D(*stray->AddComponent<engine::CircleCollider2D>());
-    EXPECT_TRUE(engine::Log::Contains("\"Untitled/A/Body/Rings/Bullseye\" is no ring"));
-    EXPECT_TRUE(engine::Log::Contains("\"Untitled/7\" is no ring"));
+    EXPECT_TRUE(traces_.Contains("log", "\"Untitled/A/Body/Rings/Bullseye\" is no ring"));
+    EXPECT_TRUE(traces_.Contains("log", "\"Untitled/7\" is no ring"));
     engine::DestroyImmediate(&scorer_->gameObject());
     EXPECT_EQ(solver_->computerScoreList, std::vector<int>{9});
 }
@@ -110,7 +108,7 @@ TEST_F(BulletComputerScoreTest, ABulletStoppedShortScoresNoRingItComesToLieOver)
     engine::DestroyImmediate(&scorer_->gameObject());
     EXPECT_EQ(solver_->computerScoreList, std::vector<int>{0});
     EXPECT_TRUE(solver_->tempTarget.empty());
-    EXPECT_TRUE(AudioManager::PlayedNames().empty());
+    EXPECT_TRUE(traces_.Records("sound").empty());
 }
 
 TEST_F(BulletComputerScoreTest, WithoutASoundPlayerTheScoreStillArrives) {
@@ -118,7 +116,7 @@ TEST_F(BulletComputerScoreTest, WithoutASoundPlayerTheScoreStillArrives) {
     Touch({{"A", "10"}});
     engine::DestroyImmediate(&scorer_->gameObject());
     EXPECT_EQ(solver_->computerScoreList, std::vector<int>{10});
-    EXPECT_TRUE(AudioManager::PlayedNames().empty());
+    EXPECT_TRUE(traces_.Records("sound").empty());
 }
 
 TEST_F(BulletComputerScoreTest, WithoutASolverTheScoreIsLoggedNotLost) {
@@ -126,7 +124,7 @@ TEST_F(BulletComputerScoreTest, WithoutASolverTheScoreIsLoggedNotLost) {
     Touch({{"A", "8"}});
     engine::DestroyImmediate(&scorer_->gameObject());
     EXPECT_TRUE(solver_->computerScoreList.empty());
-    EXPECT_TRUE(engine::Log::Contains("takes the score 8"));
+    EXPECT_TRUE(traces_.Contains("log", "takes the score 8"));
 }
 
 // The whole path: the shipped bullet's square comes down on the shipped rings.

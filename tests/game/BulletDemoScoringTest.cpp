@@ -22,7 +22,9 @@ protected:
     BulletDemoScoringTest() {
         Pvp::PvpEventCtrl::SubscribePlayerBulletHit(Pvp::PvpEventCtrl::HitHandler::Bind(this, &BulletDemoScoringTest::Heard));
     }
-    ~BulletDemoScoringTest() override { Pvp::PvpEventCtrl::ResetSubscriptions(); }
+    ~BulletDemoScoringTest() override {
+        Pvp::PvpEventCtrl::UnsubscribePlayerBulletHit(Pvp::PvpEventCtrl::HitHandler::Bind(this, &BulletDemoScoringTest::Heard));
+    }
 
     void Heard(std::string_view, const Pvp::BulletHitEventArgs& args) {
         heard_.push_back((args.IsHit ? "hit " : "miss ") + std::to_string(args.Score));
@@ -154,7 +156,7 @@ TEST_F(BulletDemoScoringTest, WithoutAMarkTemplateHitsAreStillCleared) {
     Frames(1);
     EXPECT_TRUE(solver_->bulletTraceList.empty());
     EXPECT_TRUE(solver_->tempTarget.empty());
-    EXPECT_TRUE(engine::Log::Contains("leaves no mark"));
+    EXPECT_TRUE(traces_.Contains("log", "leaves no mark"));
 }
 
 TEST_F(BulletDemoScoringTest, TheLaunchSendsTheBulletToTheLandingPoint) {

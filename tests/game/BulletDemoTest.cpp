@@ -95,7 +95,7 @@ TEST_F(BulletDemoTest, FiringTakesTheEquippedRiflesVelocityAndTicksTheHaptics) {
     engine::GameObject& target = TargetAt({0, 0, 100});
     solver_->Fire({0, 0, 100}, &target);
     EXPECT_EQ(BulletDemo::ValueAwake, 250);
-    EXPECT_EQ(sdk::Haptics::SelectionCount(), 1u);
+    EXPECT_EQ(traces_.Count("haptic"), 1u);
     EXPECT_EQ(solver_->target.Get(), &target);
 }
 
@@ -105,7 +105,7 @@ TEST_F(BulletDemoTest, ARifleWithoutATableRowKeepsTheLastVelocityInsteadOfCrashi
     engine::GameObject& target = TargetAt({0, 0, 100});
     solver_->Fire({0, 0, 100}, &target);
     EXPECT_EQ(BulletDemo::ValueAwake, 120);
-    EXPECT_TRUE(engine::Log::Contains("no gun table row for rifle 42"));
+    EXPECT_TRUE(traces_.Contains("log", "no gun table row for rifle 42"));
 }
 
 TEST_F(BulletDemoTest, TheBulletIsLaunchedFromTheMuzzle) {

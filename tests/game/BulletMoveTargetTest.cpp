@@ -99,12 +99,12 @@ TEST_F(BulletMoveTargetTest, ReEnablingABulletWithATargetFacesItAndSaysSo) {
     engine::GameObject& target = AddTarget("Target", {5, 0, 50});
     Settle();
     ShootAt(target, {0, 0});
-    EXPECT_FALSE(engine::Log::Contains("设置子弹移动速度！"));  // the launch sets the target after the first enable
+    EXPECT_FALSE(traces_.Contains("log", "设置子弹移动速度！"));  // the launch sets the target after the first enable
     Frames(1);
     Flight().SetEnabled(false);
     Bullet()->transform().SetRotation(engine::Quaternion::Identity());
     Flight().SetEnabled(true);
-    EXPECT_TRUE(engine::Log::Contains("设置子弹移动速度！"));
+    EXPECT_TRUE(traces_.Contains("log", "设置子弹移动速度！"));
     const engine::Vector3 toLanding = (solver_->returnPoiont - Bullet()->transform().position()).Normalized();
     EXPECT_NEAR(engine::Vector3::Dot(Bullet()->transform().forward(), toLanding), 1, 1e-4);
 }

@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "engine/system/Log.h"
+#include "engine/system/TraceRecorder.h"
 #include "game/data/ConfigTableReader.h"
 
 namespace {
@@ -19,13 +20,14 @@ std::string GunTable(const std::string& firstRow) {
 
 TEST(ConfigTableReaderTest, AFloatCellThatIsNotANumberReadsAsZeroAndTheRowStays) {
     engine::Log::SetEchoToStderr(false);
+    const engine::TraceRecorder traces;
     std::vector<GunConfig> rows;
     const auto result = ConfigTableReader::ReadGunConfig("GunConfig", GunTable("Scout,25,steady,1,1,1"), rows);
     EXPECT_EQ(result.error, "");
     ASSERT_EQ(rows.size(), 10u);
     EXPECT_EQ(rows[0].VA, 25.0f);
     EXPECT_EQ(rows[0].DS, 0.0f);
-    EXPECT_TRUE(engine::Log::Contains("GunConfig line 2: DS \"steady\" is not a number"));
+    EXPECT_TRUE(traces.Contains("log", "GunConfig line 2: DS \"steady\" is not a number"));
 }
 
 TEST(ConfigTableReaderTest, ShippedTablesWithFaultsAreErrorsThatNameTheTableAndLine) {
@@ -135,12 +137,13 @@ TEST(ConfigTableReaderTest, LadderRowsReadTheirFourColumns) {
 
 TEST(ConfigTableReaderTest, TheLadderEndsAtTheFirstRowThatIsNotIntegers) {
     engine::Log::SetEchoToStderr(false);
+    const engine::TraceRecorder traces;
     std::vector<PlayerSetUpConfig> rows;
     const auto result = ConfigTableReader::ReadPlayerSetUpConfig(
         "PlayerSetUpConfig", "Level,LevelUp,Rewards,RewardCount\n0,100,,0\n1,120,Gem,5\n2,lots,,0\n3,160,,0\n", rows);
     EXPECT_EQ(result.error, "");
     EXPECT_EQ(rows.size(), 2u);
-    EXPECT_TRUE(engine::Log::Contains("PlayerSetUpConfig line 4"));
+    EXPECT_TRUE(traces.Contains("log", "PlayerSetUpConfig line 4"));
 }
 
 TEST(ConfigTableReaderTest, ALadderWithoutRowsIsAnError) {

@@ -23,7 +23,7 @@ protected:
     FirearmsTest() {
         ReadCSV::gunConfig.assign(3, GunConfig{"test", 100, 0.8f, 1.4f, 1, 1});
         GameData::SetEquipingWeaponIndex(1);
-        Pvp::PvpEventCtrl::ClearPublishedTrace();
+        traces_.Clear();  // what making the rig published
     }
     void Key(const std::string& name) {
         world_->inputFeed().KeyDown(name);
@@ -48,7 +48,7 @@ TEST_F(FirearmsTest, DetectionHandsTheHitCollidersOwnObjectToTheSolver) {
     ASSERT_TRUE(PressFire());
     EXPECT_EQ(rig_.solver->target.Get(), &face);  // not the object with the TargetConfig
     EXPECT_EQ(rig_.solver->returnPoiont.z, 30);
-    EXPECT_TRUE(Pvp::PvpEventCtrl::PublishedTrace().empty());
+    EXPECT_TRUE(traces_.Records("bus").empty());
     EXPECT_TRUE(GameManager::single().isFire);
     EXPECT_EQ(rig_.gunCamera->fieldOfView, viewBefore);
     EXPECT_EQ(rig_.scopeCamera->fieldOfView, scopeBefore);
@@ -57,11 +57,11 @@ TEST_F(FirearmsTest, DetectionHandsTheHitCollidersOwnObjectToTheSolver) {
 TEST_F(FirearmsTest, DetectionThatMeetsNoTargetDoesNothingAtAll) {
     rig_.Board("Aim board", "TransTarget", 30, true);  // the training aim is on "Target" only
     rig_.Activate();
-    const std::size_t logLines = engine::Log::LineCount();
+    const std::size_t logLines = traces_.Count("log");
     ASSERT_TRUE(PressFire());
     EXPECT_FALSE(rig_.solver->target);
-    EXPECT_TRUE(Pvp::PvpEventCtrl::PublishedTrace().empty());
-    EXPECT_EQ(engine::Log::LineCount(), logLines);
+    EXPECT_TRUE(traces_.Records("bus").empty());
+    EXPECT_EQ(traces_.Count("log"), logLines);
     EXPECT_TRUE(rig_.gunCamera->gameObject().activeSelf());
 }
 
@@ -71,7 +71,7 @@ TEST_F(FirearmsTest, DetectionWithoutARayCameraLogsInsteadOfCrashing) {
     rig_.Activate();
     firearms_.Detection();
     EXPECT_FALSE(rig_.solver->target);
-    EXPECT_TRUE(engine::Log::Contains("needs a camera and a BulletDemo"));
+    EXPECT_TRUE(traces_.Contains("log", "needs a camera and a BulletDemo"));
 }
 
 TEST_F(FirearmsTest, ThePointerNeitherAimsNorFires) {
@@ -171,7 +171,7 @@ TEST_F(FirearmsTest, ACasingWithoutTemplateOrSpawnPointIsLeftOutWithALogLine) {
     rig_.Activate();
     firearms_.StartCoroutine(firearms_.CasingDelay());
     Frames(1);
-    EXPECT_TRUE(engine::Log::Contains("no casing template or spawn point"));
+    EXPECT_TRUE(traces_.Contains("log", "no casing template or spawn point"));
 }
 
 }  // namespace

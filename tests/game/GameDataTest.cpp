@@ -11,6 +11,8 @@
 #include "engine/inspect/Inspector.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/Log.h"
+#include "engine/system/RunState.h"
+#include "engine/system/TraceRecorder.h"
 #include "support/engine/TempDir.h"
 
 namespace {
@@ -63,14 +65,14 @@ class GameDataTest : public ::testing::Test {
 protected:
     void SetUp() override {
         OpenStore();
-        GameData::ReloadForTests();
-        engine::Log::Clear();
+        engine::RunState::ResetAll();
     }
     void TearDown() override { engine::Prefs::Close(); }
 
     // Opening the same file again is what the next run of the game sees.
     void OpenStore() { engine::Prefs::Use(engine::KeyValueStore::Open(dir_.File("prefs.sqlite"))); }
 
+    engine::TraceRecorder traces_;
     TempDir dir_;
 };
 
@@ -81,7 +83,7 @@ TEST_F(GameDataTest, FirstLaunchGivesEveryDefault) {
 
 TEST_F(GameDataTest, LoadingWritesNothingBack) {
     for (const PropertyCase& property : AllProperties()) property.get();
-    GameData::ReloadForTests();
+    engine::RunState::ResetAll();
     for (const PropertyCase& property : AllProperties())
         EXPECT_FALSE(engine::Prefs::HasKey(property.name)) << property.name;
 }
@@ -89,7 +91,7 @@ TEST_F(GameDataTest, LoadingWritesNothingBack) {
 TEST_F(GameDataTest, StoredValuesAreLoaded) {
     int value = 500;
     for (const PropertyCase& property : AllProperties()) engine::Prefs::SetInt(property.name, ++value);
-    GameData::ReloadForTests();
+    engine::RunState::ResetAll();
     value = 500;
     for (const PropertyCase& property : AllProperties()) EXPECT_EQ(property.get(), ++value) << property.name;
 }
@@ -99,7 +101,7 @@ TEST_F(GameDataTest, EverySetterWritesThroughAndSurvivesARestart) {
     for (const PropertyCase& property : AllProperties()) property.set(--value);
     engine::Prefs::Close();
     OpenStore();
-    GameData::ReloadForTests();
+    engine::RunState::ResetAll();
     value = -40;
     for (const PropertyCase& property : AllProperties()) {
         --value;
@@ -116,19 +118,19 @@ TEST_F(GameDataTest, AValueThatCannotBeSavedIsKeptAndItsInspectableSetFails) {
     const std::string index = dir_.File("prefs.sqlite-shm");
     std::filesystem::create_directory(index);
     OpenStore();
-    GameData::ReloadForTests();
+    engine::RunState::ResetAll();
     GameData::RegisterInspectables();
 
     const std::string error = engine::Inspector::Set("GameData.Coins", 999);
     EXPECT_NE(error.find("readonly database"), std::string::npos) << error;
     EXPECT_EQ(GameData::Coins(), 999);
     EXPECT_EQ(engine::Inspector::Get("GameData.Coins").value, std::optional<engine::InspectValue>(999));
-    EXPECT_TRUE(engine::Log::Contains("'Coins'"));
+    EXPECT_TRUE(traces_.Contains("log", "'Coins'"));
 
     engine::Prefs::Close();
     std::filesystem::remove(index);
     OpenStore();
-    GameData::ReloadForTests();
+    engine::RunState::ResetAll();
     EXPECT_EQ(GameData::Coins(), 12345);
     EXPECT_EQ(engine::Inspector::Set("GameData.Coins", 999), "");
 }
@@ -216,10 +218,10 @@ class BalanceTest : public GameDataTest {};
 using Balances = ::testing::Types<CoinsBalance, DiamondsBalance>;
 TYPED_TEST_SUITE(BalanceTest, Balances);
 
-bool LogHasLineFrom(std::size_t first, const std::string& fragment) {
-    const auto lines = engine::Log::Lines();
+bool LogHasLineFrom(const engine::TraceRecorder& traces, std::size_t first, const std::string& fragment) {
+    const auto lines = traces.Records("log");
     for (std::size_t i = first; i < lines.size(); ++i)
-        if (lines[i].text.find(fragment) != std::string::npos) return true;
+        if (lines[i].find(fragment) != std::string::npos) return true;
     return false;
 }
 
@@ -230,7 +232,7 @@ TYPED_TEST(BalanceTest, ListenersSeeTheStoredValueBeforeTheReadBackIsLogged) {
     Probe probe([&] {
         seenInMemory = B::Get();
         seenInStore = engine::Prefs::GetInt(B::key, 0);
-        logLinesDuringNotify = engine::Log::LineCount();
+        logLinesDuringNotify = this->traces_.Count("log");
         engine::Prefs::SetInt(B::key, 9876);  // the log must show what the store holds after the listeners
     });
     B::Add({&probe});
@@ -238,8 +240,8 @@ TYPED_TEST(BalanceTest, ListenersSeeTheStoredValueBeforeTheReadBackIsLogged) {
     EXPECT_EQ(seenInMemory, 1234);
     EXPECT_EQ(seenInStore, 1234);
     EXPECT_EQ(B::Get(), 1234);
-    EXPECT_FALSE(LogHasLineFrom(0, "1234"));
-    EXPECT_TRUE(LogHasLineFrom(logLinesDuringNotify, "9876"));
+    EXPECT_FALSE(LogHasLineFrom(this->traces_, 0, "1234"));
+    EXPECT_TRUE(LogHasLineFrom(this->traces_, logLinesDuringNotify, "9876"));
 }
 
 TYPED_TEST(BalanceTest, SettingTheSameValueStillNotifiesAndLogs) {
@@ -249,7 +251,7 @@ TYPED_TEST(BalanceTest, SettingTheSameValueStillNotifiesAndLogs) {
     B::Set(B::Get());
     B::Set(B::Get());
     EXPECT_EQ(probe.calls, 2);
-    EXPECT_EQ(engine::Log::LineCount(), 2u);
+    EXPECT_EQ(this->traces_.Count("log"), 2u);
 }
 
 TYPED_TEST(BalanceTest, ListenersAreCalledInRegistrationOrderAndOnlyForTheirBalance) {

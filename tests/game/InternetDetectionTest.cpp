@@ -47,8 +47,8 @@ TEST_F(InternetDetectionTest, TooFewLocksAreReportedNotReadPast) {
     content_.Write("scenes/Menu.json", MenuWithLocks(2));
     Load("Menu");
     EXPECT_TRUE(At("Menu/Lock 1").activeSelf());
-    EXPECT_TRUE(engine::Log::Contains("no lock overlay at 2"));
-    EXPECT_TRUE(engine::Log::Contains("no lock overlay at 4"));
+    EXPECT_TRUE(traces_.Contains("log", "no lock overlay at 2"));
+    EXPECT_TRUE(traces_.Contains("log", "no lock overlay at 4"));
 }
 
 TEST_F(InternetDetectionTest, ReachabilityAndItsPeriodicCheck) {
@@ -61,9 +61,9 @@ TEST_F(InternetDetectionTest, ReachabilityAndItsPeriodicCheck) {
     engine::Network::SetReachability(engine::NetworkReachability::NotReachable);
     EXPECT_FALSE(InternetDetection::InternetDetect());
     Frames(60 * 29);
-    EXPECT_FALSE(engine::Log::Contains("the network is not reachable"));
+    EXPECT_FALSE(traces_.Contains("log", "the network is not reachable"));
     Frames(60 * 2);
-    EXPECT_TRUE(engine::Log::Contains("the network is not reachable"));
+    EXPECT_TRUE(traces_.Contains("log", "the network is not reachable"));
 }
 
 TEST_F(InternetDetectionTest, ASecondDetectorGoesAtTheEndOfTheFrame) {

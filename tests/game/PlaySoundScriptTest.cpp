@@ -57,7 +57,7 @@ TEST_F(PlaySoundScriptTest, WithoutASourceTheStateIsEnteredSilently) {
     animator.SetTrigger("Go");
     Frames(1);
     EXPECT_EQ(animator.GetCurrentStateName(), "Aim");
-    EXPECT_TRUE(engine::Log::Contains("\"Untitled/Arms\" has no AudioSource"));
+    EXPECT_TRUE(traces_.Contains("log", "\"Untitled/Arms\" has no AudioSource"));
 }
 
 }  // namespace

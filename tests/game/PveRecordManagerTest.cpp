@@ -8,6 +8,8 @@
 #include "engine/inspect/Inspector.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/Log.h"
+#include "engine/system/RunState.h"
+#include "engine/system/TraceRecorder.h"
 #include "support/engine/TempDir.h"
 
 namespace Pve {
@@ -33,14 +35,14 @@ std::string FreshJson() {
 std::string Stored() { return engine::Prefs::GetString("PveRecords", "<none>"); }
 
 // The key the last damage was kept under, as the log names it; empty when none was named.
-std::string LoggedBackupKey() {
+std::string LoggedBackupKey(const engine::TraceRecorder& traces) {
     const std::string marker = "kept it under \"";
     std::string key;
-    for (const engine::Log::Line& line : engine::Log::Lines()) {
-        const std::size_t start = line.text.find(marker);
+    for (const std::string& line : traces.Records("log")) {
+        const std::size_t start = line.find(marker);
         if (start == std::string::npos) continue;
         const std::size_t from = start + marker.size();
-        key = line.text.substr(from, line.text.find('"', from) - from);
+        key = line.substr(from, line.find('"', from) - from);
     }
     return key;
 }
@@ -49,8 +51,7 @@ class PveRecordManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
         OpenStore();
-        PveRecordManager::ForgetForTests();
-        engine::Log::Clear();
+        engine::RunState::ResetAll();
     }
     void TearDown() override { engine::Prefs::Close(); }
 
@@ -58,8 +59,10 @@ protected:
     void Restart() {
         engine::Prefs::Close();
         OpenStore();
-        PveRecordManager::ForgetForTests();
+        engine::RunState::ResetAll();
     }
+
+    engine::TraceRecorder traces_;
 
 private:
     TempDir dir_;
@@ -102,7 +105,7 @@ TEST_F(PveRecordManagerTest, CompletingTheLastLevelStoresItsStars) {
     PveRecordManager::CompleteRecord(51, 3);
     EXPECT_EQ(PveRecordManager::GetPveRecord(51)->Star, 3);
     EXPECT_NE(Stored().find(RecordJson(51, 0, 3) + "]"), std::string::npos) << Stored();
-    EXPECT_TRUE(engine::Log::Contains("no next level"));
+    EXPECT_TRUE(traces_.Contains("log", "no next level"));
 }
 
 TEST_F(PveRecordManagerTest, CompletingALevelWithoutARecordChangesNothing) {
@@ -111,7 +114,7 @@ TEST_F(PveRecordManagerTest, CompletingALevelWithoutARecordChangesNothing) {
     PveRecordManager::CompleteRecord(2, 3);
     EXPECT_EQ(PveRecordManager::GetPveRecord(3)->Status, LevelStatus::Locked);
     EXPECT_EQ(Stored(), stored);
-    EXPECT_TRUE(engine::Log::Contains("level 2 has no record"));
+    EXPECT_TRUE(traces_.Contains("log", "level 2 has no record"));
 }
 
 TEST_F(PveRecordManagerTest, ProgressSurvivesARestartAndLoadingWritesNothing) {
@@ -155,7 +158,7 @@ TEST_P(DamagedRecordsTest, AreKeptUnderTheirOwnKeyAndReplacedByAFreshSet) {
     EXPECT_EQ(*PveRecordManager::GetPveRecord(1), (PveRecord{1, LevelStatus::Unlocked, 0}));
     EXPECT_NE(PveRecordManager::GetPveRecord(51), nullptr);
     EXPECT_EQ(Stored(), FreshJson());
-    const std::string backupKey = LoggedBackupKey();
+    const std::string backupKey = LoggedBackupKey(traces_);
     EXPECT_TRUE(backupKey.starts_with("PveRecords.damaged-")) << backupKey;
     EXPECT_EQ(engine::Prefs::GetString(backupKey, ""), text);
 }
@@ -181,10 +184,10 @@ TEST_F(PveRecordManagerTest, EveryDamageKeepsItsOwnBackup) {
     const std::string second = "[]";
     engine::Prefs::SetString("PveRecords", first);
     PveRecordManager::InitRecords();
-    const std::string firstKey = LoggedBackupKey();
+    const std::string firstKey = LoggedBackupKey(traces_);
     engine::Prefs::SetString("PveRecords", second);
     PveRecordManager::InitRecords();
-    const std::string secondKey = LoggedBackupKey();
+    const std::string secondKey = LoggedBackupKey(traces_);
 
     EXPECT_NE(firstKey, secondKey);
     EXPECT_EQ(engine::Prefs::GetString(firstKey, ""), first);
@@ -195,17 +198,17 @@ TEST_F(PveRecordManagerTest, ANumberStoredInsteadOfTheTextIsKeptBeforeTheFreshSe
     engine::Prefs::SetInt("PveRecords", 7);
     PveRecordManager::InitRecords();
     EXPECT_EQ(Stored(), FreshJson());
-    const std::string backupKey = LoggedBackupKey();
+    const std::string backupKey = LoggedBackupKey(traces_);
     ASSERT_TRUE(backupKey.starts_with("PveRecords.damaged-")) << backupKey;
     EXPECT_EQ(engine::Prefs::GetInt(backupKey, 0), 7);
-    EXPECT_TRUE(engine::Log::Contains("the number 7"));
+    EXPECT_TRUE(traces_.Contains("log", "the number 7"));
 }
 
 TEST_F(PveRecordManagerTest, AnEmptyTextIsAFreshStartWithNothingKept) {
     engine::Prefs::SetString("PveRecords", "");
     PveRecordManager::InitRecords();
     EXPECT_EQ(Stored(), FreshJson());
-    EXPECT_EQ(LoggedBackupKey(), "");
+    EXPECT_EQ(LoggedBackupKey(traces_), "");
 }
 
 TEST_F(PveRecordManagerTest, RecordsAreInspectableByLevelNumber) {

@@ -4,6 +4,8 @@
 #include <vector>
 
 #include "engine/core/World.h"
+#include "engine/system/RunState.h"
+#include "engine/system/TraceRecorder.h"
 #include "game/shooting/PvpEventCtrl.h"
 #include "support/game/GameWorldFixture.h"
 
@@ -33,11 +35,10 @@ struct Listener {
 
 class PvpEventCtrlTest : public ::testing::Test {
 protected:
-    PvpEventCtrlTest() {
-        PvpEventCtrl::ResetSubscriptions();
-        PvpEventCtrl::ClearPublishedTrace();
-    }
-    ~PvpEventCtrlTest() override { PvpEventCtrl::ResetSubscriptions(); }
+    PvpEventCtrlTest() { engine::RunState::ResetAll(); }
+    ~PvpEventCtrlTest() override { engine::RunState::ResetAll(); }
+
+    engine::TraceRecorder traces_;
 
     Heard heard_;
     Listener a_{"a", &heard_}, b_{"b", &heard_};
@@ -99,7 +100,7 @@ TEST_F(PvpEventCtrlTest, ResetReachesNoEarlierSubscriberOfAnyEvent) {
     PvpEventCtrl::SubscribePlayerFire(FireHandler::Bind(&a_, &Listener::Fire));
     PvpEventCtrl::SubscribePlayerBulletHit(HitHandler::Bind(&a_, &Listener::Hit));
     PvpEventCtrl::SubscribeRivalBulletHit(HitHandler::Bind(&a_, &Listener::Hit));
-    PvpEventCtrl::ResetSubscriptions();
+    engine::RunState::ResetAll();
     PvpEventCtrl::NotifyPlayerFire();
     PvpEventCtrl::NotifyPlayerBulletHit(true, 3);
     PvpEventCtrl::NotifyRivalBulletHit(true, 3);
@@ -111,7 +112,7 @@ TEST_F(PvpEventCtrlTest, TheTraceRecordsEveryPublicationWhetherAnyoneListens) {
     PvpEventCtrl::NotifyPlayerBulletHit(false, 0);
     PvpEventCtrl::SubscribeRivalBulletHit(HitHandler::Bind(&a_, &Listener::Hit));
     PvpEventCtrl::NotifyRivalBulletHit(true, 19);
-    EXPECT_EQ(PvpEventCtrl::PublishedTrace(),
+    EXPECT_EQ(traces_.Records("bus"),
               (std::vector<std::string>{"PlayerFire", "PlayerBulletHit false 0", "RivalBulletHit true 19"}));
     EXPECT_EQ(heard_.lines, std::vector<std::string>{"a:Rival:hit 19"});
 }
@@ -127,7 +128,7 @@ protected:
 };
 
 TEST_F(PvpEventCtrlWorldTest, AHandlerOfADestroyedObjectIsSkipped) {
-    PvpEventCtrl::ResetSubscriptions();
+    engine::RunState::ResetAll();
     engine::GameObject* object = engine::GameObject::Create("Gone");
     auto* gone = object->AddComponent<Recorder>();
     auto* staying = engine::GameObject::Create("Staying")->AddComponent<Recorder>();
@@ -138,7 +139,7 @@ TEST_F(PvpEventCtrlWorldTest, AHandlerOfADestroyedObjectIsSkipped) {
     engine::DestroyImmediate(object);
     PvpEventCtrl::NotifyPlayerBulletHit(true, 1);  // the freed one is not called; the next one is
     EXPECT_EQ(staying->calls, 2);
-    PvpEventCtrl::ResetSubscriptions();
+    engine::RunState::ResetAll();
 }
 
 }  // namespace

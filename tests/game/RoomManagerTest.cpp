@@ -5,7 +5,8 @@
 #include <algorithm>
 
 #include "engine/inspect/Inspector.h"
-#include "engine/system/Log.h"
+#include "engine/system/RunState.h"
+#include "engine/system/TraceRecorder.h"
 #include "engine/system/Random.h"
 #include "game/data/LevelAsset.h"
 
@@ -15,13 +16,11 @@ namespace {
 class RoomManagerTest : public ::testing::Test {
 protected:
     void SetUp() override {
-        RoomManager::CurrentRoomSetting.reset();
-        Pve::LevelAsset::CurrentLevelAsset.reset();
-        RoomManager::currentWindSpeed = 0.0f;
-        RoomManager::currentPointerDirection = 0.0f;
+        engine::RunState::ResetAll();
         engine::Random::Seed(20240611);
-        engine::Log::Clear();
     }
+
+    engine::TraceRecorder traces_;
 };
 
 TEST_F(RoomManagerTest, WindDirectionTurnsThePointerIntoAMathematicalAngle) {
@@ -98,7 +97,7 @@ TEST_F(RoomManagerTest, WithoutARoomOrALevelTheWindStaysAndTheLogSaysWhy) {
         c.generate();
         EXPECT_EQ(RoomManager::currentWindSpeed, 1.5f) << c.reason;
         EXPECT_EQ(RoomManager::currentPointerDirection, 45.0f) << c.reason;
-        EXPECT_TRUE(engine::Log::Contains(c.reason)) << c.reason;
+        EXPECT_TRUE(traces_.Contains("log", c.reason)) << c.reason;
     }
 }
 

@@ -79,8 +79,8 @@ TEST_F(SceneLoaderTest, WithoutALevelOrRoomOrEarlierLoadNothingHappens) {
     loader_->ActivateLoadedScene();
     Frames(2);
     EXPECT_EQ(loader_->AsyncOperation, nullptr);
-    EXPECT_TRUE(engine::Log::Contains("no level is chosen"));
-    EXPECT_TRUE(engine::Log::Contains("no room is entered"));
+    EXPECT_TRUE(traces_.Contains("log", "no level is chosen"));
+    EXPECT_TRUE(traces_.Contains("log", "no room is entered"));
 }
 
 }  // namespace

@@ -47,9 +47,9 @@ TEST_F(ScoreChangeUseTest, EachChangeCallsThePointsSound) {
     AddSoundPlayer({"7point", "10point"});
     auto* use = engine::GameObject::Create("Score")->AddComponent<ScoreChangeUse>();
     Frames(1);
-    AudioManager::ClearPlayedNames();
+    traces_.Clear();
     for (const int value : {7, 7, 10}) use->scoreTemp.ScoreNum(value);
-    EXPECT_EQ(AudioManager::PlayedNames(), (std::vector<std::string>{"7point", "10point"}));
+    EXPECT_EQ(traces_.Records("sound"), (std::vector<std::string>{"7point", "10point"}));
 }
 
 }  // namespace

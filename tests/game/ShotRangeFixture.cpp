@@ -28,8 +28,6 @@ ShotRangeFixture::ShotRangeFixture() {
     Pvp::RoomManager::currentWindSpeed = 0;
     BulletDemo::ValueAwake = 100;
     BulletDemo::ValueWind = 0;
-    Pvp::PvpEventCtrl::ResetSubscriptions();
-    Pvp::PvpEventCtrl::ClearPublishedTrace();
 
     manager_ = engine::GameObject::Create("GameManager")->AddComponent<GameManager>();
     targets_ = engine::GameObject::Create("Targets");

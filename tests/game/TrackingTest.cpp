@@ -3,6 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/system/AppPaths.h"
+#include "engine/system/TraceRecorder.h"
 #include "sdk/attribution/Attribution.h"
 #include "support/engine/TempDir.h"
 
@@ -12,8 +13,9 @@ class TrackingTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::AppPaths::SetDataDirectory(dir_.Path().string());
-        sdk::Attribution::ClearEvents();
     }
+
+    engine::TraceRecorder traces_;
 
 private:
     TempDir dir_;
@@ -26,9 +28,9 @@ TEST_F(TrackingTest, EachEventCarriesItsValueUnderItsOwnName) {
     };
     const Case cases[] = {{"GemSpin", ""}, {"PVPWin3", "3"}, {"AcvPVPRoom2", "完成房间"}};
     for (const Case& c : cases) {
-        sdk::Attribution::ClearEvents();
+        traces_.Clear();
         Tracking::Tracking::Track(c.name, c.value);
-        EXPECT_EQ(sdk::Attribution::Events(), (std::vector<sdk::AttributionEvent>{{c.name, {{c.name, c.value}}}}))
+        EXPECT_EQ(traces_.Records("event"), std::vector<std::string>{std::string(c.name) + " " + c.name + "=" + c.value})
             << c.name;
     }
 }

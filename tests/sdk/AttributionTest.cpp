@@ -12,6 +12,7 @@
 
 #include "engine/system/AppPaths.h"
 #include "engine/system/Log.h"
+#include "engine/system/TraceRecorder.h"
 #include "support/engine/TempDir.h"
 
 namespace sdk {
@@ -22,8 +23,7 @@ protected:
     void SetUp() override {
         engine::AppPaths::SetDataDirectory(dir_.Path().string());
         Attribution::Configure(dir_.File("absent.json"));
-        Attribution::ClearEvents();
-        engine::Log::Clear();
+        traces_.Clear();
     }
 
     std::string WriteSettings(const std::string& text) {
@@ -39,18 +39,20 @@ protected:
         return lines;
     }
 
+    engine::TraceRecorder traces_;
+
 private:
     TempDir dir_;
 };
 
-TEST_F(AttributionTest, EventsAreKeptInMemoryAndAppendedAsJsonLines) {
+TEST_F(AttributionTest, EventsAreTracedAndAppendedAsJsonLines) {
     Attribution::Configure(WriteSettings(R"({"appId": "com.example.sniper", "devKey": "k3y-S3cr3t"})"));
     Attribution::TrackEvent("GemSpin", {{"GemSpin", ""}});
     Attribution::TrackEvent("PVPWin3", {{"PVPWin3", "3"}, {"extra", "x"}});
 
     const std::vector<AttributionEvent> expected = {{"GemSpin", {{"GemSpin", ""}}},
                                                     {"PVPWin3", {{"PVPWin3", "3"}, {"extra", "x"}}}};
-    EXPECT_EQ(Attribution::Events(), expected);
+    EXPECT_EQ(traces_.Records("event"), (std::vector<std::string>{"GemSpin GemSpin=", "PVPWin3 PVPWin3=3 extra=x"}));
     const std::vector<std::string> lines = EventLines();
     ASSERT_EQ(lines.size(), 2u);
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -61,7 +63,7 @@ TEST_F(AttributionTest, EventsAreKeptInMemoryAndAppendedAsJsonLines) {
         EXPECT_EQ(line["parameters"].get<Parameters>(), expected[i].parameters);
         EXPECT_EQ(lines[i].find("k3y-S3cr3t"), std::string::npos);
     }
-    for (const auto& logLine : engine::Log::Lines()) EXPECT_EQ(logLine.text.find("k3y-S3cr3t"), std::string::npos);
+    for (const std::string& logLine : traces_.Records("log")) EXPECT_EQ(logLine.find("k3y-S3cr3t"), std::string::npos);
 }
 
 TEST_F(AttributionTest, UnusableSettingsAreReportedAndEventsAreStillRecorded) {
@@ -78,25 +80,25 @@ TEST_F(AttributionTest, UnusableSettingsAreReportedAndEventsAreStillRecorded) {
         {R"({"appId": "a"})", "no \"devKey\""},
     };
     for (const Case& c : cases) {
-        engine::Log::Clear();
-        Attribution::ClearEvents();
+        traces_.Clear();
         Attribution::Configure(c.settings ? WriteSettings(c.settings) : "/nonexistent/attribution.json");
-        EXPECT_TRUE(engine::Log::Contains(c.warning)) << c.warning;
+        EXPECT_TRUE(traces_.Contains("log", c.warning)) << c.warning;
         Attribution::TrackEvent("OpenPve", {{"OpenPve", ""}});
-        EXPECT_EQ(Attribution::Events().size(), 1u) << c.warning;
+        EXPECT_EQ(traces_.Count("event"), 1u) << c.warning;
     }
 }
 
-TEST_F(AttributionTest, ClearingForgetsTheKeptEventsButNotTheFile) {
+TEST_F(AttributionTest, WithoutASinkEventsStillReachTheFile) {
+    engine::TraceSink* recorder = engine::TraceSink::Install(nullptr);
     Attribution::TrackEvent("OpenSpin", {{"OpenSpin", ""}});
-    Attribution::ClearEvents();
-    EXPECT_TRUE(Attribution::Events().empty());
+    engine::TraceSink::Install(recorder);
+    EXPECT_EQ(traces_.Count("event"), 0u);
     EXPECT_EQ(EventLines().size(), 1u);
 }
 
 TEST_F(AttributionTest, TextsThatAreNotUtf8AreStillWrittenAsJson) {
     Attribution::TrackEvent("Bad\xff", {{"Bad\xff", "\xc3"}});
-    ASSERT_EQ(Attribution::Events().size(), 1u);
+    ASSERT_EQ(traces_.Count("event"), 1u);
     const std::vector<std::string> lines = EventLines();
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_FALSE(nlohmann::json::parse(lines[0], nullptr, false).is_discarded()) << lines[0];
@@ -114,9 +116,9 @@ TEST_F(AttributionTest, EventsFromSeveralThreadsAreAllKeptWhole) {
     for (std::thread& thread : threads) thread.join();
 
     std::vector<int> nextValue(kThreads, 0);
-    for (const AttributionEvent& event : Attribution::Events()) {
-        const int t = event.name.back() - '0';
-        EXPECT_EQ(event.parameters.at(event.name), std::to_string(nextValue[t]++));  // each thread's order kept
+    for (const std::string& event : traces_.Records("event")) {
+        const int t = event[std::string("Thread").size()] - '0';
+        EXPECT_EQ(event, "Thread" + std::to_string(t) + " Thread" + std::to_string(t) + "=" + std::to_string(nextValue[t]++));
     }
     EXPECT_EQ(nextValue, std::vector<int>(kThreads, kEventsEach));
     const std::vector<std::string> lines = EventLines();

@@ -64,8 +64,8 @@ TEST_F(NavigationTest, AnEventThatNothingAnswersIsADebugLine) {
     LoadMenuWithGraph(R"({"events": {}})");
     uifw::UiEvents::Send("Go To Nowhere");
     uifw::UiEvents::Flush();
-    EXPECT_TRUE(engine::Log::Contains("UI event \"Go To Nowhere\": nothing answers it"));
-    for (const auto& line : engine::Log::Lines()) EXPECT_NE(line.level, engine::LogLevel::Error) << line.text;
+    EXPECT_TRUE(traces_.Contains("log", "UI event \"Go To Nowhere\": nothing answers it"));
+    for (const std::string& line : traces_.Records("log")) EXPECT_FALSE(line.starts_with("[error]")) << line;
 }
 
 TEST_F(NavigationTest, TheGraphRunsAnEventsStepsInTheAuthoredOrder) {
@@ -99,14 +99,14 @@ TEST_P(BadGraphTest, FailsToLoadNamingTheFileAndTheStep) {
                       GetParam().step + "]}}");
     const std::string place = "navigation.json: events[\"Go To Home\"][1]";
     bool named = false;
-    for (const auto& line : engine::Log::Lines())
-        if (line.level == engine::LogLevel::Error && line.text.find(place) != std::string::npos &&
-            line.text.find(GetParam().reason) != std::string::npos)
+    for (const std::string& line : traces_.Records("log"))
+        if (line.starts_with("[error]") && line.find(place) != std::string::npos &&
+            line.find(GetParam().reason) != std::string::npos)
             named = true;
     EXPECT_TRUE(named) << "no error naming " << place << " and " << GetParam().reason;
     uifw::UiEvents::Send("Go To Home");
     uifw::UiEvents::Flush();
-    EXPECT_TRUE(engine::Log::Contains("UI event \"Go To Home\": nothing answers it"));
+    EXPECT_TRUE(traces_.Contains("log", "UI event \"Go To Home\": nothing answers it"));
 }
 
 INSTANTIATE_TEST_SUITE_P(

@@ -55,7 +55,7 @@ TEST_P(PopupMissingTest, GivesNoneWithADebugLineNamingIt) {
     const MissingCase& given = GetParam();
     if (given.writtenFile) content_.Write(given.writtenFile, given.text);
     EXPECT_EQ(uifw::PopupCatalogue::Get(given.name), nullptr);
-    EXPECT_TRUE(engine::Log::Contains(std::string("popup \"") + given.name + "\" is not in the catalogue"));
+    EXPECT_TRUE(traces_.Contains("log", std::string("popup \"") + given.name + "\" is not in the catalogue"));
     EXPECT_EQ(trace_, std::vector<std::string>{std::string("missing ") + given.name});
 }
 

@@ -7,6 +7,7 @@
 #include "engine/content/ComponentType.h"
 #include "engine/core/World.h"
 #include "engine/system/Log.h"
+#include "engine/system/TraceRecorder.h"
 #include "uifw/UiTypes.h"
 #include "uifw/widgets/Slider.h"
 
@@ -25,7 +26,6 @@ class SliderTest : public ::testing::Test {
 protected:
     SliderTest() {
         engine::Log::SetEchoToStderr(false);
-        engine::Log::Clear();
         uifw::RegisterUiTypes();
         engine::TypeRegistry::Register<ChangeCounter>();
         engine::GameObject* object = engine::GameObject::Create("Slider");
@@ -36,6 +36,7 @@ protected:
         slider_->onValueChanged = {{object, "ChangeCounter", "Count"}};
     }
 
+    engine::TraceRecorder traces_;
     engine::World world_;
     ChangeCounter* counter_ = nullptr;
     uifw::Slider* slider_ = nullptr;
@@ -73,7 +74,7 @@ TEST_F(SliderTest, ABindingThatNothingAnswersIsLoggedAndTheOthersStillRun) {
     slider_->onValueChanged.push_back({&counter_->gameObject(), "ChangeCounter", "Missing"});
     slider_->SetValue(2);
     EXPECT_EQ(counter_->calls, 1);
-    EXPECT_TRUE(engine::Log::Contains("slider \"Slider\": nothing answers ChangeCounter.Missing"));
+    EXPECT_TRUE(traces_.Contains("log", "slider \"Slider\": nothing answers ChangeCounter.Missing"));
 }
 
 }  // namespace

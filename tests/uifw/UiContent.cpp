@@ -6,7 +6,7 @@
 UiContentTest::UiContentTest() {
     engine::TypeRegistry::Register<CallRecorder>();
     content_.Write("project.json", R"({"tags": [], "layers": ["Default", "UI"]})");
-    engine::Log::Clear();
+    traces_.Clear();
 }
 
 UiContentTest::~UiContentTest() = default;

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/inspect/Inspector.h"
 #include "engine/system/Log.h"
+#include "engine/system/RunState.h"
 #include "game/data/GameData.h"
 #include "game/data/ReadCSV.h"
 #include "game/shooting/PvpEventCtrl.h"
@@ -12,6 +13,29 @@
 #include "game/shooting/ballistics/RoomManager.h"
 #include "game/shooting/bullet/BulletMoveTarget.h"
 #include "sdk/haptics/Haptics.h"
+
+namespace {
+
+constexpr float kFirstGravity = 1;
+constexpr float kFirstMuzzleVelocity = 100;
+constexpr float kFirstWind = 2;
+constexpr float kFirstResistance = 1;
+
+void FirstSolverConstants() {
+    BulletDemo::g = kFirstGravity;
+    BulletDemo::ValueAwake = kFirstMuzzleVelocity;
+    BulletDemo::ValueWind = kFirstWind;
+    BulletDemo::ResistAngle = kFirstResistance;
+}
+
+const engine::RunState::Registration registered("BulletDemo", &FirstSolverConstants);
+
+}  // namespace
+
+float BulletDemo::g = kFirstGravity;
+float BulletDemo::ValueAwake = kFirstMuzzleVelocity;
+float BulletDemo::ValueWind = kFirstWind;
+float BulletDemo::ResistAngle = kFirstResistance;
 
 void BulletDemo::Describe(engine::FieldSet<BulletDemo>& fields) {
     fields.Field("AngleWind", &BulletDemo::AngleWind)

@@ -21,11 +21,11 @@ public:
     static constexpr std::string_view kArmsObjectName = "arms_sniper_01 ";
     static void Describe(engine::FieldSet<BulletDemo>& fields);
 
-    // Shared by every solver for the whole run.
-    static inline float g = 1;             // gravity of the drop term
-    static inline float ValueAwake = 100;  // muzzle velocity, taken from the equipped rifle at every shot
-    static inline float ValueWind = 2;     // wind speed, latched when a solver first becomes active
-    static inline float ResistAngle = 1;   // air resistance in percent
+    // Shared by every solver for the whole run; a new run starts from 1, 100, 2 and 1.
+    static float g;            // gravity of the drop term
+    static float ValueAwake;   // muzzle velocity, taken from the equipped rifle at every shot
+    static float ValueWind;    // wind speed, latched when a solver first becomes active
+    static float ResistAngle;  // air resistance in percent
 
     // Shots
     void Fire(engine::Vector3 targetPoiont, engine::GameObject* target);

@@ -5,10 +5,24 @@
 #include "engine/inspect/Inspector.h"
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
+#include "engine/system/RunState.h"
 #include "game/data/LevelAsset.h"
 
 namespace Pvp {
+
+std::optional<RoomSetting> RoomManager::CurrentRoomSetting;
+float RoomManager::currentWindSpeed = 0.0f;
+float RoomManager::currentPointerDirection = 0.0f;
+
 namespace {
+
+void Calm() {
+    RoomManager::CurrentRoomSetting.reset();
+    RoomManager::currentWindSpeed = 0.0f;
+    RoomManager::currentPointerDirection = 0.0f;
+}
+
+const engine::RunState::Registration registered("Pvp::RoomManager", &Calm);
 
 void RegisterWindValue(const char* name, float& value) {
     engine::Inspector::Register(

@@ -11,9 +11,10 @@ namespace Pvp {
 class RoomManager {
 public:
     // Current room and wind
-    static inline std::optional<RoomSetting> CurrentRoomSetting;  // none until a room is entered
-    static inline float currentWindSpeed = 0.0f;                  // in the shot solver's units
-    static inline float currentPointerDirection = 0.0f;           // wind arrow on screen, degrees 0 to 360
+    // A new run starts with no room and no wind.
+    static std::optional<RoomSetting> CurrentRoomSetting;  // none until a room is entered
+    static float currentWindSpeed;                         // in the shot solver's units, 0 at first
+    static float currentPointerDirection;                  // wind arrow on screen, degrees 0 to 360; 0 at first
 
     // Drawing the wind. Without a current room (or level) the wind stays as it is and the log says why.
     static void GenerateWindSpeed();           // duel: speed within the room's range

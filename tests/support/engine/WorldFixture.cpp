@@ -6,6 +6,7 @@
 #include "engine/core/Transform.h"
 #include "engine/system/AppPaths.h"
 #include "engine/system/Log.h"
+#include "engine/system/RunState.h"
 
 namespace {
 constexpr float kFrameSeconds = 1.0f / 60.0f;
@@ -18,9 +19,9 @@ std::string WorldFixture::ContentDirectory() {
 
 WorldFixture::WorldFixture() : data_("sniper-world") {
     engine::Log::SetEchoToStderr(false);
-    engine::Log::Clear();
     engine::AppPaths::SetDataDirectory(data_.Path().string());
     engine::AppPaths::SetContentDirectory(ContentDirectory());
+    engine::RunState::ResetAll();
     world_ = std::make_unique<engine::World>();
 }
 

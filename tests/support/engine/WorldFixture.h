@@ -6,10 +6,12 @@
 #include <string>
 
 #include "engine/core/World.h"
+#include "engine/system/TraceRecorder.h"
 #include "support/engine/TempDir.h"
 
-// A world for a test to step: a fresh data folder, the shipped content and a quiet log. The
-// layers above add their own types and state (the game's fixture registers the whole game).
+// A world for a test to step: a fresh data folder, the shipped content, a quiet log, the run
+// state reset and the test's traces kept in `traces_`. The layers above add their own types and
+// state (the game's fixture registers the whole game).
 class WorldFixture : public ::testing::Test {
 protected:
     WorldFixture();
@@ -24,6 +26,7 @@ protected:
 
     static std::string ContentDirectory();
 
+    engine::TraceRecorder traces_;
     TempDir data_;
     std::unique_ptr<engine::World> world_;
 };

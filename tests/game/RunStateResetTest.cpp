@@ -1,0 +1,154 @@
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <functional>
+#include <ostream>
+#include <string>
+#include <vector>
+
+#include "engine/store/KeyValueStore.h"
+#include "engine/system/Log.h"
+#include "engine/system/RunState.h"
+#include "game/data/GameData.h"
+#include "game/data/LevelAsset.h"
+#include "game/data/PveRecordManager.h"
+#include "game/data/ReadCSV.h"
+#include "game/shooting/GameManager.h"
+#include "game/shooting/PvpEventCtrl.h"
+#include "game/shooting/ballistics/BulletDemo.h"
+#include "game/shooting/ballistics/RoomManager.h"
+#include "support/engine/TempDir.h"
+
+namespace {
+
+// Hears the shot bus and the coin balance, to show that a reset leaves no subscriber behind.
+struct Ear : BalanceChangeListener {
+    void OnBalanceChange(Currency) override { ++heard; }
+    void Fired(std::string_view, const Pvp::EventArgs&) { ++heard; }
+    int heard = 0;
+};
+
+Ear& TheEar() {
+    static Ear ear;
+    return ear;
+}
+
+// One static store: how a run leaves it, and whether it reads as at the start of a run.
+struct StoreCase {
+    const char* name;  // as registered
+    std::function<void()> dirty;
+    std::function<bool()> isFirst;
+};
+void PrintTo(const StoreCase& store, std::ostream* out) { *out << store.name; }
+
+const StoreCase kStores[] = {
+    {"BulletDemo",
+     [] {
+         BulletDemo::g = 9.8f;
+         BulletDemo::ValueAwake = 850;
+         BulletDemo::ValueWind = 7;
+         BulletDemo::ResistAngle = 4;
+     },
+     [] {
+         return BulletDemo::g == 1 && BulletDemo::ValueAwake == 100 && BulletDemo::ValueWind == 2 &&
+                BulletDemo::ResistAngle == 1;
+     }},
+    {"GameData",
+     [] {
+         GameData::SetCoins(999);
+         BalanceChangeListener* ear[] = {&TheEar()};
+         GameData::addCoinListener(ear);
+     },
+     [] {
+         const int coins = GameData::Coins();  // from the new run's (empty) store
+         TheEar().heard = 0;
+         GameData::SetCoins(coins);
+         return coins == 200 && TheEar().heard == 0;
+     }},
+    {"GameManager", [] { GameManager::single().isFire = true; },
+     [] { return !GameManager::single().isFire && !GameManager::single().IsLive(); }},
+    {"Pve::LevelAsset", [] { Pve::LevelAsset::CurrentLevelAsset = Pve::LevelAsset{}; },
+     [] { return !Pve::LevelAsset::CurrentLevelAsset.has_value(); }},
+    {"Pve::PveRecordManager", [] { Pve::PveRecordManager::CompleteRecord(1, 3); },
+     [] {
+         const Pve::PveRecord* second = Pve::PveRecordManager::GetPveRecord(2);
+         return second && second->Status == Pve::LevelStatus::Locked;
+     }},
+    {"Pvp::PvpEventCtrl",
+     [] {
+         Pvp::PvpEventCtrl::SubscribePlayerFire(Pvp::PvpEventCtrl::FireHandler::Bind(&TheEar(), &Ear::Fired));
+         Pvp::PvpEventCtrl::NotifyPlayerFire();
+     },
+     [] {
+         const bool uncounted = Pvp::PvpEventCtrl::PublishedCount() == 0;
+         TheEar().heard = 0;
+         Pvp::PvpEventCtrl::NotifyPlayerFire();
+         return uncounted && TheEar().heard == 0;
+     }},
+    {"Pvp::RoomManager",
+     [] {
+         Pvp::RoomManager::CurrentRoomSetting = Pvp::RoomSetting{2, 500, 3, 1, 5, 800, 1.0f, 4.0f};
+         Pvp::RoomManager::currentWindSpeed = 3.5f;
+         Pvp::RoomManager::currentPointerDirection = 120;
+     },
+     [] {
+         return !Pvp::RoomManager::CurrentRoomSetting && Pvp::RoomManager::currentWindSpeed == 0 &&
+                Pvp::RoomManager::currentPointerDirection == 0;
+     }},
+    {"ReadCSV",
+     [] {
+         ReadCSV::gunConfig.assign(3, GunConfig{"test", 100, 1, 1, 1, 1});
+         ReadCSV::gradeConfigList.resize(2);
+         ReadCSV::playerSetUpList.resize(2);
+         ReadCSV::historyList.push_back(RecordConfig{"2024:6:1", "Rival", "3:1", true});
+     },
+     [] {
+         return ReadCSV::gunConfig.empty() && ReadCSV::gradeConfigList.empty() && ReadCSV::playerSetUpList.empty() &&
+                ReadCSV::historyList.empty() && ReadCSV::StartupError().empty();
+     }},
+};
+
+// A run that used the stores, then the next run with a store of its own.
+class RunStateResetTest : public ::testing::TestWithParam<StoreCase> {
+protected:
+    RunStateResetTest() {
+        engine::Log::SetEchoToStderr(false);
+        engine::Prefs::Use(engine::KeyValueStore::Open(firstRun_.File("prefs.sqlite")));
+        engine::RunState::ResetAll();
+    }
+    ~RunStateResetTest() override {
+        engine::RunState::ResetAll();
+        engine::Prefs::Close();
+    }
+
+    void StartNextRun() {
+        engine::Prefs::Use(engine::KeyValueStore::Open(nextRun_.File("prefs.sqlite")));
+        engine::RunState::ResetAll();
+    }
+
+    TempDir firstRun_{"sniper-first-run"};
+    TempDir nextRun_{"sniper-next-run"};
+};
+
+TEST_P(RunStateResetTest, TheNextRunFindsTheStoreAsAtStartUp) {
+    GetParam().dirty();
+    ASSERT_FALSE(GetParam().isFirst()) << "the case does not dirty " << GetParam().name;
+    GetParam().dirty();
+    StartNextRun();
+    EXPECT_TRUE(GetParam().isFirst());
+}
+
+INSTANTIATE_TEST_SUITE_P(Stores, RunStateResetTest, ::testing::ValuesIn(kStores), [](const auto& info) {
+    std::string name = info.param.name;
+    std::replace(name.begin(), name.end(), ':', '_');
+    return name;
+});
+
+// A store that registers without a case here, or a case whose store never registered, fails.
+TEST(RunStateRegistryTest, EveryRegisteredStoreHasACaseAndEveryCaseIsRegistered) {
+    std::vector<std::string> cases;
+    for (const StoreCase& store : kStores) cases.push_back(store.name);
+    EXPECT_EQ(engine::RunState::Names(), cases);
+}
+
+}  // namespace
