@@ -7,6 +7,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/system/AppPaths.h"
+#include "engine/system/FileRead.h"
 #include "engine/system/Log.h"
 #include "engine/system/TraceSink.h"
 
@@ -31,12 +32,15 @@ std::optional<std::string> StringSetting(const nlohmann::json& settings, const c
 }
 
 nlohmann::json ReadSettings(const std::string& path) {
-    std::ifstream file(path);
-    if (!file) {
-        engine::Log::Warning("Attribution: no settings file at " + path + "; events are recorded without an app id");
+    const engine::FileReadResult file = engine::ReadBoundedFile(path);
+    if (!file.bytes) {
+        engine::Log::Warning(file.fault == engine::FileReadFault::Missing
+                                 ? "Attribution: no settings file at " + path + "; events are recorded without an app id"
+                                 : "Attribution: the settings file " + path + " cannot be read (" + file.error +
+                                       "); events are recorded without an app id");
         return nullptr;
     }
-    nlohmann::json settings = nlohmann::json::parse(file, nullptr, false);
+    nlohmann::json settings = nlohmann::json::parse(*file.bytes, nullptr, false);
     if (settings.is_discarded() || !settings.is_object()) {
         engine::Log::Warning("Attribution: the settings file " + path + " is not a JSON object; ignored");
         return nullptr;

@@ -68,8 +68,9 @@ TEST_F(AttributionTest, EventsAreTracedAndAppendedAsJsonLines) {
 
 TEST_F(AttributionTest, UnusableSettingsAreReportedAndEventsAreStillRecorded) {
     struct Case {
-        const char* settings;  // nullptr: no file at all
+        const char* settings;  // nullptr: no file at all, or `path` as it is
         const char* warning;
+        const char* path = "/nonexistent/attribution.json";
     };
     const Case cases[] = {
         {nullptr, "no settings file"},
@@ -78,10 +79,12 @@ TEST_F(AttributionTest, UnusableSettingsAreReportedAndEventsAreStillRecorded) {
         {R"({"devKey": "k"})", "no \"appId\""},
         {R"({"appId": 5, "devKey": "k"})", "no \"appId\""},
         {R"({"appId": "a"})", "no \"devKey\""},
+        // Settings are read only from a regular file of a sane size, never from a device.
+        {nullptr, "not a regular file", "/dev/zero"},
     };
     for (const Case& c : cases) {
         traces_.Clear();
-        Attribution::Configure(c.settings ? WriteSettings(c.settings) : "/nonexistent/attribution.json");
+        Attribution::Configure(c.settings ? WriteSettings(c.settings) : c.path);
         EXPECT_TRUE(traces_.Contains("log", c.warning)) << c.warning;
         Attribution::TrackEvent("OpenPve", {{"OpenPve", ""}});
         EXPECT_EQ(traces_.Count("event"), 1u) << c.warning;
