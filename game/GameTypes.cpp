@@ -18,8 +18,12 @@
 #include "game/ui/PlayerHistory.h"
 #include "game/ui/RangeHud.h"
 #include "game/ui/InternetDetection.h"
+#include "game/ui/MenuStateCtrl.h"
+#include "game/ui/PopupHub.h"
 #include "game/ui/SceneLoader.h"
 #include "game/ui/SwipeMenu.h"
+#include "game/ui/TutorialButtonFunction.h"
+#include "game/ui/TutorialManager.h"
 #include "game/shooting/ballistics/BulletDemo.h"
 #include "game/shooting/ballistics/RoomManager.h"
 #include "game/util/UtilTypes.h"
@@ -42,6 +46,10 @@ void RegisterGameTypes() {
     engine::TypeRegistry::Register<SceneLoader>();
     engine::TypeRegistry::Register<InternetDetection>();
     engine::TypeRegistry::Register<UiCtrl::SwipeMenu>();
+    engine::TypeRegistry::Register<PopupHub>();
+    engine::TypeRegistry::Register<UiCtrl::MenuStateCtrl>();
+    engine::TypeRegistry::Register<TutorialManager>();
+    engine::TypeRegistry::Register<TutorialButtonFunction>();
     RegisterRifleTypes();
     RegisterShotTypes();
     RegisterAudioTypes();
@@ -53,4 +61,6 @@ void RegisterGameTypes() {
     ReadCSV::RegisterInspectables();
     GameManager::RegisterInspectables();
     BulletDemo::RegisterInspectables();
+    UiCtrl::MenuStateCtrl::RegisterInspectables();
+    TutorialManager::RegisterInspectables();
 }

@@ -318,20 +318,23 @@ void World::RunActivationHooks(const std::vector<Handle<GameObject>>& changed) {
                 DisableComponent(component);
                 routines_.StopAllOf(&component);
             }
+            if (!handle) break;                               // a hook destroyed it at once
             if (object->activeInHierarchy_ != active) break;  // a hook switched it again, and ran its hooks
         }
     }
 }
 
 void World::EnableComponent(Component& component) {
+    const Handle<Component> alive(&component);  // a hook may destroy its own object at once
     if (!component.awoken_) {
         component.awoken_ = true;
         CallHook(component, "Awake", [&component] { component.Awake(); });
-        if (!component.gameObject().activeInHierarchy_ || component.destroyed_) return;
+        if (!alive || !component.gameObject().activeInHierarchy_ || component.destroyed_) return;
     }
     if (!component.enabled_ || component.running_) return;
     component.running_ = true;
     CallHook(component, "OnEnable", [&component] { component.OnEnable(); });
+    if (!alive) return;
     if (!component.started_ && !component.startQueued_) {
         component.startQueued_ = true;
         pendingStarts_.emplace_back(&component);

@@ -311,6 +311,34 @@ TEST_F(WorldLifecycleTest, DestroyImmediateRunsTheHooksBeforeItReturns) {
     EXPECT_EQ(world.objectCount(), 0u);
 }
 
+// A singleton that finds itself the second copy removes its whole object from Awake or OnEnable;
+// the activation that called the hook must not touch the object or its components afterwards.
+TEST_F(WorldLifecycleTest, AnObjectCanDestroyItselfAtOnceFromItsActivationHooks) {
+    struct Case {
+        const char* hook;
+        Entries journal;  // the second probe never wakes
+    };
+    const Case cases[] = {
+        {"Awake", {"Copy.Awake", "Copy.OnDestroy"}},
+        {"OnEnable", {"Copy.Awake", "Copy.OnEnable", "Copy.OnDisable", "Copy.OnDestroy"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.hook);
+        GameObject* copy = GameObject::Create("Copy");
+        copy->SetActive(false);
+        Probe* first = copy->AddComponent<Probe>();
+        copy->AddComponent<Probe>()->label = "Second";
+        first->on[c.hook] = [](Probe& self) { engine::DestroyImmediate(&self.gameObject()); };
+        const Handle<GameObject> handle = copy;
+        Journal::Take();
+        copy->SetActive(true);
+        EXPECT_FALSE(handle);
+        Step();
+        EXPECT_EQ(Journal::Take(), c.journal);
+        EXPECT_EQ(world.objectCount(), 0u);
+    }
+}
+
 TEST_F(WorldLifecycleTest, DestructionAskedForByOnDestroyHappensInTheSameFrame) {
     Probe& first = MakeProbe("First");
     Probe& second = MakeProbe("Second");

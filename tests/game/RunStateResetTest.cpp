@@ -17,6 +17,9 @@
 #include "game/shooting/PvpEventCtrl.h"
 #include "game/shooting/ballistics/BulletDemo.h"
 #include "game/shooting/ballistics/RoomManager.h"
+#include "game/ui/MenuStateCtrl.h"
+#include "game/ui/PopupHub.h"
+#include "game/ui/TutorialManager.h"
 #include "support/engine/TempDir.h"
 
 namespace {
@@ -31,6 +34,13 @@ struct Ear : BalanceChangeListener {
 Ear& TheEar() {
     static Ear ear;
     return ear;
+}
+
+// Components outside any world, for the singletons' handles to point at.
+template <class T>
+T& Unplaced() {
+    static T component;
+    return component;
 }
 
 // One static store: how a run leaves it, and whether it reads as at the start of a run.
@@ -67,6 +77,7 @@ const StoreCase kStores[] = {
      }},
     {"GameManager", [] { GameManager::single().isFire = true; },
      [] { return !GameManager::single().isFire && !GameManager::single().IsLive(); }},
+    {"PopupHub", [] { PopupHub::Instance = &Unplaced<PopupHub>(); }, [] { return !PopupHub::Instance; }},
     {"Pve::LevelAsset", [] { Pve::LevelAsset::CurrentLevelAsset = Pve::LevelAsset{}; },
      [] { return !Pve::LevelAsset::CurrentLevelAsset.has_value(); }},
     {"Pve::PveRecordManager", [] { Pve::PveRecordManager::CompleteRecord(1, 3); },
@@ -106,6 +117,10 @@ const StoreCase kStores[] = {
          return ReadCSV::gunConfig.empty() && ReadCSV::gradeConfigList.empty() && ReadCSV::playerSetUpList.empty() &&
                 ReadCSV::historyList.empty() && ReadCSV::StartupError().empty();
      }},
+    {"TutorialManager", [] { TutorialManager::Instance = &Unplaced<TutorialManager>(); },
+     [] { return !TutorialManager::Instance; }},
+    {"UiCtrl::MenuStateCtrl", [] { UiCtrl::MenuStateCtrl::Instance = &Unplaced<UiCtrl::MenuStateCtrl>(); },
+     [] { return !UiCtrl::MenuStateCtrl::Instance; }},
 };
 
 // A run that used the stores, then the next run with a store of its own.

@@ -1,0 +1,42 @@
+#include "game/ui/PopupHub.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/system/RunState.h"
+#include "uifw/popups/Popup.h"
+#include "uifw/popups/PopupCatalogue.h"
+
+namespace {
+const engine::RunState::Registration registered("PopupHub", [] { PopupHub::Instance.Reset(); });
+}  // namespace
+
+void PopupHub::Awake() {
+    if (Instance) {
+        engine::DestroyImmediate(&gameObject());
+        return;
+    }
+    Instance = this;
+    engine::DontDestroyOnLoad(gameObject());
+}
+
+void PopupHub::OpenToolTip(std::string text) {
+    uifw::Popup* popup = uifw::PopupCatalogue::Get(kToolTip);
+    if (!popup) return;
+    popup->SetLabelTexts({std::move(text)});
+    popup->Show();
+}
+
+void PopupHub::OpenPvpSettlement() { Open(kPvpSettlement); }
+void PopupHub::OpenFortuneWheel() { Open(kFortuneWheel); }
+void PopupHub::OpenRoomSelection() { Open(kRoomSelection); }
+void PopupHub::OpenLevelSelection() { Open(kLevelSelection); }
+void PopupHub::OpenWinPopup() { Open(kWinPopup); }
+void PopupHub::OpenFailPopup() { Open(kFailPopup); }
+void PopupHub::LevelUpPopUp() { Open(kLevelUp); }
+void PopupHub::OpenPveTutorial() { Open(kPveTutorial); }
+void PopupHub::OpenPvpTutorial() { Open(kPvpTutorial); }
+void PopupHub::OpenShopTutorial() { Open(kShopTutorial); }
+
+void PopupHub::Open(const char* popupName) {
+    if (uifw::Popup* popup = uifw::PopupCatalogue::Get(popupName)) popup->Show();
+}

@@ -1,0 +1,69 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+
+#include "engine/content/FieldSet.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+
+// The one place that knows the popups' names: each screen has an opener that fetches its popup
+// from the catalogue, prepares it and shows it animated. A popup the catalogue lacks shows
+// nothing; the catalogue says so. One hub lives for the whole game: it survives scene loads, and
+// a later copy removes its whole object at once.
+class PopupHub : public engine::Component {
+public:
+    static constexpr std::string_view kTypeName = "PopupHub";
+    static void Describe(engine::FieldSet<PopupHub>& fields) {
+        fields.Method("OpenToolTip", &PopupHub::OpenToolTip)
+            .Method("OpenPvpSettlement", &PopupHub::OpenPvpSettlement)
+            .Method("OpenFortuneWheel", &PopupHub::OpenFortuneWheel)
+            .Method("OpenRoomSelection", &PopupHub::OpenRoomSelection)
+            .Method("OpenLevelSelection", &PopupHub::OpenLevelSelection)
+            .Method("OpenWinPopup", &PopupHub::OpenWinPopup)
+            .Method("OpenFailPopup", &PopupHub::OpenFailPopup)
+            .Method("OpenPveTutorial", &PopupHub::OpenPveTutorial)
+            .Method("OpenPvpTutorial", &PopupHub::OpenPvpTutorial)
+            .Method("OpenShopTutorial", &PopupHub::OpenShopTutorial)
+            .Method("LevelUpPopUp", &PopupHub::LevelUpPopUp);
+    }
+
+    // The live hub; absent before the first scene that holds one.
+    static inline engine::Handle<PopupHub> Instance;
+
+    // A short card whose first label shows `text` ("Not Enough Coins.").
+    void OpenToolTip(std::string text);
+
+    // Screens shown as they are authored
+    void OpenPvpSettlement();
+    void OpenFortuneWheel();
+    void OpenRoomSelection();
+    void OpenLevelSelection();
+    void OpenWinPopup();
+    void OpenFailPopup();
+    void LevelUpPopUp();
+
+    // The tutorial's three steps
+    void OpenPveTutorial();
+    void OpenPvpTutorial();
+    void OpenShopTutorial();
+
+    // The catalogue names
+    static constexpr const char* kToolTip = "ToolTip";
+    static constexpr const char* kPvpSettlement = "PVP - Settlement";
+    static constexpr const char* kFortuneWheel = "Fortune Wheel";
+    static constexpr const char* kRoomSelection = "Room Selection";
+    static constexpr const char* kLevelSelection = "PVE - Level Selection";
+    static constexpr const char* kWinPopup = "PVE - Settlement Win";
+    static constexpr const char* kFailPopup = "PVE - Settlement Fail";
+    static constexpr const char* kPveTutorial = "PveTutorial";
+    static constexpr const char* kPvpTutorial = "PvpToturial";
+    static constexpr const char* kShopTutorial = "ShopTutorial";
+    static constexpr const char* kLevelUp = "LevelUp";
+
+protected:
+    void Awake() override;
+
+private:
+    static void Open(const char* popupName);
+};

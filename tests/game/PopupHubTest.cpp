@@ -1,0 +1,130 @@
+#include <string>
+#include <vector>
+
+#include "engine/content/ComponentType.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "game/ui/PopupHub.h"
+#include "support/engine/ContentFixture.h"
+#include "support/game/GameWorldFixture.h"
+#include "uifw/popups/Popup.h"
+#include "uifw/popups/PopupStack.h"
+#include "uifw/popups/PopupTrace.h"
+#include "uifw/widgets/Text.h"
+
+namespace {
+
+// Counts the live hubs when it wakes, right after the objects before it in its scene woke.
+class HubCounter : public engine::Component {
+public:
+    static constexpr std::string_view kTypeName = "HubCounter";
+    static void Describe(engine::FieldSet<HubCounter>&) {}
+    void Awake() override { hubsWhenAwake = engine::FindObjectsOfType<PopupHub>().size(); }
+    std::size_t hubsWhenAwake = 0;
+};
+
+// A popup card with a title and a body label, as the catalogue's popups are built.
+std::string Card() {
+    return R"({"name": "Card", "components": [{"Popup": {"labels": ["Title", "Body"]}}],
+              "children": [{"name": "Title", "components": [{"Text": {"text": "title"}}]},
+                           {"name": "Body", "components": [{"Text": {"text": "body"}}]}]})";
+}
+
+// A main menu with a hub over a content folder of the test's own popups.
+class PopupHubTest : public GameWorldFixture {
+protected:
+    PopupHubTest() {
+        engine::TypeRegistry::Register<HubCounter>();
+        content_.Write("project.json", "{}");
+        content_.Write("scenes/Main Menu.json", R"({"objects": [{"name": "Hub", "components": [{"PopupHub": {}}]}]})");
+        watcher_ = uifw::PopupTrace::AddWatcher([this](uifw::PopupTrace::Kind kind, std::string_view name) {
+            popups_.push_back(std::string(uifw::PopupTrace::KindName(kind)) + " " + std::string(name));
+        });
+    }
+    ~PopupHubTest() override { uifw::PopupTrace::RemoveWatcher(watcher_); }
+
+    PopupHub& Hub() {
+        if (!PopupHub::Instance) Load("Main Menu");
+        return *PopupHub::Instance;
+    }
+    uifw::Popup& Shown(const std::string& name) {
+        engine::GameObject& object = At("Main Menu/Popups/" + name);
+        return *object.GetComponent<uifw::Popup>();
+    }
+
+    ContentFixture content_;
+    std::vector<std::string> popups_;
+    int watcher_ = 0;
+};
+
+struct OpenerCase {
+    const char* opener;
+    void (PopupHub::*open)();
+    const char* popupName;
+};
+void PrintTo(const OpenerCase& c, std::ostream* out) { *out << c.opener; }
+
+class PopupHubOpenerTest : public PopupHubTest, public ::testing::WithParamInterface<OpenerCase> {};
+
+TEST_P(PopupHubOpenerTest, ShowsItsPopupAnimated) {
+    content_.Write(std::string("popups/") + GetParam().popupName + ".json", Card());
+    (Hub().*GetParam().open)();
+    uifw::Popup& popup = Shown(GetParam().popupName);
+    EXPECT_TRUE(popup.isShown());
+    EXPECT_LT(popup.transform().localScale().x, 1.0f);  // on its way in, not there at once
+    EXPECT_EQ(popups_, std::vector<std::string>{std::string("show ") + GetParam().popupName});
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Openers, PopupHubOpenerTest,
+    ::testing::Values(OpenerCase{"OpenPvpSettlement", &PopupHub::OpenPvpSettlement, "PVP - Settlement"},
+                      OpenerCase{"OpenFortuneWheel", &PopupHub::OpenFortuneWheel, "Fortune Wheel"},
+                      OpenerCase{"OpenRoomSelection", &PopupHub::OpenRoomSelection, "Room Selection"},
+                      OpenerCase{"OpenLevelSelection", &PopupHub::OpenLevelSelection, "PVE - Level Selection"},
+                      OpenerCase{"OpenWinPopup", &PopupHub::OpenWinPopup, "PVE - Settlement Win"},
+                      OpenerCase{"OpenFailPopup", &PopupHub::OpenFailPopup, "PVE - Settlement Fail"},
+                      OpenerCase{"OpenPveTutorial", &PopupHub::OpenPveTutorial, "PveTutorial"},
+                      OpenerCase{"OpenPvpTutorial", &PopupHub::OpenPvpTutorial, "PvpToturial"},
+                      OpenerCase{"OpenShopTutorial", &PopupHub::OpenShopTutorial, "ShopTutorial"},
+                      OpenerCase{"LevelUpPopUp", &PopupHub::LevelUpPopUp, "LevelUp"}),
+    [](const auto& info) { return std::string(info.param.opener); });
+
+TEST_F(PopupHubTest, TheToolTipsFirstLabelShowsTheMessageEvenAnEmptyOne) {
+    content_.Write("popups/ToolTip.json", Card());
+    for (const std::string message : {"Not Enough Coins.", ""}) {
+        Hub().OpenToolTip(message);
+        uifw::Popup& popup = Shown("ToolTip");
+        EXPECT_TRUE(popup.isShown());
+        EXPECT_EQ(popup.labels[0]->text, message);
+        EXPECT_EQ(popup.labels[1]->text, "body");
+        engine::World::Current().DestroyImmediate(popup.gameObject());
+    }
+}
+
+TEST_F(PopupHubTest, AMissingPopupShowsNothingAndTheGameGoesOn) {
+    Hub().OpenPvpTutorial();
+    Frames(2);
+    EXPECT_EQ(popups_, std::vector<std::string>{"missing PvpToturial"});
+    EXPECT_EQ(uifw::PopupStack::Top(), nullptr);
+    EXPECT_TRUE(PopupHub::Instance);
+}
+
+TEST_F(PopupHubTest, ASecondHubGoesAtOnceAndTheFirstSurvivesSceneLoads) {
+    content_.Write("scenes/Level - 1.json",
+                   R"({"objects": [{"name": "Hub Copy", "components": [{"PopupHub": {}}], "children": [{"name": "Part"}]},
+                                   {"name": "Stage", "components": [{"HubCounter": {}}]}]})");
+    PopupHub* first = &Hub();
+    EXPECT_EQ(first->gameObject().scene()->name(), "DontDestroyOnLoad");
+    engine::Scene& level = Load("Level - 1");
+    EXPECT_EQ(PopupHub::Instance.Get(), first);
+    EXPECT_EQ(engine::FindObjectsOfType<PopupHub>(), std::vector<PopupHub*>{first});
+    ASSERT_EQ(level.rootObjects().size(), 1u);
+    EXPECT_EQ(level.rootObjects()[0]->name(), "Stage");
+    EXPECT_EQ(level.rootObjects()[0]->GetComponent<HubCounter>()->hubsWhenAwake, 1u);  // gone at once
+    world_->UnloadSceneAsync("Level - 1");
+    Frames(1);
+    EXPECT_EQ(PopupHub::Instance.Get(), first);
+}
+
+}  // namespace
