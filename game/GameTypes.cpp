@@ -13,13 +13,16 @@
 #include "game/shooting/RifleTypes.h"
 #include "game/shooting/ShotTypes.h"
 #include "game/shooting/TargetConfig.h"
+#include "game/ui/BackKey.h"
 #include "game/ui/ChangeCoin.h"
 #include "game/ui/ChangeDiamond.h"
 #include "game/ui/PlayerHistory.h"
+#include "game/ui/PlayerLevelLabel.h"
 #include "game/ui/RangeHud.h"
 #include "game/ui/InternetDetection.h"
 #include "game/ui/SceneLoader.h"
 #include "game/ui/SwipeMenu.h"
+#include "game/ui/TrainingEntrance.h"
 #include "game/shooting/ballistics/BulletDemo.h"
 #include "game/shooting/ballistics/RoomManager.h"
 #include "game/util/UtilTypes.h"
@@ -42,6 +45,9 @@ void RegisterGameTypes() {
     engine::TypeRegistry::Register<SceneLoader>();
     engine::TypeRegistry::Register<InternetDetection>();
     engine::TypeRegistry::Register<UiCtrl::SwipeMenu>();
+    engine::TypeRegistry::Register<TrainingEntrance>();
+    engine::TypeRegistry::Register<BackKey>();
+    engine::TypeRegistry::Register<PlayerLevelLabel>();
     RegisterRifleTypes();
     RegisterShotTypes();
     RegisterAudioTypes();
