@@ -20,7 +20,6 @@
 #include "game/ui/PlayerLevelLabel.h"
 #include "game/ui/RangeHud.h"
 #include "game/ui/InternetDetection.h"
-#include "game/ui/NavigationStandIns.h"
 #include "game/ui/SceneLoader.h"
 #include "game/ui/SwipeMenu.h"
 #include "game/ui/TrainingEntrance.h"
@@ -49,10 +48,6 @@ void RegisterGameTypes() {
     engine::TypeRegistry::Register<TrainingEntrance>();
     engine::TypeRegistry::Register<BackKey>();
     engine::TypeRegistry::Register<PlayerLevelLabel>();
-    engine::TypeRegistry::Register<PopupHub>();
-    engine::TypeRegistry::Register<UiCtrl::MenuStateCtrl>();
-    engine::TypeRegistry::Register<TutorialManager>();
-    engine::TypeRegistry::Register<TutorialButtonFunction>();
     RegisterRifleTypes();
     RegisterShotTypes();
     RegisterAudioTypes();
