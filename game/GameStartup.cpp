@@ -7,7 +7,19 @@
 
 namespace {
 constexpr float kStartFrameSeconds = 1.0f / 60.0f;
+constexpr const char* kProjectFile = "project.json";
+constexpr const char* kFirstSceneKey = "firstScene";
 }  // namespace
+
+std::string FirstScene(std::string& error) {
+    const auto project = engine::ContentLibrary::ReadJson(kProjectFile, error);
+    if (!project || !project->is_object()) return {};
+    if (!project->contains(kFirstSceneKey)) return kMainMenuScene;
+    const auto& name = (*project)[kFirstSceneKey];
+    if (name.is_string() && engine::ContentLibrary::IsSafeName(name.get<std::string>())) return name.get<std::string>();
+    error = std::string(kProjectFile) + ": \"" + kFirstSceneKey + "\" must name a scene";
+    return {};
+}
 
 bool StartGame(engine::World& world, std::string& error) {
     // Every scene names tags and layers: without the project's list the first scene would fail.
@@ -15,7 +27,9 @@ bool StartGame(engine::World& world, std::string& error) {
         error = project;
         return false;
     }
-    error = engine::SceneSteps::Load(world, kMainMenuScene, kStartFrameSeconds);
+    const std::string first = FirstScene(error);
+    if (first.empty()) return false;
+    error = engine::SceneSteps::Load(world, first, kStartFrameSeconds);
     if (!error.empty()) return false;
     if (!ReadCSV::StartupError().empty()) {
         error = "configuration: " + ReadCSV::StartupError();

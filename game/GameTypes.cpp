@@ -13,9 +13,11 @@
 #include "game/shooting/RifleTypes.h"
 #include "game/shooting/ShotTypes.h"
 #include "game/shooting/TargetConfig.h"
+#include "game/ui/BackKey.h"
 #include "game/ui/ChangeCoin.h"
 #include "game/ui/ChangeDiamond.h"
 #include "game/ui/PlayerHistory.h"
+#include "game/ui/PlayerLevelLabel.h"
 #include "game/ui/RangeHud.h"
 #include "game/ui/InternetDetection.h"
 #include "game/ui/MenuStateCtrl.h"
@@ -24,6 +26,7 @@
 #include "game/ui/SwipeMenu.h"
 #include "game/ui/TutorialButtonFunction.h"
 #include "game/ui/TutorialManager.h"
+#include "game/ui/TrainingEntrance.h"
 #include "game/shooting/ballistics/BulletDemo.h"
 #include "game/shooting/ballistics/RoomManager.h"
 #include "game/util/UtilTypes.h"
@@ -50,6 +53,9 @@ void RegisterGameTypes() {
     engine::TypeRegistry::Register<UiCtrl::MenuStateCtrl>();
     engine::TypeRegistry::Register<TutorialManager>();
     engine::TypeRegistry::Register<TutorialButtonFunction>();
+    engine::TypeRegistry::Register<TrainingEntrance>();
+    engine::TypeRegistry::Register<BackKey>();
+    engine::TypeRegistry::Register<PlayerLevelLabel>();
     RegisterRifleTypes();
     RegisterShotTypes();
     RegisterAudioTypes();

@@ -44,12 +44,13 @@ run() {
   echo "$started"
 }
 
-# A script starts on the menu alone, as headless: each loads the range first.
-printf 'load Range\npointer down 640 360\nwait 1.5\nexpect "Range/arms_sniper_01 :BoltActionSniperRifle.isLookingScope" == true\n' \
+# A script starts on the menu, as headless: each closes the tutorial and takes the training card.
+enter_range='key Escape\npress "Main Menu/Canvas/Home/Modes/Content/Training"\nframes 3\n'
+printf "$enter_range"'pointer down 640 360\nwait 1.5\nexpect "Range/arms_sniper_01 :BoltActionSniperRifle.isLookingScope" == true\n' \
   >"$work/scope.txt"
 # A minute of play: aim, hold, fire, watch the bullet, again.
 {
-  printf 'load Range\n'
+  printf "$enter_range"
   for _ in $(seq 7); do printf 'pointer down 640 360\nwait 1.5\npointer up 640 360\nwait 7\n'; done
   printf 'wait 1.5\n'
 } >"$work/minute.txt"

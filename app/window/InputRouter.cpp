@@ -4,6 +4,7 @@
 
 #include "app/window/KeyNames.h"
 #include "engine/input/Input.h"
+#include "uifw/popups/PopupStack.h"
 
 using engine::TouchPhase;
 using engine::Vector2;
@@ -54,7 +55,8 @@ void InputRouter::MouseButton(const SDL_MouseButtonEvent& button, bool down, Vec
     const bool realMouse = button.which != SDL_TOUCH_MOUSEID;
     if (down) {
         if (mouseHeld_ || mouseOnUi_) return;
-        if (ui_.Press(at, UiLayout::Collect(screen))) {
+        // A press off every widget under an open popup is the popup's: the world never sees it.
+        if (ui_.Press(at, UiLayout::Collect(screen)) || uifw::PopupStack::IsModalOpen()) {
             mouseOnUi_ = true;
             return;
         }
@@ -97,7 +99,7 @@ void InputRouter::Finger(const SDL_TouchFingerEvent& finger, Vector2 screen) {
     if (finger.type == SDL_FINGERDOWN) {
         if (fingers_.contains(finger.fingerId)) return;
         // The UI takes this finger through its mouse twin; the aiming must not turn with it.
-        if (UiPointer::Hits(at, UiLayout::Collect(screen))) {
+        if (UiPointer::Hits(at, UiLayout::Collect(screen)) || uifw::PopupStack::IsModalOpen()) {
             fingers_[finger.fingerId] = -1;
             return;
         }

@@ -5,6 +5,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "uifw/popups/PopupStack.h"
 #include "uifw/widgets/Button.h"
 #include "uifw/widgets/ScrollList.h"
 #include "uifw/widgets/Scrollbar.h"
@@ -24,7 +25,9 @@ Widget* Usable(const engine::GameObject& object) {
 
 }  // namespace
 
+// Under an open popup nothing is interactive but the popup itself.
 bool UiPointer::IsInteractive(const engine::GameObject& object) {
+    if (!uifw::PopupStack::ReachesInput(object)) return false;
     return Usable<uifw::Button>(object) || Usable<uifw::Toggle>(object) || Usable<uifw::Slider>(object) ||
            Usable<uifw::Scrollbar>(object) || Usable<uifw::ScrollList>(object);
 }

@@ -21,13 +21,11 @@ struct WindowOptions {
     bool scripted() const { return !scriptPath.empty() || !screenshotPath.empty() || frames > 0; }
 };
 
-// Starts the game (the main menu, then the range on top) in a window and runs it until the
+// Starts the game (on the main menu's home page) in a window and runs it until the
 // window is closed or the scripted run ends. Exit codes as for headless runs: 0 fine; 1 a
 // check of the script failed; 2 the script cannot be read or parsed; 3 the game, the window
 // or the screenshot cannot be made.
 int RunWindow(const WindowOptions& options);
-
-inline constexpr const char* kRangeScene = "Range";
 
 inline constexpr int kExitFine = 0;
 inline constexpr int kExitCheckFailed = 1;

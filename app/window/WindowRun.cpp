@@ -13,7 +13,6 @@
 #include "app/window/FrameClock.h"
 #include "app/window/GlWindow.h"
 #include "engine/audio/AudioSystem.h"
-#include "engine/core/SceneSteps.h"
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
 #include "game/GameStartup.h"
@@ -39,20 +38,12 @@ int WindowRun::Run() {
     if (options_.seed) engine::Random::Seed(*options_.seed);
     StartSound();
     std::string error;
-    if (!StartGame(world_, error) || !OpenRangeUnlessScripted(error)) {
+    if (!StartGame(world_, error)) {
         std::cerr << "the game cannot start: " << error << '\n';
         return Finish(kExitCannotStart);
     }
     world_.SetRenderCallback([this] { DrawFrame(); });
     return Finish(options_.scripted() ? RunScripted() : RunPlayed());
-}
-
-// A script starts where a headless run starts, and loads what it needs itself; a player is
-// put on the range.
-bool WindowRun::OpenRangeUnlessScripted(std::string& error) {
-    if (script_) return true;
-    error = engine::SceneSteps::Load(world_, kRangeScene, ScenarioRunner::kFrameSeconds);
-    return error.empty();
 }
 
 void WindowRun::StartSound() {

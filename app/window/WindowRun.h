@@ -15,9 +15,9 @@
 class FrameRenderer;
 class GlWindow;
 
-// One run of the game in its window: the world with its sound, started as always and then on
-// the range (a script loads what it needs itself, as in a headless run), stepped by the clock for
-// a player or at the fixed step for a script, drawn and shown every frame.
+// One run of the game in its window: the world with its sound, started as a headless run starts
+// (on the first scene, the main menu; a script loads what it needs itself), stepped by the clock
+// for a player or at the fixed step for a script, drawn and shown every frame.
 class WindowRun {
 public:
     WindowRun(const WindowOptions& options, GlWindow& window, FrameRenderer& renderer);
@@ -34,7 +34,6 @@ private:
     void DrawFrame();
     // Start and end
     void StartSound();
-    bool OpenRangeUnlessScripted(std::string& error);
     int Finish(int result);
     int WriteScreenshot();
 

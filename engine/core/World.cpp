@@ -141,6 +141,12 @@ Scene* World::FindScene(std::string_view name) const {
     return nullptr;
 }
 
+bool World::IsLoadingScene(std::string_view name) const {
+    for (const PendingLoad& load : pendingLoads_)
+        if (load.operation->sceneName == name) return true;
+    return false;
+}
+
 Scene* World::activeScene() const {
     if (activeScene_ && activeScene_->isLoaded()) return activeScene_;
     for (const auto& scene : scenes_)

@@ -78,6 +78,9 @@ public:
     std::shared_ptr<SceneOperation> UnloadSceneAsync(const std::string& name);
     const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
     Scene* FindScene(std::string_view name) const;
+    // Loads started and not yet activated (held ones too): the window shows that it is loading.
+    bool IsLoadingScene() const { return !pendingLoads_.empty(); }
+    bool IsLoadingScene(std::string_view name) const;
     Scene* activeScene() const;
     void SetActiveScene(Scene& scene) { activeScene_ = &scene; }
     void MarkSurvivesLoads(GameObject& object);

@@ -7,6 +7,11 @@
 
 namespace {
 
+constexpr const char* kEnterRange =
+    "key Escape\n"
+    "press \"Main Menu/Canvas/Home/Modes/Content/Training\"\n"
+    "frames 3\n";
+
 bool HasXvfbRun() { return std::system("command -v xvfb-run >/dev/null 2>&1") == 0; }
 
 std::string Quoted(const std::string& word) { return "'" + word + "'"; }
@@ -39,8 +44,9 @@ std::optional<PngImage> GameWindow::Take(const Shot& shot, std::string& output) 
     const std::string script = dir_.File("script" + run + ".txt");
     const std::string picture = dir_.File("shot" + run + ".png");
     const std::string log = dir_.File("output" + run + ".txt");
-    // A scripted window starts as a headless run does, on the menu alone.
-    std::ofstream(script) << (shot.onRange ? "load Range\n" : "") << shot.script;
+    // A scripted window starts as a headless run does, on the menu alone; the range is one card
+    // away, and entering it puts the menu away.
+    std::ofstream(script) << (shot.onRange ? kEnterRange : "") << shot.script;
 
     // A game that hangs is ended, so the test fails instead of waiting for ever.
     std::string command = "timeout 120 env SDL_VIDEODRIVER=x11 LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy " +
