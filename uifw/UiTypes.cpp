@@ -3,6 +3,7 @@
 #include "engine/content/ComponentType.h"
 #include "uifw/RectTransform.h"
 #include "uifw/events/NavigationGraph.h"
+#include "uifw/events/StartActions.h"
 #include "uifw/popups/Popup.h"
 #include "uifw/views/View.h"
 #include "uifw/widgets/Button.h"
@@ -29,6 +30,7 @@ void RegisterUiTypes() {
     engine::TypeRegistry::Register<Popup>();
     engine::TypeRegistry::Register<View>();
     engine::TypeRegistry::Register<NavigationGraph>();
+    engine::TypeRegistry::Register<StartActions>();
 }
 
 }  // namespace uifw

@@ -172,3 +172,16 @@ TEST_F(HeadlessRunnerTest, TheShippedDemoRunsGreen) {
 }
 
 }  // namespace
+
+// The menu reports its first load once per data directory: a second run on the same profile
+// finds the mark and stays quiet; a run on another directory reports again.
+TEST_F(HeadlessRunnerTest, TheFirstMenuLoadIsReportedOncePerDataDirectory) {
+    const std::string reported = "frames 2\nexpect event \"UniMenuLoadSuccess\"\n";
+    EXPECT_EQ(Run(reported), 0) << errors_.str();
+    EXPECT_EQ(Run(reported), 1) << "the second run reported the first load again";
+    EXPECT_NE(errors_.str().find("UniMenuLoadSuccess"), std::string::npos) << errors_.str();
+    const TempDir other("sniper-runner-other");
+    UseDataDirectory(other);
+    EXPECT_EQ(Run(reported), 0) << errors_.str();
+    UseDataDirectory(data_);
+}
