@@ -8,6 +8,7 @@
 
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/Log.h"
+#include "engine/system/Network.h"
 #include "engine/system/RunState.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelAsset.h"
@@ -106,6 +107,8 @@ const StoreCase kStores[] = {
          return ReadCSV::gunConfig.empty() && ReadCSV::gradeConfigList.empty() && ReadCSV::playerSetUpList.empty() &&
                 ReadCSV::historyList.empty() && ReadCSV::StartupError().empty();
      }},
+    {"engine::Network", [] { engine::Network::SetReachability(engine::NetworkReachability::NotReachable); },
+     [] { return engine::Network::reachability() == engine::NetworkReachability::ViaLocalAreaNetwork; }},
 };
 
 // A run that used the stores, then the next run with a store of its own.

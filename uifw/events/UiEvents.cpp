@@ -9,6 +9,16 @@
 namespace uifw {
 namespace {
 
+WatcherList<std::string_view>& Watchers() {
+    static WatcherList<std::string_view> watchers;
+    return watchers;
+}
+
+WatcherList<std::string_view>& UnansweredWatchers() {
+    static WatcherList<std::string_view> watchers;
+    return watchers;
+}
+
 // The world's queue of events waiting for their answer.
 class UiEventQueue : public engine::WorldSystem {
 public:
@@ -33,7 +43,9 @@ void UiEventQueue::Answer() {
     // By index: answering may send more events, which join the end of the queue.
     for (std::size_t i = 0; i < pending_.size(); ++i) {
         const std::string event = pending_[i];
-        if (!AnswerOne(event)) engine::Log::Info("UI event \"" + event + "\": nothing answers it");
+        if (AnswerOne(event)) continue;
+        engine::Log::Info("UI event \"" + event + "\": nothing answers it");
+        UnansweredWatchers().Notify(event);
     }
     pending_.clear();
     answering_ = false;
@@ -48,11 +60,6 @@ bool UiEventQueue::AnswerOne(std::string_view event) {
 }
 
 UiEventQueue& Queue() { return engine::World::Current().Get<UiEventQueue>(); }
-
-WatcherList<std::string_view>& Watchers() {
-    static WatcherList<std::string_view> watchers;
-    return watchers;
-}
 
 }  // namespace
 
@@ -85,5 +92,11 @@ int UiEvents::AddWatcher(std::function<void(std::string_view event)> watcher) {
 }
 
 void UiEvents::RemoveWatcher(int id) { Watchers().Remove(id); }
+
+int UiEvents::AddUnansweredWatcher(std::function<void(std::string_view event)> watcher) {
+    return UnansweredWatchers().Add(std::move(watcher));
+}
+
+void UiEvents::RemoveUnansweredWatcher(int id) { UnansweredWatchers().Remove(id); }
 
 }  // namespace uifw
