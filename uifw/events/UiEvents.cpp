@@ -9,13 +9,13 @@
 namespace uifw {
 namespace {
 
-WatcherList<std::string_view>& Watchers() {
-    static WatcherList<std::string_view> watchers;
-    return watchers;
-}
+struct EventWatchers {
+    WatcherList<std::string_view> sent;
+    WatcherList<std::string_view> unanswered;
+};
 
-WatcherList<std::string_view>& UnansweredWatchers() {
-    static WatcherList<std::string_view> watchers;
+EventWatchers& Watchers() {
+    static EventWatchers watchers;
     return watchers;
 }
 
@@ -45,7 +45,7 @@ void UiEventQueue::Answer() {
         const std::string event = pending_[i];
         if (AnswerOne(event)) continue;
         engine::Log::Info("UI event \"" + event + "\": nothing answers it");
-        UnansweredWatchers().Notify(event);
+        Watchers().unanswered.Notify(event);
     }
     pending_.clear();
     answering_ = false;
@@ -64,7 +64,7 @@ UiEventQueue& Queue() { return engine::World::Current().Get<UiEventQueue>(); }
 }  // namespace
 
 void UiEvents::Send(std::string event) {
-    Watchers().Notify(event);
+    Watchers().sent.Notify(event);
     if (!engine::World::HasCurrent()) {
         engine::Log::Warning("UI event \"" + event + "\" sent with no world running");
         return;
@@ -88,15 +88,15 @@ void UiEvents::RemoveAnswerer(int id) {
 }
 
 int UiEvents::AddWatcher(std::function<void(std::string_view event)> watcher) {
-    return Watchers().Add(std::move(watcher));
+    return Watchers().sent.Add(std::move(watcher));
 }
 
-void UiEvents::RemoveWatcher(int id) { Watchers().Remove(id); }
+void UiEvents::RemoveWatcher(int id) { Watchers().sent.Remove(id); }
 
 int UiEvents::AddUnansweredWatcher(std::function<void(std::string_view event)> watcher) {
-    return UnansweredWatchers().Add(std::move(watcher));
+    return Watchers().unanswered.Add(std::move(watcher));
 }
 
-void UiEvents::RemoveUnansweredWatcher(int id) { UnansweredWatchers().Remove(id); }
+void UiEvents::RemoveUnansweredWatcher(int id) { Watchers().unanswered.Remove(id); }
 
 }  // namespace uifw
