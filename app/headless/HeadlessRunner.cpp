@@ -2,6 +2,7 @@
 
 #include "app/headless/ScenarioRunner.h"
 #include "app/headless/ScriptFile.h"
+#include "app/headless/NetworkInspectables.h"
 #include "app/headless/TimeInspectables.h"
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
@@ -39,6 +40,7 @@ int RunHeadless(const HeadlessOptions& options) {
 
     const RunProfile profile;
     TimeInspectables::Register();
+    NetworkInspectables::Register();
     if (options.seed) engine::Random::Seed(*options.seed);
     engine::World world;
     ScenarioRunner runner(world, *options.output);

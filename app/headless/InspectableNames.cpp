@@ -48,17 +48,11 @@ struct FieldTarget {
     std::optional<int> element;
 };
 
-Component* FindComponent(const engine::GameObject& object, std::string_view typeName) {
-    for (const auto& component : object.components())
-        if (component->type().name == typeName) return component.get();
-    return nullptr;
-}
-
 // An empty target, with the reason, when the object, the component or the field is missing.
 FieldTarget ResolveField(const engine::World& world, const FieldName& name, std::string& error) {
     const engine::GameObject* object = ObjectPaths::Find(world, name.path, error);
     if (!object) return {};
-    Component* component = FindComponent(*object, name.type);
+    Component* component = ObjectPaths::FindComponent(*object, name.type);
     if (!component) {
         error = "no " + std::string(name.type) + " on \"" + std::string(name.path) + "\"";
         return {};

@@ -24,3 +24,9 @@ std::vector<engine::GameObject*> ObjectPaths::All(const engine::World& world) {
     }
     return objects;
 }
+
+engine::Component* ObjectPaths::FindComponent(const engine::GameObject& object, std::string_view typeName) {
+    for (const auto& component : object.components())
+        if (component->type().name == typeName) return component.get();
+    return nullptr;
+}

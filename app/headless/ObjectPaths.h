@@ -5,6 +5,7 @@
 #include <vector>
 
 namespace engine {
+class Component;
 class GameObject;
 class World;
 }  // namespace engine
@@ -18,4 +19,7 @@ public:
 
     // Every object of the loaded scenes: scenes in load order, each in hierarchy order.
     static std::vector<engine::GameObject*> All(const engine::World& world);
+
+    // The first component on `object` whose content type is `typeName`; none when it has none.
+    static engine::Component* FindComponent(const engine::GameObject& object, std::string_view typeName);
 };

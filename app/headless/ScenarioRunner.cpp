@@ -2,13 +2,16 @@
 
 #include <cmath>
 
+#include "app/headless/ComponentCalls.h"
 #include "app/headless/InspectableNames.h"
 #include "app/headless/ObjectPaths.h"
-#include "app/headless/UiEventRegistry.h"
 #include "engine/core/SceneSteps.h"
 #include "engine/core/World.h"
 #include "engine/system/Random.h"
 #include "game/shooting/ballistics/BulletDemo.h"
+#include "uifw/events/UiEvents.h"
+#include "uifw/popups/Popup.h"
+#include "uifw/popups/PopupStack.h"
 #include "uifw/widgets/Button.h"
 #include "uifw/widgets/Toggle.h"
 #include "uifw/widgets/Text.h"
@@ -123,6 +126,9 @@ std::string ScenarioRunner::Execute(const script::Press& command) {
     if (!object) return error;
     auto* button = object->GetComponent<uifw::Button>();
     if (!button) return "no Button on \"" + command.path + "\"";
+    if (!uifw::PopupStack::ReachesInput(*object))
+        return "the Button on \"" + command.path + "\" is under the open popup \"" +
+               uifw::PopupStack::Top()->popupName() + "\", which takes the input";
     if (!button->Press()) return "the Button on \"" + command.path + "\" is inactive, disabled or not interactable";
     return {};
 }
@@ -138,8 +144,22 @@ std::string ScenarioRunner::Execute(const script::Toggle& command) {
 }
 
 std::string ScenarioRunner::Execute(const script::Send& command) {
-    if (!UiEventRegistry::Send(command.event)) return "no handler for UI event " + FormatInspectValue(command.event);
+    // The game lets an unanswered event pass with a debug line; a script names it on purpose, so
+    // one that nothing answers is a typo or a missing step of the navigation graph.
+    bool unanswered = false;
+    const int watcher = uifw::UiEvents::AddUnansweredWatcher(
+        [&](std::string_view event) { unanswered = unanswered || event == command.event; });
+    uifw::UiEvents::Send(command.event);
+    uifw::UiEvents::Flush();
+    uifw::UiEvents::RemoveUnansweredWatcher(watcher);
+    if (unanswered) return "no handler for UI event " + FormatInspectValue(command.event) + ": nothing answers it";
     return {};
+}
+
+std::string ScenarioRunner::Execute(const script::Call& command) {
+    std::string error = ComponentCalls::Call(world_, command);
+    uifw::UiEvents::Flush();
+    return error;
 }
 
 std::string ScenarioRunner::Execute(const script::ExpectText& command) {
@@ -191,6 +211,13 @@ std::string ScenarioRunner::Execute(const script::Expect& command) {
 std::string ScenarioRunner::Execute(const script::ExpectTrace& command) {
     const TraceCursors::Search search = traces_.Next(command.kind, command.text);
     return search.found ? std::string() : DescribeMiss(command.kind, command.text, search);
+}
+
+std::string ScenarioRunner::Execute(const script::ExpectNone& command) {
+    const TraceCursors::Search search = traces_.Peek(command.kind, command.text);
+    if (!search.found) return {};
+    return "expected no " + command.kind + " record since the start or the last match to contain " +
+           FormatInspectValue(command.text) + ", found " + FormatInspectValue(search.record);
 }
 
 // ---- Test hooks --------------------------------------------------------------------------------

@@ -8,6 +8,7 @@
 #include "app/headless/ScriptCommand.h"
 #include "app/headless/ScriptParser.h"
 #include "app/headless/TraceCursors.h"
+#include "app/headless/UiTraces.h"
 
 namespace engine {
 class World;
@@ -15,6 +16,7 @@ class World;
 
 // Carries out a parsed scenario script on a running world, frame by frame at a fixed step.
 // Only `get` and `tree` print (to `output`); every other command is silent when it holds.
+// The UI events that `send` and `call` give rise to are answered before the next command.
 class ScenarioRunner {
 public:
     static constexpr float kFrameSeconds = 1.0f / script::kFramesPerSecond;
@@ -39,12 +41,14 @@ private:
     std::string Execute(const script::Press& command);
     std::string Execute(const script::Toggle& command);
     std::string Execute(const script::Send& command);
+    std::string Execute(const script::Call& command);
     std::string Execute(const script::Tree& command);
     std::string Execute(const script::Get& command);
     std::string Execute(const script::Set& command);
     std::string Execute(const script::Expect& command);
     std::string Execute(const script::ExpectText& command);
     std::string Execute(const script::ExpectTrace& command);
+    std::string Execute(const script::ExpectNone& command);
     std::string Execute(const script::Fire& command);
 
     void StepFrames(int count);
@@ -52,4 +56,5 @@ private:
     engine::World& world_;
     std::ostream& output_;
     TraceCursors traces_;
+    UiTraces uiTraces_;
 };

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <string>
 #include <variant>
+#include <vector>
 
 #include "app/headless/ValueComparison.h"
 #include "engine/core/Math.h"
@@ -73,6 +74,15 @@ struct Send {
     std::string event;
     bool operator==(const Send&) const = default;
 };
+// A bindable operation: on the component of the object at `path`, or with no path on the first
+// active component of the type in the loaded scenes.
+struct Call {
+    std::string path;
+    std::string type;
+    std::string operation;
+    std::vector<engine::InspectValue> values;
+    bool operator==(const Call&) const = default;
+};
 struct ExpectText {
     std::string path;
     std::string text;
@@ -103,6 +113,11 @@ struct ExpectTrace {
     std::string text;
     bool operator==(const ExpectTrace&) const = default;
 };
+struct ExpectNone {
+    std::string kind;
+    std::string text;
+    bool operator==(const ExpectNone&) const = default;
+};
 
 // Test hooks
 struct Fire {
@@ -111,8 +126,8 @@ struct Fire {
     bool operator==(const Fire&) const = default;
 };
 
-using Action = std::variant<Seed, Screen, Load, Unload, Frames, Wait, Pointer, Touch, Key, Press, Toggle, Send, ExpectText,
-                            Tree, Get, Set, Expect, ExpectTrace, Fire>;
+using Action = std::variant<Seed, Screen, Load, Unload, Frames, Wait, Pointer, Touch, Key, Press, Toggle, Send, Call,
+                            ExpectText, Tree, Get, Set, Expect, ExpectTrace, ExpectNone, Fire>;
 
 }  // namespace script
 

@@ -1,5 +1,6 @@
 #include "app/headless/ScriptParser.h"
 
+#include <cstdint>
 #include <limits>
 #include <span>
 
@@ -88,15 +89,48 @@ Action ParseKey(ScriptArguments& args) {
 Action ParsePress(ScriptArguments& args) { return script::Press{args.Name(0)}; }
 Action ParseToggle(ScriptArguments& args) { return script::Toggle{args.Name(0)}; }
 Action ParseSend(ScriptArguments& args) { return script::Send{args.Text(0)}; }
+
+// "PATH:TYPE.Operation" or "TYPE.Operation"; the path is everything before the last ":" since
+// type and operation names never hold one.
+Action ParseCall(ScriptArguments& args) {
+    const std::string target = args.Name(0);
+    script::Call call;
+    const std::size_t colon = target.rfind(':');
+    std::string_view operation = target;
+    if (colon != std::string::npos) {
+        call.path = target.substr(0, colon);
+        operation = std::string_view(target).substr(colon + 1);
+        args.Require(!call.path.empty(), "the object path before \":\" is empty in " + target);
+    }
+    const std::size_t dot = operation.find('.');
+    args.Require(dot != std::string_view::npos && dot > 0 && dot + 1 < operation.size(),
+                 "expected TYPE.Operation or PATH:TYPE.Operation, got " + target);
+    if (dot != std::string_view::npos) {
+        call.type = operation.substr(0, dot);
+        call.operation = operation.substr(dot + 1);
+    }
+    for (std::size_t i = 1; i < args.size(); ++i) call.values.push_back(args.Value(i));
+    return call;
+}
+
 Action ParseTree(ScriptArguments&) { return script::Tree{}; }
 Action ParseGet(ScriptArguments& args) { return script::Get{args.Name(0)}; }
 Action ParseSet(ScriptArguments& args) { return script::Set{args.Name(0), args.Value(1)}; }
 
-Action ParseTraceExpect(ScriptArguments& args) {
+std::string ReadTraceKind(ScriptArguments& args) {
     const std::string kind = args.Name(0);
-    args.Require(TraceSources::IsKind(kind),
-                 "unknown trace kind " + kind + " (" + KindList() + ")");
+    args.Require(TraceSources::IsKind(kind), "unknown trace kind " + kind + " (" + KindList() + ")");
+    return kind;
+}
+
+Action ParseTraceExpect(ScriptArguments& args) {
+    const std::string kind = ReadTraceKind(args);
     return script::ExpectTrace{kind, args.Text(1)};
+}
+
+Action ParseExpectNone(ScriptArguments& args) {
+    const std::string kind = ReadTraceKind(args);
+    return script::ExpectNone{kind, args.Text(1)};
 }
 
 Action ParseValueExpect(ScriptArguments& args) {
@@ -143,11 +177,13 @@ constexpr Verb kVerbs[] = {
     {"press", "press PATH", 1, 1, ParsePress},
     {"toggle", "toggle PATH", 1, 1, ParseToggle},
     {"send", "send \"UI EVENT\"", 1, 1, ParseSend},
+    {"call", "call [PATH:]TYPE.Operation [VALUE...]", 1, SIZE_MAX, ParseCall},
     {"tree", "tree", 0, 0, ParseTree},
     {"get", "get NAME", 1, 1, ParseGet},
     {"set", "set NAME VALUE", 2, 2, ParseSet},
     {"expect", "expect NAME OP VALUE, or expect KIND \"TEXT\"", 2, 3, ParseExpect},
     {"expect-text", "expect-text PATH \"TEXT\"", 2, 2, ParseExpectText},
+    {"expect-none", "expect-none KIND \"TEXT\"", 2, 2, ParseExpectNone},
     {"fire", "fire X Y Z TARGETPATH", 4, 4, ParseFire},
 };
 

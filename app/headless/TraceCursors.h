@@ -15,12 +15,18 @@ public:
     struct Search {
         bool found = false;
         std::string record;               // the match
+        std::size_t position = 0;         // of the match among the kind's records
         std::vector<std::string> passed;  // records looked at without a match
     };
     // The next record of `kind` that contains `text`; the cursor moves past it.
     Search Next(const std::string& kind, std::string_view text);
+    // The same search, leaving the cursor where it is.
+    Search Peek(const std::string& kind, std::string_view text) const;
 
 private:
+    Search SearchFrom(const std::string& kind, std::string_view text, std::size_t position) const;
+    std::size_t PositionOf(const std::string& kind) const;
+
     engine::TraceRecorder records_;
     std::map<std::string, std::size_t, std::less<>> positions_;
 };

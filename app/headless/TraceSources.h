@@ -5,7 +5,8 @@
 #include <vector>
 
 // The trace kinds that `expect KIND "TEXT"` searches: the kinds the game's sources hand to the
-// trace sink (log lines, attribution events, bus messages, sounds, haptic ticks).
+// trace sink (log lines, attribution events, bus messages, sounds, haptic ticks, UI events,
+// popups, scene operations).
 class TraceSources {
 public:
     static bool IsKind(std::string_view kind);

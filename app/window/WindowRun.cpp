@@ -8,6 +8,7 @@
 #include "app/headless/ScenarioRunner.h"
 #include "app/headless/ScriptFile.h"
 #include "app/headless/ScriptParser.h"
+#include "app/headless/NetworkInspectables.h"
 #include "app/headless/TimeInspectables.h"
 #include "app/render/FrameRenderer.h"
 #include "app/window/FrameClock.h"
@@ -116,6 +117,7 @@ int WindowRun::RunScripted() {
     world_.screenSize = window_.drawableSize();
     if (script_) {
         TimeInspectables::Register();
+        NetworkInspectables::Register();
         ScenarioRunner runner(world_, std::cout);
         if (const auto failure = runner.Run(script_->commands)) {
             ScriptFile::Report(std::cerr, options_.scriptPath, *failure);

@@ -52,15 +52,15 @@ bool ContentLibrary::SceneExists(const std::string& name) const {
            std::filesystem::exists(AppPaths::ContentDirectory() + "/scenes/" + name + ".json");
 }
 
-bool ContentLibrary::BuildScene(const std::string& name, Scene& scene, std::string& error) {
+std::unique_ptr<SceneBuild> ContentLibrary::StartSceneBuild(const std::string& name, std::string& error) {
     if (!IsSafeName(name) || name.find('/') != std::string::npos) {
         error = "\"" + name + "\" is not a scene name";
-        return false;
+        return nullptr;
     }
     const std::string file = "scenes/" + name + ".json";
-    const auto document = ReadJson(file, error);
-    if (!document) return false;
-    return ObjectBuilder::BuildScene(World::Current(), *this, file, *document, scene, error);
+    auto document = ReadJson(file, error);
+    if (!document) return nullptr;
+    return SceneBuild::Start(World::Current(), *this, file, std::move(*document), error);
 }
 
 const Template* ContentLibrary::FindTemplate(const std::string& name, std::string& error) {

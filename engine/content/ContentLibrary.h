@@ -12,7 +12,7 @@
 
 namespace engine {
 
-class Scene;
+class SceneBuild;
 class Template;
 
 // The game's content folder as the engine reads it: scenes by name, object templates by name,
@@ -24,7 +24,9 @@ public:
 
     // Scenes: content/scenes/<name>.json
     bool SceneExists(const std::string& name) const;
-    bool BuildScene(const std::string& name, Scene& scene, std::string& error);
+    // A build of the scene to run a few roots at a time; none, with the reason, when the file is
+    // missing or is no scene.
+    std::unique_ptr<SceneBuild> StartSceneBuild(const std::string& name, std::string& error);
 
     // Templates: content/templates/<name>.json
     const Template* FindTemplate(const std::string& name, std::string& error);

@@ -304,36 +304,8 @@ void Builder::DiscardAll() {
 
 bool ObjectBuilder::BuildScene(World& world, ContentLibrary& library, const std::string& file,
                                const nlohmann::json& document, Scene& scene, std::string& error) {
-    if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array()) {
-        error = file + ": a scene is an object with a list of \"objects\"";
-        return false;
-    }
-    const auto loadable = document.find("loadableMoreThanOnce");
-    if (loadable != document.end() && !loadable->is_boolean()) {
-        error = file + ": loadableMoreThanOnce: expected true or false";
-        return false;
-    }
-    Builder builder(world, library, file);
-    const auto& objects = document["objects"];
-    std::vector<GameObject*> roots;
-    for (std::size_t i = 0; i < objects.size(); ++i) {
-        builder.context().PushPlace("objects[" + std::to_string(i) + "]");
-        GameObject* root = builder.Build(objects[i], nullptr, false);
-        builder.context().PopPlace();
-        if (!root) break;
-        roots.push_back(root);
-    }
-    if (roots.size() != objects.size() || !builder.BindReferences()) {
-        error = builder.error();
-        builder.DiscardAll();
-        return false;
-    }
-    for (GameObject* root : roots) {
-        root->scene_ = &scene;
-        scene.roots_.push_back(root);
-    }
-    scene.loadableMoreThanOnce_ = loadable != document.end() && loadable->get<bool>();
-    return true;
+    const auto build = SceneBuild::Start(world, library, file, document, error);
+    return build && build->BuildRoots(SIZE_MAX, error) && build->Finish(scene, error);
 }
 
 GameObject* ObjectBuilder::BuildTemplate(World& world, const Template& source, std::string& error) {
@@ -385,6 +357,82 @@ GameObject* ObjectBuilder::Clone(World& world, const GameObject& original) {
         for (const auto& field : from->type().fields)
             if (field.copy) field.copy(*from, *to, map);
     return &copy;
+}
+
+// ---- Scenes built over frames ---------------------------------------------------------------
+
+struct SceneBuild::State {
+    State(World& world, ContentLibrary& library, const std::string& file, nlohmann::json scene)
+        : builder(world, library, file), document(std::move(scene)) {}
+
+    Builder builder;
+    nlohmann::json document;
+    std::vector<GameObject*> roots;
+    bool finished = false;  // the roots belong to the scene
+};
+
+std::unique_ptr<SceneBuild> SceneBuild::Start(World& world, ContentLibrary& library, const std::string& file,
+                                              nlohmann::json document, std::string& error) {
+    if (!document.is_object() || !document.contains("objects") || !document["objects"].is_array()) {
+        error = file + ": a scene is an object with a list of \"objects\"";
+        return nullptr;
+    }
+    const auto loadable = document.find("loadableMoreThanOnce");
+    if (loadable != document.end() && !loadable->is_boolean()) {
+        error = file + ": loadableMoreThanOnce: expected true or false";
+        return nullptr;
+    }
+    return std::unique_ptr<SceneBuild>(
+        new SceneBuild(std::make_unique<State>(world, library, file, std::move(document))));
+}
+
+SceneBuild::SceneBuild(std::unique_ptr<State> state) : state_(std::move(state)) {}
+
+SceneBuild::~SceneBuild() {
+    if (!state_->finished) state_->builder.DiscardAll();
+}
+
+bool SceneBuild::BuildRoots(std::size_t count, std::string& error) {
+    const auto& objects = state_->document["objects"];
+    std::vector<GameObject*>& roots = state_->roots;
+    for (std::size_t built = 0; built < count && roots.size() < objects.size(); ++built) {
+        const std::size_t i = roots.size();
+        state_->builder.context().PushPlace("objects[" + std::to_string(i) + "]");
+        GameObject* root = state_->builder.Build(objects[i], nullptr, false);
+        state_->builder.context().PopPlace();
+        if (!root) {
+            error = state_->builder.error();
+            return false;
+        }
+        roots.push_back(root);
+    }
+    return true;
+}
+
+bool SceneBuild::allBuilt() const { return state_->roots.size() == state_->document["objects"].size(); }
+
+float SceneBuild::fraction() const {
+    const std::size_t total = state_->document["objects"].size();
+    return total == 0 ? 1.0f : static_cast<float>(state_->roots.size()) / static_cast<float>(total);
+}
+
+bool SceneBuild::Finish(Scene& scene, std::string& error) {
+    if (!allBuilt()) {
+        error = "the scene is not built yet";
+        return false;
+    }
+    if (!state_->builder.BindReferences()) {
+        error = state_->builder.error();
+        return false;
+    }
+    for (GameObject* root : state_->roots) {
+        root->scene_ = &scene;
+        scene.roots_.push_back(root);
+    }
+    const auto loadable = state_->document.find("loadableMoreThanOnce");
+    scene.loadableMoreThanOnce_ = loadable != state_->document.end() && loadable->get<bool>();
+    state_->finished = true;
+    return true;
 }
 
 }  // namespace engine

@@ -2,6 +2,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstddef>
+#include <memory>
 #include <string>
 
 namespace engine {
@@ -36,6 +38,32 @@ public:
                            const nlohmann::json& document, Scene& scene, std::string& error);
     static GameObject* BuildTemplate(World& world, const Template& source, std::string& error);
     static GameObject* Clone(World& world, const GameObject& original);
+};
+
+// A scene built a few root objects at a time, so that a large scene's load spreads over frames.
+// What it has built stays staged; unless Finish hands it to the scene, it goes with the build.
+// References are bound once every root is built, since any root may name any other.
+class SceneBuild {
+public:
+    // None, with the reason, when the document is no scene.
+    static std::unique_ptr<SceneBuild> Start(World& world, ContentLibrary& library, const std::string& file,
+                                             nlohmann::json document, std::string& error);
+    ~SceneBuild();
+    SceneBuild(const SceneBuild&) = delete;
+    SceneBuild& operator=(const SceneBuild&) = delete;
+
+    // Building: up to `count` more roots; false, with the file and place, when one does not build.
+    bool BuildRoots(std::size_t count, std::string& error);
+    bool allBuilt() const;
+    float fraction() const;  // of the roots built, 0 to 1
+    // Binds the references and hands the roots to `scene`; false, with the reason, when a
+    // reference dangles (then nothing is kept).
+    bool Finish(Scene& scene, std::string& error);
+
+private:
+    struct State;
+    explicit SceneBuild(std::unique_ptr<State> state);
+    std::unique_ptr<State> state_;
 };
 
 }  // namespace engine

@@ -66,6 +66,7 @@ public:
 private:
     friend class World;
     friend class ObjectBuilder;
+    friend class SceneBuild;
     friend class Transform;
     explicit GameObject(std::string name);
     Component* Attach(std::unique_ptr<Component> component, const ComponentType& type);

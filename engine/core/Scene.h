@@ -21,6 +21,7 @@ public:
 private:
     friend class World;
     friend class ObjectBuilder;
+    friend class SceneBuild;
     friend class GameObject;
     friend class Transform;
 

@@ -12,7 +12,8 @@ struct SceneOperation;
 // tests that have no frame loop of their own while they wait.
 class SceneSteps {
 public:
-    // A load or unload finishes within a frame or two; one that has not after this many never will.
+    // An unload finishes in a frame and a load in a few (its scene is built a few roots a frame);
+    // one that has not after this many never will.
     static constexpr int kMaxFrames = 600;
 
     // Steps frames of `frameSeconds` until the operation is done, at most kMaxFrames. Returns why it

@@ -7,6 +7,7 @@
 #include "engine/core/HookCall.h"
 #include "engine/core/Transform.h"
 #include "engine/system/Log.h"
+#include "engine/system/TraceSink.h"
 
 namespace engine {
 namespace {
@@ -15,6 +16,13 @@ World* g_current = nullptr;
 
 // Accumulated frame times drift by a few ulps; a fixed step that is due to within this runs.
 constexpr double kStepTolerance = 1e-9;
+
+// A load's progress once every object is built; the rest comes with activation.
+constexpr float kBuiltProgress = 0.9f;
+
+void TraceScene(std::string_view what, const std::string& scene) {
+    TraceSink::Write("scene", std::string(what) + " " + scene);
+}
 
 }  // namespace
 
@@ -124,7 +132,8 @@ void World::Shutdown() {
 std::shared_ptr<SceneOperation> World::LoadSceneAsync(const std::string& name) {
     auto operation = std::make_shared<SceneOperation>();
     operation->sceneName = name;
-    pendingLoads_.push_back({operation, nullptr});
+    pendingLoads_.push_back({operation, nullptr, nullptr});
+    TraceScene("load", name);
     return operation;
 }
 
@@ -168,22 +177,20 @@ void World::MarkSurvivesLoads(GameObject& object) {
 }
 
 void World::RunSceneOperations() {
-    // Loads activate in the order they were asked for; a held one holds those behind it.
+    RunLoads();
+    RunUnloads();
+}
+
+void World::RunLoads() {
+    // Loads activate in the order they were asked for; a held or unfinished one holds those
+    // behind it, and only the first builds.
     while (!pendingLoads_.empty()) {
         PendingLoad& load = pendingLoads_.front();
         // The caller may have let go of the operation; it is reported on after the load is dropped.
         const std::shared_ptr<SceneOperation> operation = load.operation;
         if (!load.scene) {
-            load.scene = std::make_unique<Scene>(operation->sceneName);
             std::string error;
-            bool built = content_->BuildScene(operation->sceneName, *load.scene, error);
-            if (built && IsLoadedAgain(*load.scene)) {
-                // A second copy of most scenes is a mistake: two ranges, two bullets a shot.
-                error = "it is loaded already, and its file does not set \"loadableMoreThanOnce\"";
-                DestroyRoots(*load.scene);
-                built = false;
-            }
-            if (!built) {
+            if (!BuildLoad(load, error)) {
                 Log::Error("scene \"" + operation->sceneName + "\" could not be loaded: " + error);
                 operation->failed = true;
                 operation->error = error;
@@ -191,20 +198,49 @@ void World::RunSceneOperations() {
                 pendingLoads_.erase(pendingLoads_.begin());
                 continue;
             }
-            operation->progress = 0.9f;
+            if (!load.scene) break;  // more roots next frame
         }
         if (!operation->allowSceneActivation) break;
-        Scene& scene = *load.scene;
-        scenes_.push_back(std::move(load.scene));
+        // Out of the queue first: an Awake may ask for another load.
+        PendingLoad ready = std::move(load);
         pendingLoads_.erase(pendingLoads_.begin());
-        scene.activated_ = true;
-        std::vector<Handle<GameObject>> changed;
-        for (GameObject* root : scene.roots_) MarkActivation(*root, true, changed);
-        RunActivationHooks(changed);
-        operation->progress = 1;
-        operation->isDone = true;
+        ActivateLoad(ready);
     }
+}
 
+bool World::BuildLoad(PendingLoad& load, std::string& error) {
+    SceneOperation& operation = *load.operation;
+    if (!load.build) load.build = content_->StartSceneBuild(operation.sceneName, error);
+    if (!load.build || !load.build->BuildRoots(kSceneRootsPerFrame, error)) return false;
+    operation.progress = kBuiltProgress * load.build->fraction();
+    if (!load.build->allBuilt()) return true;
+    auto scene = std::make_unique<Scene>(operation.sceneName);
+    if (!load.build->Finish(*scene, error)) return false;
+    load.build.reset();
+    if (IsLoadedAgain(*scene)) {
+        // A second copy of most scenes is a mistake: two ranges, two bullets a shot.
+        error = "it is loaded already, and its file does not set \"loadableMoreThanOnce\"";
+        DestroyRoots(*scene);
+        return false;
+    }
+    load.scene = std::move(scene);
+    return true;
+}
+
+void World::ActivateLoad(PendingLoad& load) {
+    const std::shared_ptr<SceneOperation>& operation = load.operation;
+    Scene& scene = *load.scene;
+    scenes_.push_back(std::move(load.scene));
+    scene.activated_ = true;
+    TraceScene("activate", scene.name());
+    std::vector<Handle<GameObject>> changed;
+    for (GameObject* root : scene.roots_) MarkActivation(*root, true, changed);
+    RunActivationHooks(changed);
+    operation->progress = 1;
+    operation->isDone = true;
+}
+
+void World::RunUnloads() {
     // Unloads asked for while these run (by OnDestroy hooks) wait for the next frame.
     std::vector<std::shared_ptr<SceneOperation>> unloads;
     unloads.swap(pendingUnloads_);
@@ -215,6 +251,7 @@ void World::RunSceneOperations() {
             operation->error = "no loaded scene named \"" + operation->sceneName + "\"";
             Log::Warning("cannot unload scene \"" + operation->sceneName + "\": it is not loaded");
         } else {
+            TraceScene("unload", scene->name());
             UnloadScene(*scene);
         }
         operation->progress = 1;

@@ -15,10 +15,12 @@
 namespace engine {
 
 class ContentLibrary;
+class SceneBuild;
 class Template;
 
-// The progress of a scene load or unload. A load is held before activation while
-// allowSceneActivation is false.
+// The progress of a scene load or unload. A load builds its scene a few root objects a frame
+// (progress rising to 0.9), then is held before activation while allowSceneActivation is false;
+// its objects get Awake and OnEnable when it activates, all in the same frame.
 struct SceneOperation {
     std::string sceneName;
     bool allowSceneActivation = true;
@@ -73,7 +75,9 @@ public:
     }
     Vector2 screenSize{1280, 720};
 
-    // Scenes
+    // Scenes. Loads and unloads run at the end of the frame; each is traced ("scene": "load X",
+    // "activate X", "unload X").
+    static constexpr std::size_t kSceneRootsPerFrame = 4;
     std::shared_ptr<SceneOperation> LoadSceneAsync(const std::string& name);
     std::shared_ptr<SceneOperation> UnloadSceneAsync(const std::string& name);
     const std::vector<std::unique_ptr<Scene>>& scenes() const { return scenes_; }
@@ -116,6 +120,11 @@ private:
     void CallEach(void (Component::*hook)(), std::string_view hookName);
     void RunDestructions();
     void RunSceneOperations();
+    void RunLoads();
+    void RunUnloads();
+    struct PendingLoad;
+    bool BuildLoad(PendingLoad& load, std::string& error);
+    void ActivateLoad(PendingLoad& load);
     bool IsLoadedAgain(const Scene& scene) const;  // a copy is loaded, and the scene is loadable once
     void DestroyRoots(Scene& scene);
     void UnloadScene(Scene& scene);
@@ -148,7 +157,8 @@ private:
     Scene* survivorScene_ = nullptr;
     struct PendingLoad {
         std::shared_ptr<SceneOperation> operation;
-        std::unique_ptr<Scene> scene;  // built, waiting for activation
+        std::unique_ptr<SceneBuild> build;  // while its roots are being built
+        std::unique_ptr<Scene> scene;       // built, waiting for activation
     };
     std::vector<PendingLoad> pendingLoads_;
     std::vector<std::shared_ptr<SceneOperation>> pendingUnloads_;

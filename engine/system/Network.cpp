@@ -2,9 +2,17 @@
 
 #include <atomic>
 
+#include "engine/system/RunState.h"
+
 namespace engine {
 namespace {
-std::atomic<NetworkReachability> g_reachability{NetworkReachability::ViaLocalAreaNetwork};
+
+constexpr NetworkReachability kDesktopReachability = NetworkReachability::ViaLocalAreaNetwork;
+std::atomic<NetworkReachability> g_reachability{kDesktopReachability};
+
+// A test or script that cut the network leaves the next run on the desktop's own.
+const RunState::Registration registered("engine::Network", [] { g_reachability.store(kDesktopReachability); });
+
 }  // namespace
 
 NetworkReachability Network::reachability() { return g_reachability.load(); }

@@ -6,15 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "app/headless/NetworkInspectables.h"
 #include "app/headless/TimeInspectables.h"
-#include "app/headless/UiEventRegistry.h"
 #include "engine/content/ComponentType.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/system/AppPaths.h"
 #include "engine/system/Log.h"
+#include "engine/system/Network.h"
+#include "engine/system/RunState.h"
 #include "sdk/attribution/Attribution.h"
 #include "support/engine/TempDir.h"
+#include "uifw/events/UiEvents.h"
+#include "uifw/popups/Popup.h"
 #include "uifw/widgets/Button.h"
 #include "uifw/widgets/Text.h"
 
@@ -32,9 +36,11 @@ public:
             .Field("visible", &RunnerProbe::visible)
             .Field("offset", &RunnerProbe::offset)
             .Field("items", &RunnerProbe::items)
-            .Method("Bump", &RunnerProbe::Bump);
+            .Method("Bump", &RunnerProbe::Bump)
+            .Method("Rename", &RunnerProbe::Rename);
     }
     void Bump() { ++bumps; }
+    void Rename(std::string name) { label = std::move(name); }
 
     float speed = 1.5f;
     std::string label = "start";
@@ -73,7 +79,7 @@ protected:
         engine::AppPaths::SetContentDirectory(content_.Path().string());
         engine::TypeRegistry::Register<RunnerProbe>();
         TimeInspectables::Register();
-        UiEventRegistry::Clear();
+        NetworkInspectables::Register();
 
         canvas_ = world_.Create("Canvas", nullptr);
         canvas_->AddComponent<uifw::Text>()->text = "Menu";
@@ -86,7 +92,16 @@ protected:
         hidden_->SetActive(false);
         world_.Create("Config", nullptr);
     }
-    void TearDown() override { UiEventRegistry::Clear(); }
+    void TearDown() override { engine::RunState::ResetAll(); }
+
+    // Answers `event` with `answer`, through the game's own broadcast.
+    void Answer(std::string event, std::function<void()> answer) {
+        uifw::UiEvents::AddAnswerer([event = std::move(event), answer = std::move(answer)](std::string_view sent) {
+            if (sent != event) return false;
+            answer();
+            return true;
+        });
+    }
 
     GameObject* AddChild(GameObject& parent, std::string name) {
         GameObject* child = world_.Create(std::move(name), nullptr);
@@ -225,13 +240,91 @@ TEST_F(ScenarioRunnerTest, PressesOnlyAnActiveButton) {
     EXPECT_EQ(probe_->bumps, 2);
 }
 
-TEST_F(ScenarioRunnerTest, SendsUiEventsToTheirHandlers) {
+TEST_F(ScenarioRunnerTest, SendsUiEventsThroughTheBroadcastAndAnswersThemAtOnce) {
     int opened = 0;
-    UiEventRegistry::Register("Open Shop", [&opened] { ++opened; });
-    UiEventRegistry::Register("Open Shop", [&opened] { opened += 10; });
-    EXPECT_EQ(Run("send \"Open Shop\""), "");
-    EXPECT_EQ(opened, 11);
-    EXPECT_EQ(Run("send \"Close Shop\""), "1: no handler for UI event \"Close Shop\"");
+    Answer("Open Shop", [&opened] { ++opened; });
+    Answer("Open Shop", [&opened] {
+        opened += 10;
+        uifw::UiEvents::Send("Shop Opened");
+    });
+    Answer("Shop Opened", [&opened] { opened += 100; });
+    EXPECT_EQ(Run("send \"Open Shop\"\nexpect ui \"Open Shop\"\nexpect ui \"Shop Opened\""), "");
+    EXPECT_EQ(opened, 111) << "every answerer, and what they sent, before the next command";
+    EXPECT_EQ(Run("send \"Close Shop\""), "1: no handler for UI event \"Close Shop\": nothing answers it");
+}
+
+TEST_F(ScenarioRunnerTest, AButtonUnderAnOpenPopupTakesNoPress) {
+    GameObject* popupObject = world_.Create("Card", nullptr);
+    GameObject* close = AddChild(*popupObject, "Close");
+    auto* closeButton = close->AddComponent<uifw::Button>();
+    closeButton->onClick.push_back({engine::Handle<GameObject>(play_), "RunnerProbe", "Bump"});
+    popupObject->AddComponent<uifw::Popup>()->Show();
+
+    EXPECT_EQ(Run("press Untitled/Canvas/Play"),
+              "1: the Button on \"Untitled/Canvas/Play\" is under the open popup \"Card\", which takes the input");
+    EXPECT_EQ(probe_->bumps, 0);
+    EXPECT_EQ(Run("press Untitled/Card/Close"), "");
+    EXPECT_EQ(probe_->bumps, 1);
+}
+
+TEST_F(ScenarioRunnerTest, CallsABindableOperationByTypeOrByPath) {
+    GameObject* second = AddChild(*canvas_, "Second");
+    auto* secondProbe = second->AddComponent<RunnerProbe>();
+    probe_->SetEnabled(false);
+    EXPECT_EQ(Run("call RunnerProbe.Bump\ncall RunnerProbe.Rename \"two\""), "");
+    EXPECT_EQ(secondProbe->bumps, 1) << "the first active one";
+    EXPECT_EQ(secondProbe->label, "two");
+    EXPECT_EQ(probe_->bumps, 0);
+
+    EXPECT_EQ(Run("call Untitled/Canvas/Play:RunnerProbe.Bump"), "") << "by path, whatever its state";
+    EXPECT_EQ(probe_->bumps, 1);
+
+    second->SetActive(false);
+    const std::vector<FailingLine> cases = {
+        {"call RunnerProbe.Bump", "1: no active RunnerProbe in the loaded scenes"},
+        {"call Nonsense.Bump", "1: no component type named \"Nonsense\""},
+        {"call Untitled/Config:RunnerProbe.Bump", "1: no RunnerProbe on \"Untitled/Config\""},
+        {"call Untitled/Nope:RunnerProbe.Bump", "1: no object at \"Untitled/Nope\""},
+        {"call Untitled/Canvas/Play:RunnerProbe.Jump", "1: RunnerProbe has no operation \"Jump\""},
+        {"call Untitled/Canvas/Play:RunnerProbe.Jump 1 2", "1: RunnerProbe has no operation \"Jump\""},
+        {"call Untitled/Canvas/Play:RunnerProbe.Bump 3", "1: RunnerProbe.Bump takes no value"},
+        {"call Untitled/Canvas/Play:RunnerProbe.Rename", "1: RunnerProbe.Rename needs a value"},
+        {"call Untitled/Canvas/Play:RunnerProbe.Rename 3", "1: RunnerProbe.Rename: "},
+        {"call Untitled/Canvas/Play:RunnerProbe.Rename \"a\" \"b\"",
+         "1: RunnerProbe.Rename takes one value at most, 2 given"},
+        {"call Bump", "parse error: expected TYPE.Operation or PATH:TYPE.Operation, got Bump"},
+        {"call RunnerProbe.", "parse error: expected TYPE.Operation"},
+        {"call :RunnerProbe.Bump", "parse error: the object path before \":\" is empty"},
+        {"call", "parse error: wrong number of arguments (call [PATH:]TYPE.Operation [VALUE...])"},
+    };
+    for (const FailingLine& c : cases) EXPECT_EQ(Run(c.line).find(c.reason), 0u) << c.line << " -> " << Run(c.line);
+    EXPECT_EQ(probe_->bumps, 1);
+    EXPECT_EQ(probe_->label, "start");
+}
+
+TEST_F(ScenarioRunnerTest, ExpectNoneLooksPastTheCursorWithoutMovingIt) {
+    Answer("note", [] { engine::Log::Info("note"); });
+    engine::Log::Info("spoken before the run");
+    EXPECT_EQ(Run("expect-none log \"spoken\"\nsend \"note\"\nexpect-none log \"note\""),
+              "3: expected no log record since the start or the last match to contain \"note\", found \"[info] note\"");
+    EXPECT_EQ(Run("send \"note\"\nexpect log \"note\"\nexpect-none log \"note\"\nsend \"note\"\n"
+                  "expect-none ui \"other\"\nexpect log \"note\"\nexpect-none log \"note\""),
+              "");
+    EXPECT_EQ(Run("expect-none nonsense \"x\"").find("parse error: unknown trace kind nonsense"), 0u);
+}
+
+TEST_F(ScenarioRunnerTest, NetworkReachabilityIsReadAndSetByName) {
+    EXPECT_EQ(Run("expect Network.reachability == \"local\"\nset Network.reachability \"none\"\n"
+                  "expect Network.reachability == \"none\"\nset Network.reachability \"carrier\""),
+              "");
+    EXPECT_EQ(engine::Network::reachability(), engine::NetworkReachability::ViaCarrierDataNetwork);
+    for (const char* line : {"set Network.reachability \"wifi\"", "set Network.reachability 1"})
+        EXPECT_NE(Run(line).find("Network.reachability takes \"none\", \"carrier\" or \"local\""), std::string::npos)
+            << line;
+    EXPECT_EQ(engine::Network::reachability(), engine::NetworkReachability::ViaCarrierDataNetwork);
+
+    engine::RunState::ResetAll();
+    EXPECT_EQ(Run("expect Network.reachability == \"local\""), "") << "a new run is on the local network again";
 }
 
 TEST_F(ScenarioRunnerTest, StepsFixedFramesForFramesWaitsAndKeys) {
@@ -264,8 +357,8 @@ TEST_F(ScenarioRunnerTest, FeedsPointerAndTouchesToTheNextFrame) {
 
 TEST_F(ScenarioRunnerTest, ATraceRecordMatchesOnceAndEarlierRecordsNever) {
     int notes = 0;
-    UiEventRegistry::Register("note", [&notes] { engine::Log::Info("note " + std::to_string(++notes)); });
-    UiEventRegistry::Register("win", [] { sdk::Attribution::TrackEvent("PVPWin3", {{"PVPWin3", "3"}}); });
+    Answer("note", [&notes] { engine::Log::Info("note " + std::to_string(++notes)); });
+    Answer("win", [] { sdk::Attribution::TrackEvent("PVPWin3", {{"PVPWin3", "3"}}); });
     engine::Log::Info("note 0 from before the run");
 
     EXPECT_EQ(Run("send \"note\"\nsend \"note\"\nexpect log \"note\"\nexpect log \"note 2\"\nexpect log \"note\""),

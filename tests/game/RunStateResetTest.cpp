@@ -8,6 +8,7 @@
 
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/Log.h"
+#include "engine/system/Network.h"
 #include "engine/system/RunState.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelAsset.h"
@@ -121,6 +122,8 @@ const StoreCase kStores[] = {
      [] { return !TutorialManager::Instance; }},
     {"UiCtrl::MenuStateCtrl", [] { UiCtrl::MenuStateCtrl::Instance = &Unplaced<UiCtrl::MenuStateCtrl>(); },
      [] { return !UiCtrl::MenuStateCtrl::Instance; }},
+    {"engine::Network", [] { engine::Network::SetReachability(engine::NetworkReachability::NotReachable); },
+     [] { return engine::Network::reachability() == engine::NetworkReachability::ViaLocalAreaNetwork; }},
 };
 
 // A run that used the stores, then the next run with a store of its own.

@@ -9,6 +9,16 @@
 namespace uifw {
 namespace {
 
+struct EventWatchers {
+    WatcherList<std::string_view> sent;
+    WatcherList<std::string_view> unanswered;
+};
+
+EventWatchers& Watchers() {
+    static EventWatchers watchers;
+    return watchers;
+}
+
 // The world's queue of events waiting for their answer.
 class UiEventQueue : public engine::WorldSystem {
 public:
@@ -33,7 +43,9 @@ void UiEventQueue::Answer() {
     // By index: answering may send more events, which join the end of the queue.
     for (std::size_t i = 0; i < pending_.size(); ++i) {
         const std::string event = pending_[i];
-        if (!AnswerOne(event)) engine::Log::Info("UI event \"" + event + "\": nothing answers it");
+        if (AnswerOne(event)) continue;
+        engine::Log::Info("UI event \"" + event + "\": nothing answers it");
+        Watchers().unanswered.Notify(event);
     }
     pending_.clear();
     answering_ = false;
@@ -49,15 +61,10 @@ bool UiEventQueue::AnswerOne(std::string_view event) {
 
 UiEventQueue& Queue() { return engine::World::Current().Get<UiEventQueue>(); }
 
-WatcherList<std::string_view>& Watchers() {
-    static WatcherList<std::string_view> watchers;
-    return watchers;
-}
-
 }  // namespace
 
 void UiEvents::Send(std::string event) {
-    Watchers().Notify(event);
+    Watchers().sent.Notify(event);
     if (!engine::World::HasCurrent()) {
         engine::Log::Warning("UI event \"" + event + "\" sent with no world running");
         return;
@@ -81,9 +88,15 @@ void UiEvents::RemoveAnswerer(int id) {
 }
 
 int UiEvents::AddWatcher(std::function<void(std::string_view event)> watcher) {
-    return Watchers().Add(std::move(watcher));
+    return Watchers().sent.Add(std::move(watcher));
 }
 
-void UiEvents::RemoveWatcher(int id) { Watchers().Remove(id); }
+void UiEvents::RemoveWatcher(int id) { Watchers().sent.Remove(id); }
+
+int UiEvents::AddUnansweredWatcher(std::function<void(std::string_view event)> watcher) {
+    return Watchers().unanswered.Add(std::move(watcher));
+}
+
+void UiEvents::RemoveUnansweredWatcher(int id) { Watchers().unanswered.Remove(id); }
 
 }  // namespace uifw

@@ -24,9 +24,12 @@ public:
     static int AddAnswerer(Answerer answerer);
     static void RemoveAnswerer(int id);
 
-    // Watching: every event by name, as it is sent (traces).
+    // Watching: every event by name, as it is sent (traces), and every event that nothing
+    // answered, once its turn has passed (the runner's `send` fails on one).
     static int AddWatcher(std::function<void(std::string_view event)> watcher);
     static void RemoveWatcher(int id);
+    static int AddUnansweredWatcher(std::function<void(std::string_view event)> watcher);
+    static void RemoveUnansweredWatcher(int id);
 };
 
 }  // namespace uifw
