@@ -68,6 +68,20 @@ void RoomManager::RegisterInspectables() {
                                 [](engine::Inspector::Indices) -> std::optional<engine::InspectValue> {
                                     return CurrentWindDirection();
                                 });
+    // Scripts enter a room by its id to reach the room's scenes before room entry exists.
+    engine::Inspector::RegisterLookup(
+        "RoomManager.CurrentRoomSetting.id",
+        [](engine::Inspector::Indices) -> engine::Inspector::Result {
+            if (!CurrentRoomSetting) return {std::nullopt, "no room is entered"};
+            return {CurrentRoomSetting->id, {}};
+        },
+        [](engine::Inspector::Indices, const engine::InspectValue& value) -> std::string {
+            const std::optional<int> id = engine::InspectAsInt(value);
+            if (!id) return "RoomManager.CurrentRoomSetting.id takes a whole number";
+            if (!CurrentRoomSetting) CurrentRoomSetting.emplace();
+            CurrentRoomSetting->id = *id;
+            return {};
+        });
 }
 
 void RoomManager::DrawPointerDirection() { currentPointerDirection = engine::Random::Range(0.0f, 360.0f); }
