@@ -120,27 +120,33 @@ std::string ScenarioRunner::Execute(const script::Key& command) {
 
 // ---- UI ----------------------------------------------------------------------------------------
 
-std::string ScenarioRunner::Execute(const script::Press& command) {
+namespace {
+
+// A press or flip as a finger would make it: the widget must be there, not under an open popup
+// that takes the input, and willing (`use` is false for one inactive, disabled or locked).
+template <class Widget>
+std::string UseWidget(engine::World& world, const std::string& path, std::string_view kind, bool (*use)(Widget&)) {
     std::string error;
-    const engine::GameObject* object = ObjectPaths::Find(world_, command.path, error);
+    const engine::GameObject* object = ObjectPaths::Find(world, path, error);
     if (!object) return error;
-    auto* button = object->GetComponent<uifw::Button>();
-    if (!button) return "no Button on \"" + command.path + "\"";
+    auto* widget = object->GetComponent<Widget>();
+    if (!widget) return "no " + std::string(kind) + " on \"" + path + "\"";
     if (!uifw::PopupStack::ReachesInput(*object))
-        return "the Button on \"" + command.path + "\" is under the open popup \"" +
+        return "the " + std::string(kind) + " on \"" + path + "\" is under the open popup \"" +
                uifw::PopupStack::Top()->popupName() + "\", which takes the input";
-    if (!button->Press()) return "the Button on \"" + command.path + "\" is inactive, disabled or not interactable";
+    if (!use(*widget))
+        return "the " + std::string(kind) + " on \"" + path + "\" is inactive, disabled or not interactable";
     return {};
 }
 
+}  // namespace
+
+std::string ScenarioRunner::Execute(const script::Press& command) {
+    return UseWidget<uifw::Button>(world_, command.path, "Button", [](uifw::Button& button) { return button.Press(); });
+}
+
 std::string ScenarioRunner::Execute(const script::Toggle& command) {
-    std::string error;
-    const engine::GameObject* object = ObjectPaths::Find(world_, command.path, error);
-    if (!object) return error;
-    auto* toggle = object->GetComponent<uifw::Toggle>();
-    if (!toggle) return "no Toggle on \"" + command.path + "\"";
-    if (!toggle->Flip()) return "the Toggle on \"" + command.path + "\" is inactive, disabled or not interactable";
-    return {};
+    return UseWidget<uifw::Toggle>(world_, command.path, "Toggle", [](uifw::Toggle& toggle) { return toggle.Flip(); });
 }
 
 std::string ScenarioRunner::Execute(const script::Send& command) {

@@ -21,6 +21,7 @@
 #include "uifw/popups/Popup.h"
 #include "uifw/widgets/Button.h"
 #include "uifw/widgets/Text.h"
+#include "uifw/widgets/Toggle.h"
 
 namespace {
 
@@ -253,7 +254,8 @@ TEST_F(ScenarioRunnerTest, SendsUiEventsThroughTheBroadcastAndAnswersThemAtOnce)
     EXPECT_EQ(Run("send \"Close Shop\""), "1: no handler for UI event \"Close Shop\": nothing answers it");
 }
 
-TEST_F(ScenarioRunnerTest, AButtonUnderAnOpenPopupTakesNoPress) {
+TEST_F(ScenarioRunnerTest, AWidgetUnderAnOpenPopupTakesNoPressOrFlip) {
+    auto* sound = AddChild(*canvas_, "Sound")->AddComponent<uifw::Toggle>();
     GameObject* popupObject = world_.Create("Card", nullptr);
     GameObject* close = AddChild(*popupObject, "Close");
     auto* closeButton = close->AddComponent<uifw::Button>();
@@ -263,6 +265,9 @@ TEST_F(ScenarioRunnerTest, AButtonUnderAnOpenPopupTakesNoPress) {
     EXPECT_EQ(Run("press Untitled/Canvas/Play"),
               "1: the Button on \"Untitled/Canvas/Play\" is under the open popup \"Card\", which takes the input");
     EXPECT_EQ(probe_->bumps, 0);
+    EXPECT_EQ(Run("toggle Untitled/Canvas/Sound"),
+              "1: the Toggle on \"Untitled/Canvas/Sound\" is under the open popup \"Card\", which takes the input");
+    EXPECT_FALSE(sound->isOn()) << "a blocked flip changes nothing";
     EXPECT_EQ(Run("press Untitled/Card/Close"), "");
     EXPECT_EQ(probe_->bumps, 1);
 }
