@@ -1,7 +1,6 @@
 #include <gtest/gtest.h>
 
-#include <SDL_events.h>
-
+#include "SdlEvents.h"
 #include "app/render/UiLayout.h"
 #include "app/window/InputRouter.h"
 #include "app/window/UiPointer.h"
@@ -31,26 +30,11 @@ protected:
         ASSERT_TRUE(carousel && bar);
     }
 
-    void Key(Uint32 type) {
-        SDL_Event event{};
-        event.type = type;
-        event.key.keysym.sym = SDLK_ESCAPE;
-        router.Handle(event, {1, 1}, world_->screenSize);
-    }
+    void Key(Uint32 type) { router.Handle(SdlEvents::Key(type, SDLK_ESCAPE), {1, 1}, world_->screenSize); }
     // At pixels from the bottom left, as the router hands them on.
     void Mouse(Uint32 type, engine::Vector2 at) {
-        SDL_Event event{};
-        event.type = type;
         const int x = static_cast<int>(at.x), yFromTop = static_cast<int>(world_->screenSize.y - at.y);
-        if (type == SDL_MOUSEMOTION) {
-            event.motion.x = x;
-            event.motion.y = yFromTop;
-        } else {
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.x = x;
-            event.button.y = yFromTop;
-        }
-        router.Handle(event, {1, 1}, world_->screenSize);
+        router.Handle(SdlEvents::Mouse(type, x, yFromTop), {1, 1}, world_->screenSize);
     }
     engine::Vector2 CentreOf(const std::string& path) {
         for (const UiElement& element : UiLayout::Collect(world_->screenSize))
