@@ -1,5 +1,6 @@
 // The game's own hot paths: a profile setter (compare with the bare upsert of StoreBench in
-// the same run), loading the range, and one frame of the range with many patrolling targets.
+// the same run), loading the range, one frame of the range with many patrolling targets, and
+// one frame of the main menu while a popup grows in.
 #include <benchmark/benchmark.h>
 
 #include <cstdlib>
@@ -13,11 +14,15 @@
 #include "engine/system/AppPaths.h"
 #include "engine/system/Log.h"
 #include "engine/system/RunState.h"
+#include "game/GameStartup.h"
 #include "game/GameTypes.h"
 #include "game/data/GameData.h"
 #include "game/shooting/TargetConfig.h"
 #include "game/shooting/ballistics/BulletDemo.h"
 #include "game/shooting/bullet/BulletMoveTarget.h"
+#include "game/ui/PopupHub.h"
+#include "uifw/popups/Popup.h"
+#include "uifw/popups/PopupStack.h"
 
 namespace {
 
@@ -101,5 +106,44 @@ void BM_RangeFrameWithBulletInFlight(benchmark::State& state) {
     if (!engine::FindObjectOfType<BulletMoveTarget>()) state.SkipWithError("the bullet landed during the benchmark");
 }
 BENCHMARK(BM_RangeFrameWithBulletInFlight)->Unit(benchmark::kMicrosecond);
+
+// The main menu's home page with the tool tip on its way in: its scale and opacity change every
+// frame, over the menu's counters, carousel and navigation.
+void BM_MenuFrameWithPopupOpening(benchmark::State& state) {
+    SetUpGame();
+    BenchFile file("menu");
+    engine::Prefs::Use(engine::KeyValueStore::Open(file.Path()));
+    engine::RunState::ResetAll();
+    engine::World world;
+    std::string error;
+    if (!StartGame(world, error)) {
+        state.SkipWithError(error.c_str());
+        return;
+    }
+    for (int i = 0; i < 10; ++i) world.Step(1.0f / 60.0f);
+    // A fresh profile opens a tutorial card first: put it away, as the player does.
+    while (uifw::Popup* top = uifw::PopupStack::Top()) {
+        top->Hide();
+        for (int i = 0; i < 30; ++i) world.Step(1.0f / 60.0f);
+    }
+    engine::FindObjectOfType<PopupHub>()->OpenToolTip("Ready");
+    uifw::Popup* tip = uifw::PopupStack::Top();
+    if (!tip) {
+        state.SkipWithError("the tool tip did not open");
+        return;
+    }
+    tip->transition.showDuration = 1e6f;  // it stays on its way in for as long as the benchmark runs
+    tip->autoHideAfter = 0;
+    for (int i = 0; i < 10; ++i) world.Step(1.0f / 60.0f);
+
+    const long long before = AllocationCount();
+    for (auto _ : state) world.Step(1.0f / 60.0f);
+    state.counters["allocations_per_frame"] =
+        benchmark::Counter(static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations()));
+    if (!tip->isShown()) state.SkipWithError("the tool tip went during the benchmark");
+    world.Shutdown();
+    engine::Prefs::Close();
+}
+BENCHMARK(BM_MenuFrameWithPopupOpening)->Unit(benchmark::kMicrosecond);
 
 }  // namespace

@@ -1,8 +1,11 @@
 #!/usr/bin/env bash
-# Measures the windowed game on the range under a virtual X server with Mesa's software
-# renderer, at 1280x720: the frame time (median and 99th percentile over 600 frames) without
-# and with the scope open, the time from start to the first frame on the screen, and the
-# resident memory after a minute of play (aiming and shooting). Frames are not held to the
+# Measures the windowed game under a virtual X server with Mesa's software renderer, at
+# 1280x720. On the range: the frame time (median and 99th percentile over 600 frames) without
+# and with the scope open, and the resident memory after a minute of play (aiming and shooting).
+# On the main menu: the frame time over 600 frames from a popup's opening (the tool tip, which
+# grows in and shows for about two of the ten seconds), the time from start to the first menu
+# frame on the screen, and the resident memory after a minute of going through the pages and
+# opening popups. Frames are not held to the
 # display (no vsync), so the figures are what a frame costs. Each figure is set beside the same
 # measure of a bare window (the game's window and context, only cleared and swapped), taken in
 # the same run, because a shared machine's absolute times say little.
@@ -46,6 +49,7 @@ run() {
 
 # A script starts on the menu, as headless: each closes the tutorial and takes the training card.
 enter_range='key Escape\npress "Main Menu/Canvas/Home/Modes/Content/Training"\nframes 3\n'
+printf "$enter_range" >"$work/range.txt"
 printf "$enter_range"'pointer down 640 360\nwait 1.5\nexpect "Range/arms_sniper_01 :BoltActionSniperRifle.isLookingScope" == true\n' \
   >"$work/scope.txt"
 # A minute of play: aim, hold, fire, watch the bullet, again.
@@ -54,6 +58,18 @@ printf "$enter_range"'pointer down 640 360\nwait 1.5\nexpect "Range/arms_sniper_
   for _ in $(seq 7); do printf 'pointer down 640 360\nwait 1.5\npointer up 640 360\nwait 7\n'; done
   printf 'wait 1.5\n'
 } >"$work/minute.txt"
+# On the menu: the tutorial put away, then the tool tip opens as the measured frames begin.
+close_tutorial='key Escape\nwait 0.5\n'
+open_tip='call PopupHub.OpenToolTip "Ready"\n'
+printf "$close_tutorial$open_tip" >"$work/menu.txt"
+# A minute on the menu: each page in turn and a tool tip, again.
+{
+  printf "$close_tutorial"
+  for _ in $(seq 6); do
+    for page in Profile Arsenal Store Home; do printf 'press "Main Menu/Canvas/TabBar/%s Tab"\nwait 2\n' "$page"; done
+    printf "$open_tip"'wait 2.5\n'
+  done
+} >"$work/menu-minute.txt"
 
 # percentiles LOG: the median and 99th percentile of a log's frame times
 percentiles() {
@@ -68,26 +84,40 @@ percentile() {
     awk -v p="$2" '{ v[NR] = $1 } END { i = int(NR * p + 0.999); if (i < 1) i = 1; print v[i] }'
 }
 
+bare_started=$(date +%s%3N)
 "$build/bench/sniper_bare_window" --frames 600 --width 1280 --height 720 --frame-log "$work/bare.log" \
   >"$work/bare.out" 2>&1 || { echo "the bare window failed:" >&2; cat "$work/bare.out" >&2; exit 1; }
 bare_rss=$(awk '$1 == "rss_kb" { print $2 }' "$work/bare.log")
+bare_first=$(( $(awk '$1 == "first_frame_unix_ms" { print $2 }' "$work/bare.log") - bare_started ))
 
-started=$(run plain --frames 600)
-first=$(awk '$1 == "first_frame_unix_ms" { print $2 }' "$work/plain.log")
+run plain --script "$work/range.txt" --frames 600 >/dev/null
 run scope --script "$work/scope.txt" --frames 600 >/dev/null
 run minute --script "$work/minute.txt" --frames 1 >/dev/null
 rss=$(awk '$1 == "rss_kb" { print $2 }' "$work/minute.log")
+started=$(run menu --script "$work/menu.txt" --frames 600)
+menu_first=$(( $(awk '$1 == "first_frame_unix_ms" { print $2 }' "$work/menu.log") - started ))
+run menu-minute --script "$work/menu-minute.txt" --frames 1 >/dev/null
+menu_rss=$(awk '$1 == "rss_kb" { print $2 }' "$work/menu-minute.log")
 
-echo "The range at 1280x720, software renderer ($(grep -o 'OpenGL .*' "$work/plain.out" | head -1 | cut -c1-90)):"
+echo "At 1280x720, software renderer ($(grep -o 'OpenGL .*' "$work/plain.out" | head -1 | cut -c1-90))."
+echo "The range:"
 echo "  frame time, scope closed: $(percentiles "$work/plain.log")"
 echo "  frame time, scope open:   $(percentiles "$work/scope.log")"
-echo "  start to first frame:     $((first - started)) ms"
 echo "  resident memory after a minute of play: $((rss / 1024)) MB"
+echo "The main menu:"
+echo "  frame time, a popup opening: $(percentiles "$work/menu.log")"
+echo "  start to the first menu frame: $menu_first ms"
+echo "  resident memory after a minute on the menu: $((menu_rss / 1024)) MB"
 echo "The bare window (same window and context, cleared and swapped), same run:"
 echo "  frame time:               $(percentiles "$work/bare.log")"
+echo "  start to the first frame: $bare_first ms"
 echo "  resident memory:          $((bare_rss / 1024)) MB"
 echo "Ratios to the bare window:"
 echo "  median frame, scope closed / bare: $(ratio "$(percentile "$work/plain.log" 0.5)" "$(percentile "$work/bare.log" 0.5)")"
 echo "  p99 frame, scope closed / bare:    $(ratio "$(percentile "$work/plain.log" 0.99)" "$(percentile "$work/bare.log" 0.99)")"
 echo "  p99 frame, scope open / bare:      $(ratio "$(percentile "$work/scope.log" 0.99)" "$(percentile "$work/bare.log" 0.99)")"
-echo "  resident memory above the bare window: $(((rss - bare_rss) / 1024)) MB"
+echo "  median frame, menu with a popup opening / bare: $(ratio "$(percentile "$work/menu.log" 0.5)" "$(percentile "$work/bare.log" 0.5)")"
+echo "  p99 frame, menu with a popup opening / bare:    $(ratio "$(percentile "$work/menu.log" 0.99)" "$(percentile "$work/bare.log" 0.99)")"
+echo "  start to the first menu frame / bare:           $(ratio "$menu_first" "$bare_first")"
+echo "  resident memory, range minute / bare: $(ratio "$rss" "$bare_rss") ($(((rss - bare_rss) / 1024)) MB above)"
+echo "  resident memory, menu minute / bare:  $(ratio "$menu_rss" "$bare_rss") ($(((menu_rss - bare_rss) / 1024)) MB above)"

@@ -1,5 +1,5 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds, and starts the game in a window on the range.
+# Installs what is missing, builds, and starts the game in a window on the main menu.
 # Without a display it says so and runs the headless demo instead.
 set -euo pipefail
 cd "$(dirname "$0")/.."

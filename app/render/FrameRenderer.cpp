@@ -7,6 +7,7 @@
 #include "app/render/ScopeSight.h"
 #include "app/render/UiLayout.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/render/Camera.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/Log.h"
@@ -47,6 +48,8 @@ void FrameRenderer::Draw(engine::Vector2 screenSize, const engine::GameObject* p
     gl::Viewport(0, 0, static_cast<GLsizei>(screenSize.x), static_cast<GLsizei>(screenSize.y));
     flat_.BeginScreen(screenSize.x, screenSize.y);
     ui_.Draw(UiLayout::Collect(screenSize), uifw::RectTransform::ScaleFor(screenSize), pressed);
+    loading_.Update(engine::World::Current().IsLoadingScene(), engine::Time::unscaledTime());
+    loading_.Draw(flat_, text_, screenSize);
     saveWarning_.Update(engine::Prefs::Store().WritesFailing(), engine::Time::unscaledTime());
     saveWarning_.Draw(flat_, text_, screenSize);
     text_.EndFrame();

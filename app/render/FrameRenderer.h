@@ -4,6 +4,7 @@
 
 #include "app/render/FlatPainter.h"
 #include "app/render/GlApi.h"
+#include "app/render/LoadingIndicator.h"
 #include "app/render/PngImage.h"
 #include "app/render/SaveWarning.h"
 #include "app/render/ScopeOverlay.h"
@@ -18,7 +19,8 @@ class GameObject;
 }
 
 // One frame of the game on the screen: the world from the screen cameras, the scope while it
-// is open, the UI on top, and the warning when progress cannot be saved.
+// is open, the UI on top, the loading indicator while a scene loads, and the warning when
+// progress cannot be saved.
 class FrameRenderer {
 public:
     FrameRenderer();
@@ -45,5 +47,6 @@ private:
     WorldRenderer world_;
     ScopeOverlay scope_;
     UiRenderer ui_;
+    LoadingIndicator loading_;
     SaveWarning saveWarning_;
 };

@@ -1,12 +1,15 @@
 #include "app/render/UiLayout.h"
 
 #include <algorithm>
+#include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "uifw/RectTransform.h"
+#include "uifw/popups/Popup.h"
+#include "uifw/views/View.h"
 #include "uifw/widgets/ScrollList.h"
 
 namespace {
@@ -17,6 +20,14 @@ engine::Rect Intersection(engine::Rect a, engine::Rect b) {
     return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
 }
 
+// The opacity an object's own popup or view gives it and what lies below it.
+float OwnAlpha(const engine::GameObject& object) {
+    float alpha = 1;
+    if (const auto* popup = object.GetComponent<uifw::Popup>(); popup && popup->enabled()) alpha *= popup->alpha();
+    if (const auto* view = object.GetComponent<uifw::View>(); view && view->enabled()) alpha *= view->alpha();
+    return alpha;
+}
+
 }  // namespace
 
 std::vector<UiElement> UiLayout::Collect(engine::Vector2 screenSize) {
@@ -25,21 +36,31 @@ std::vector<UiElement> UiLayout::Collect(engine::Vector2 screenSize) {
     const float scale = uifw::RectTransform::ScaleFor(screenSize);
     for (const auto& scene : engine::World::Current().scenes()) {
         if (!scene->isLoaded()) continue;
-        for (engine::GameObject* root : scene->rootObjects()) CollectBelow(*root, screen, std::nullopt, scale, elements);
+        for (engine::GameObject* root : scene->rootObjects()) CollectBelow(*root, screen, {}, scale, elements);
     }
     return elements;
 }
 
-void UiLayout::CollectBelow(engine::GameObject& object, engine::Rect parentRect, std::optional<engine::Rect> clip,
-                            float scale, std::vector<UiElement>& out) {
+void UiLayout::CollectBelow(engine::GameObject& object, engine::Rect parentRect, Inherited inherited, float uiScale,
+                            std::vector<UiElement>& out) {
     if (!object.activeInHierarchy()) return;
+    inherited.alpha *= OwnAlpha(object);
     engine::Rect rect = parentRect;
     if (const auto* placement = object.GetComponent<uifw::RectTransform>(); placement) {
-        rect = placement->RectIn(parentRect, scale);
-        out.push_back({&object, rect, object.transform().eulerAngles().z, clip});
+        rect = placement->RectIn(parentRect, uiScale);
+        // The transform's scale works about the pivot: the pivot stays where the layout put it.
+        const engine::Vector3 own = object.transform().localScale();
+        const engine::Vector2 scale{std::abs(own.x), std::abs(own.y)};
+        const engine::Vector2 pivot{rect.x + rect.width * placement->pivot.x, rect.y + rect.height * placement->pivot.y};
+        inherited.origin = {inherited.origin.x + pivot.x * inherited.factor.x * (1 - scale.x),
+                            inherited.origin.y + pivot.y * inherited.factor.y * (1 - scale.y)};
+        inherited.factor = {inherited.factor.x * scale.x, inherited.factor.y * scale.y};
+        const engine::Rect shown{inherited.origin.x + rect.x * inherited.factor.x, inherited.origin.y + rect.y * inherited.factor.y,
+                                 rect.width * inherited.factor.x, rect.height * inherited.factor.y};
+        out.push_back({&object, shown, object.transform().eulerAngles().z, inherited.clip, inherited.factor, inherited.alpha});
         if (const auto* list = object.GetComponent<uifw::ScrollList>(); list && list->enabled())
-            clip = clip ? Intersection(*clip, rect) : rect;
+            inherited.clip = inherited.clip ? Intersection(*inherited.clip, shown) : shown;
     }
     for (engine::Transform* child : object.transform().children())
-        CollectBelow(child->gameObject(), rect, clip, scale, out);
+        CollectBelow(child->gameObject(), rect, inherited, uiScale, out);
 }

@@ -15,13 +15,16 @@ struct UiElement {
     engine::Rect rect;  // screen pixels, origin bottom left
     float degrees;      // turned anticlockwise about the rectangle's centre
     std::optional<engine::Rect> clip{};  // the part of the screen it may show in (a scroll list's viewport)
+    engine::Vector2 scale{1, 1};  // its transform's scale with its ancestors', which its text follows
+    float alpha = 1;              // opacity of the popups and views it lies in, multiplied
     bool Shows(engine::Vector2 point) const { return rect.Contains(point) && (!clip || clip->Contains(point)); }
 };
 
 // The UI of the loaded scenes on a screen of `screenSize` pixels, in drawing order: scenes in
 // load order, each in hierarchy order (a parent before its children, siblings in order), so
 // the last element that shows a point is the one on top there. What lies below a scroll list
-// is clipped to the list's rectangle.
+// is clipped to the list's rectangle. A transform's scale grows or shrinks the element about its
+// pivot, with all below it; a popup or view fades what it holds as it shows and hides.
 class UiLayout {
 public:
     static std::vector<UiElement> Collect(engine::Vector2 screenSize);
@@ -34,6 +37,14 @@ public:
     }
 
 private:
-    static void CollectBelow(engine::GameObject& object, engine::Rect parentRect, std::optional<engine::Rect> clip,
-                             float scale, std::vector<UiElement>& out);
+    // What an element takes from its ancestors: where their scales put its laid-out rectangle
+    // (origin + point * factor), its clip and its opacity.
+    struct Inherited {
+        engine::Vector2 origin{0, 0};
+        engine::Vector2 factor{1, 1};
+        std::optional<engine::Rect> clip{};
+        float alpha = 1;
+    };
+    static void CollectBelow(engine::GameObject& object, engine::Rect parentRect, Inherited inherited, float uiScale,
+                             std::vector<UiElement>& out);
 };

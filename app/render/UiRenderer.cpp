@@ -68,6 +68,8 @@ void UiRenderer::Draw(const std::vector<UiElement>& elements, float scale, const
         const engine::GameObject& object = *element.object;
         Clip(element.clip);
         dimmed_ = IsDimmed(object);
+        alpha_ = element.alpha;
+        if (alpha_ <= 0) continue;
         const auto* image = Enabled<uifw::Image>(object);
         if (image) DrawImage(*image, element);
         if (const auto* bar = Enabled<uifw::ProgressBar>(object)) DrawProgressBar(*bar, element, image != nullptr);
@@ -79,6 +81,7 @@ void UiRenderer::Draw(const std::vector<UiElement>& elements, float scale, const
     }
     Clip(std::nullopt);
     dimmed_ = false;
+    alpha_ = 1;
 }
 
 void UiRenderer::Clip(const std::optional<Rect>& clip) {
@@ -98,6 +101,7 @@ void UiRenderer::Clip(const std::optional<Rect>& clip) {
 }
 
 Color UiRenderer::Shade(Color color) const {
+    color.a *= alpha_;
     if (!dimmed_) return color;
     const float grey = (color.r + color.g + color.b) / 3;
     const auto toward = [grey](float channel) { return grey + (channel - grey) * kDimmedSaturation; };
@@ -150,23 +154,27 @@ void UiRenderer::DrawToggle(const uifw::Toggle& toggle, const UiElement& element
 
 void UiRenderer::DrawButtonFace(const UiElement& element, bool hasImage, bool pressed) {
     if (!hasImage) flat_.Screen(element.rect, {.color = Shade(kPanel)}, element.degrees);
-    if (pressed) flat_.Screen(element.rect, {.color = kPressedShade}, element.degrees);
+    if (pressed) flat_.Screen(element.rect, {.color = Shade(kPressedShade)}, element.degrees);
 }
 
 void UiRenderer::DrawText(const uifw::Text& text, const UiElement& element, float scale) {
     if (text.color.a <= 0) return;
+    // Set at the element's own size and drawn scaled, so that a popup growing in does not set
+    // its text anew on every frame.
+    const engine::Vector2 grown = element.scale;
+    if (grown.x <= 0 || grown.y <= 0) return;
     const Rect& rect = element.rect;
-    const int wrapWidth = text.wrap ? std::max(1, static_cast<int>(rect.width)) : 0;
+    const int wrapWidth = text.wrap ? std::max(1, static_cast<int>(std::lround(rect.width / grown.x))) : 0;
     const Texture* picture = text_.Render(text.text, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)),
                                           LinesOf(text.alignment), wrapWidth);
     if (!picture) return;
-    const auto width = static_cast<float>(picture->width()), height = static_cast<float>(picture->height());
+    const float width = static_cast<float>(picture->width()) * grown.x, height = static_cast<float>(picture->height()) * grown.y;
     Rect placed = uifw::TextLayout::Place(rect, {width, height}, text.alignment);
     placed.x = std::round(placed.x);
     placed.y = std::round(placed.y);
     // A soft shadow keeps the text legible over the bright sky and the dark scope alike.
     const Color color = Shade(text.color);
-    const float offset = std::max(1.0f, 1.5f * scale);
+    const float offset = std::max(1.0f, 1.5f * scale * grown.y);
     FlatStyle style{.shape = FlatStyle::Shape::Textured, .color = {0, 0, 0, kShadow.a * color.a},
                     .texture = picture, .uv = {0, 1, 1, -1}};
     flat_.Screen({placed.x + offset, placed.y - offset, width, height}, style, element.degrees);

@@ -23,7 +23,8 @@ class TextRenderer;
 // Draws the screen's UI elements over the world, each with the widgets on its object: its
 // image, progress bar, slider, scroll bar, toggle and button face, then its text, placed in
 // its rectangle by its alignment. Elements in a scroll list are clipped to the list; a button
-// or toggle that is not interactable is drawn faint and grey, with all it holds.
+// or toggle that is not interactable is drawn faint and grey, with all it holds. Everything is
+// drawn at its element's opacity, and text at its element's scale.
 class UiRenderer {
 public:
     UiRenderer(FlatPainter& flat, TextRenderer& text, SpriteLibrary& sprites);
@@ -33,7 +34,7 @@ public:
 
 private:
     void Clip(const std::optional<engine::Rect>& clip);
-    engine::Color Shade(engine::Color color) const;  // dimmed when the element is
+    engine::Color Shade(engine::Color color) const;  // dimmed when the element is, and at its opacity
     void Fill(engine::Rect rect, engine::Color color);
     void DrawImage(const uifw::Image& image, const UiElement& element);
     void DrawProgressBar(const uifw::ProgressBar& bar, const UiElement& element, bool hasImage);
@@ -48,4 +49,5 @@ private:
     SpriteLibrary& sprites_;
     std::optional<engine::Rect> clip_;  // the scissor rectangle in force
     bool dimmed_ = false;               // the element being drawn is
+    float alpha_ = 1;                   // the element being drawn's opacity
 };

@@ -3,6 +3,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/input/Input.h"
+#include "uifw/widgets/ScrollList.h"
 #include "uifw/widgets/Scrollbar.h"
 
 namespace UiCtrl {
@@ -12,6 +13,15 @@ namespace {
 float Lerp(float from, float to, float t) { return from + (to - from) * t; }
 
 bool PointerHeld() { return engine::Input::GetMouseButton(0) || engine::Input::touchCount() > 0; }
+
+// Whether the scroll list whose content `pages` is, is being dragged: a drag that the UI takes
+// for itself never reaches the game's pointer.
+bool ListDragged(const engine::GameObject& pages) {
+    for (const engine::Transform* at = pages.transform().parent(); at; at = at->parent())
+        if (const auto* list = at->gameObject().GetComponent<uifw::ScrollList>(); list && list->content.Get() == &pages)
+            return list->dragging();
+    return false;
+}
 
 }  // namespace
 
@@ -36,7 +46,7 @@ void SwipeMenu::Update() {
     RebuildCentres();
     uifw::Scrollbar* bar = scrollbar ? scrollbar.Get()->GetComponent<uifw::Scrollbar>() : nullptr;
     if (!bar) return;
-    const bool held = PointerHeld();
+    const bool held = PointerHeld() || ListDragged(gameObject());
     if (held) scroll_pos = bar->value();
     const int page = PageAt(pos, scroll_pos);
     if (page < 0) return;

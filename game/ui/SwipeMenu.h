@@ -15,7 +15,8 @@ namespace UiCtrl {
 
 // Turns a horizontal scroll list into a paged carousel: on release the bar eases to the page
 // nearest to where the finger left it, and the centred page grows while the others shrink.
-// Sits on the list's content object, whose children are the pages.
+// Sits on the list's content object, whose children are the pages. The finger is down while the
+// game's pointer or a touch is held, or while the list is dragged.
 class SwipeMenu : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "SwipeMenu";

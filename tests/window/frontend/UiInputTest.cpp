@@ -3,6 +3,7 @@
 #include <SDL_events.h>
 #include <SDL_touch.h>
 
+#include "SdlEvents.h"
 #include "app/render/UiLayout.h"
 #include "app/window/InputRouter.h"
 #include "app/window/UiPointer.h"
@@ -55,28 +56,9 @@ protected:
 
     // SDL's window points are the drawable's pixels here; y counts down from the top.
     InputRouter::Request Send(SDL_Event event) { return router.Handle(event, {1, 1}, kScreen); }
-    void Mouse(Uint32 type, int x, int yFromTop, Uint32 which = 0) {
-        SDL_Event event{};
-        event.type = type;
-        if (type == SDL_MOUSEMOTION) {
-            event.motion.which = which;
-            event.motion.x = x;
-            event.motion.y = yFromTop;
-        } else {
-            event.button.which = which;
-            event.button.button = SDL_BUTTON_LEFT;
-            event.button.x = x;
-            event.button.y = yFromTop;
-        }
-        Send(event);
-    }
+    void Mouse(Uint32 type, int x, int yFromTop, Uint32 which = 0) { Send(SdlEvents::Mouse(type, x, yFromTop, which)); }
     InputRouter::Request KeyEvent(Uint32 type, SDL_Keycode key, Uint16 mod = 0, Uint8 repeat = 0) {
-        SDL_Event event{};
-        event.type = type;
-        event.key.keysym.sym = key;
-        event.key.keysym.mod = mod;
-        event.key.repeat = repeat;
-        return Send(event);
+        return Send(SdlEvents::Key(type, key, mod, repeat));
     }
     void Finger(Uint32 type, SDL_FingerID id, float x, float yFromTop) {
         SDL_Event event{};

@@ -1,12 +1,16 @@
 #include <gtest/gtest.h>
 
+#include <cstdint>
 #include <cstdlib>
 #include <string>
 
 #include "GameWindow.h"
+#include "app/render/LoadingIndicator.h"
 #include "app/render/UiLayout.h"
 #include "engine/core/GameObject.h"
 #include "support/game/GameWorldFixture.h"
+#include "uifw/popups/Popup.h"
+#include "uifw/popups/PopupCatalogue.h"
 
 namespace {
 
@@ -15,6 +19,17 @@ using Pixel = PngImage::Pixel;
 // The coin's face colour, as the picture generator paints it, and the menu's backdrop.
 constexpr Pixel kCoinGold{245, 190, 50, 255};
 constexpr Pixel kBackdrop{28, 33, 41, 255};
+// The tool tip's card over the backdrop, and its text's colour.
+constexpr Pixel kToolTipCard{14, 15, 17, 255};
+constexpr Pixel kToolTipText{255, 217, 77, 255};
+// Escape closes the tutorial that a fresh profile opens first.
+constexpr const char* kCloseTutorial = "key Escape\nwait 0.5\n";
+constexpr const char* kOpenToolTip = "call PopupHub.OpenToolTip \"Ready\"\n";
+
+Pixel Opaque(engine::Color colour) {
+    const auto channel = [](float value) { return static_cast<std::uint8_t>(value * 255 + 0.5f); };
+    return {channel(colour.r), channel(colour.g), channel(colour.b), 255};
+}
 
 bool Near(Pixel a, Pixel b) { return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) < 40; }
 
@@ -44,6 +59,23 @@ protected:
         return {};
     }
 
+    // Where the tool tip lands once it has grown in.
+    engine::Rect ToolTipRect(engine::Vector2 screen) {
+        uifw::Popup* popup = uifw::PopupCatalogue::Get("ToolTip");
+        if (!popup) {
+            ADD_FAILURE() << "no tool tip in the catalogue";
+            return {};
+        }
+        popup->Show();
+        Frames(30);
+        return RectOf("Main Menu/Popups/ToolTip", screen);
+    }
+
+    static engine::Rect Inset(engine::Rect rect, float share) {
+        return {rect.x + rect.width * share, rect.y + rect.height * share, rect.width * (1 - 2 * share),
+                rect.height * (1 - 2 * share)};
+    }
+
     GameWindow window{ContentDirectory()};
 };
 
@@ -53,8 +85,7 @@ TEST_F(MenuScreenshotTest, TheHomePageShowsTheTopBarAndTheModeCardsAtAnyWindowSi
         const engine::Rect coin = RectOf("Main Menu/Canvas/TopBar/Coin Icon", screen);
         const engine::Rect cards = RectOf("Main Menu/Canvas/Home/Modes", screen);
         std::string output;
-        // Escape closes the tutorial that a fresh profile opens first.
-        const auto shot = window.Take({.script = "key Escape\nwait 0.5\n", .onRange = false, .frames = 10,
+        const auto shot = window.Take({.script = kCloseTutorial, .onRange = false, .frames = 10,
                                        .width = width, .height = height},
                                       output);
         ASSERT_TRUE(shot) << output;
@@ -64,6 +95,52 @@ TEST_F(MenuScreenshotTest, TheHomePageShowsTheTopBarAndTheModeCardsAtAnyWindowSi
         EXPECT_LT(PixelsLike(*shot, kBackdrop, cards), static_cast<int>(cards.width * cards.height * 0.8f))
             << "no cards at " << width << "x" << height;
     }
+}
+
+TEST_F(MenuScreenshotTest, AnOpenToolTipShowsItsCardAndTextInTheMiddleAtAnyWindowSize) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {700, 1000}}) {
+        const engine::Vector2 screen{static_cast<float>(width), static_cast<float>(height)};
+        const engine::Rect card = ToolTipRect(screen);
+        std::string output;
+        const auto shot = window.Take({.script = std::string(kCloseTutorial) + kOpenToolTip, .onRange = false,
+                                       .frames = 30, .width = width, .height = height},
+                                      output);
+        ASSERT_TRUE(shot) << output;
+        // Grown in, the card reaches out to near its corners.
+        for (const engine::Rect corner : {engine::Rect{card.x + 4, card.y + 4, 8, 8},
+                                          engine::Rect{card.x + card.width - 12, card.y + card.height - 12, 8, 8}})
+            EXPECT_GT(PixelsLike(*shot, kToolTipCard, corner), 50) << "no card at its corner at " << width << "x" << height;
+        EXPECT_GT(PixelsLike(*shot, kToolTipText, Inset(card, 0.1f)), 20) << "no text on the card at " << width << "x" << height;
+    }
+}
+
+TEST_F(MenuScreenshotTest, AToolTipGrowsAndFadesInAsItShows) {
+    const engine::Rect card = ToolTipRect({1280, 720});
+    std::string output;
+    // Two frames into its show the tool tip is smaller than it will be, and see-through.
+    const auto shot = window.Take({.script = std::string(kCloseTutorial) + kOpenToolTip, .onRange = false, .frames = 2},
+                                  output);
+    ASSERT_TRUE(shot) << output;
+    const engine::Rect corner{card.x + 4, card.y + 4, 8, 8};
+    EXPECT_EQ(PixelsLike(*shot, kToolTipCard, corner), 0) << "the card is at its full size already";
+    EXPECT_LT(PixelsLike(*shot, kToolTipCard, Inset(card, 0.3f)), static_cast<int>(card.width * card.height * 0.4f * 0.4f * 0.5f))
+        << "the card is opaque already";
+}
+
+TEST_F(MenuScreenshotTest, TheLoadingIndicatorDimsTheMenuWhileTheRangeLoads) {
+    // Pressed, the training card starts the range's load, which is built over a few frames:
+    // on the first of them it is still loading.
+    At("Main Menu/Canvas/Home/Modes/Content/Training");
+    std::string output;
+    const auto shot = window.Take({.script = std::string(kCloseTutorial) + "press \"Main Menu/Canvas/Home/Modes/Content/Training\"\n",
+                                   .onRange = false, .frames = 1},
+                                  output);
+    ASSERT_TRUE(shot) << output;
+    const engine::Rect middle{640 - 120, 360 - 120, 240, 240};
+    EXPECT_GT(PixelsLike(*shot, Opaque(LoadingIndicator::kDotColour), middle), 100) << "no spinner in the middle";
+    // The menu's backdrop shows only darkened.
+    const engine::Rect screen{0, 0, 1280, 720};
+    EXPECT_LT(PixelsLike(*shot, kBackdrop, screen), 1280 * 720 / 100) << "the menu is not dimmed";
 }
 
 }  // namespace
