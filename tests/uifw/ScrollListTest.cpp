@@ -104,3 +104,26 @@ TEST_F(ScrollListTest, MovingTheScrollbarMovesTheList) {
 }
 
 }  // namespace
+
+namespace {
+
+// A carousel: with its ends centred, each end of the list brings its item to the middle of the
+// viewport, and an item's scale grows it about its own centre.
+TEST_F(ScrollListTest, WithCentredEndsEitherEndBringsItsItemToTheMiddle) {
+    list->centreEnds = true;
+    Frames(1);
+    const float viewportMiddle = 360;
+    const auto middle = [this](const engine::GameObject& item) {
+        const engine::Vector2 screen = world_->screenSize;
+        const engine::Rect rect = *uifw::RectTransform::ScreenRect(item, {0, 0, screen.x, screen.y}, 1);
+        return rect.y + rect.height / 2;
+    };
+    EXPECT_FLOAT_EQ(list->ScrollableLength(), 440);  // 540 of items, 100 of room at each end
+    EXPECT_FLOAT_EQ(middle(*items[0]), viewportMiddle);
+    list->SetPosition(1);
+    Frames(1);
+    EXPECT_FLOAT_EQ(middle(*items[4]), viewportMiddle);
+    EXPECT_FLOAT_EQ(items[4]->GetComponent<uifw::RectTransform>()->pivot.y, 0.5f);
+}
+
+}  // namespace

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -76,23 +77,32 @@ void ScrollList::Arrange() {
     engine::GameObject* holder = content.Get();
     auto* box = holder ? holder->GetComponent<RectTransform>() : nullptr;
     if (!box) return;
-    float cursor = 0;
-    bool first = true;
+    std::vector<RectTransform*> items;
     for (engine::Transform* child : holder->transform().children()) {
         auto* item = child->gameObject().GetComponent<RectTransform>();
-        if (!item || !child->gameObject().activeSelf()) continue;
-        if (!first) cursor += spacing;
-        first = false;
-        if (horizontal) {
-            item->anchorMin.x = item->anchorMax.x = item->pivot.x = 0;
-            item->anchoredPosition.x = cursor;
-            cursor += item->sizeDelta.x;
-        } else {
-            item->anchorMin.y = item->anchorMax.y = item->pivot.y = 1;
-            item->anchoredPosition.y = -cursor;
-            cursor += item->sizeDelta.y;
-        }
+        if (item && child->gameObject().activeSelf()) items.push_back(item);
     }
+    const auto length = [this](const RectTransform& item) { return horizontal ? item.sizeDelta.x : item.sizeDelta.y; };
+    const auto endRoom = [&](const RectTransform* item) {
+        return centreEnds && item ? std::max(0.0f, (ViewportLength() - length(*item)) / 2) : 0.0f;
+    };
+    float cursor = endRoom(items.empty() ? nullptr : items.front());
+    for (std::size_t i = 0; i < items.size(); ++i) {
+        RectTransform& item = *items[i];
+        if (i > 0) cursor += spacing;
+        // Placed by their middles, so an item that grows or shrinks does so about its centre.
+        if (horizontal) {
+            item.anchorMin.x = item.anchorMax.x = 0;
+            item.pivot.x = 0.5f;
+            item.anchoredPosition.x = cursor + length(item) / 2;
+        } else {
+            item.anchorMin.y = item.anchorMax.y = 1;
+            item.pivot.y = 0.5f;
+            item.anchoredPosition.y = -(cursor + length(item) / 2);
+        }
+        cursor += length(item);
+    }
+    cursor += endRoom(items.empty() ? nullptr : items.back());
     if (horizontal) {
         box->anchorMin.x = box->anchorMax.x = box->pivot.x = 0;
         box->sizeDelta.x = cursor;

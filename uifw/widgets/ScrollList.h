@@ -24,6 +24,7 @@ public:
         fields.Field("horizontal", &ScrollList::horizontal)
             .Field("content", &ScrollList::content)
             .Field("spacing", &ScrollList::spacing)
+            .Field("centreEnds", &ScrollList::centreEnds)
             .Field("decelerationRate", &ScrollList::decelerationRate)
             .Field("scrollbar", &ScrollList::scrollbar)
             .Property("position", &ScrollList::position_, &ScrollList::SetPosition);
@@ -47,6 +48,9 @@ public:
     bool horizontal = false;
     engine::Handle<engine::GameObject> content;
     float spacing = 0;
+    // Room before the first item and after the last, so that either end brings its item to the
+    // middle of the viewport (a carousel of cards); otherwise the items start at the edge.
+    bool centreEnds = false;
     float decelerationRate = 0.135f;
     engine::Handle<Scrollbar> scrollbar;
 

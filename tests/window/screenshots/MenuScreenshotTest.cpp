@@ -84,6 +84,8 @@ TEST_F(MenuScreenshotTest, TheHomePageShowsTheTopBarAndTheModeCardsAtAnyWindowSi
         const engine::Vector2 screen{static_cast<float>(width), static_cast<float>(height)};
         const engine::Rect coin = RectOf("Main Menu/Canvas/TopBar/Coin Icon", screen);
         const engine::Rect cards = RectOf("Main Menu/Canvas/Home/Modes", screen);
+        const engine::Rect campaign = RectOf("Main Menu/Canvas/Home/Modes/Content/Campaign", screen);
+        const engine::Rect duel = RectOf("Main Menu/Canvas/Home/Modes/Content/Duel", screen);
         std::string output;
         const auto shot = window.Take({.script = kCloseTutorial, .onRange = false, .frames = 10,
                                        .width = width, .height = height},
@@ -91,9 +93,15 @@ TEST_F(MenuScreenshotTest, TheHomePageShowsTheTopBarAndTheModeCardsAtAnyWindowSi
         ASSERT_TRUE(shot) << output;
         EXPECT_GT(PixelsLike(*shot, kCoinGold, coin), static_cast<int>(coin.width * coin.height * 0.3f))
             << "no coin in the top bar at " << width << "x" << height;
-        // The cards cover much of their list: little of the backdrop shows there.
-        EXPECT_LT(PixelsLike(*shot, kBackdrop, cards), static_cast<int>(cards.width * cards.height * 0.8f))
-            << "no cards at " << width << "x" << height;
+        // The first card stands in the middle of its list, and the next one is drawn where the
+        // layout puts it.
+        EXPECT_NEAR(campaign.x + campaign.width / 2, cards.x + cards.width / 2, 1.0f)
+            << "the first card is not in the middle at " << width << "x" << height;
+        // Inside the card even at its side scale of 0.8, clear of its picture and texts.
+        const engine::Rect duelSide{duel.x + duel.width * 0.14f, duel.y + duel.height * 0.45f, duel.width * 0.1f,
+                                    duel.height * 0.1f};
+        EXPECT_LT(PixelsLike(*shot, kBackdrop, duelSide), static_cast<int>(duelSide.width * duelSide.height * 0.2f))
+            << "no second card at " << width << "x" << height;
     }
 }
 
