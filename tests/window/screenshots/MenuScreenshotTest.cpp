@@ -4,11 +4,10 @@
 #include <cstdlib>
 #include <string>
 
-#include "GameWindow.h"
+#include "UiScreenshotTest.h"
 #include "app/render/LoadingIndicator.h"
 #include "app/render/UiLayout.h"
 #include "engine/core/GameObject.h"
-#include "support/game/GameWorldFixture.h"
 #include "uifw/popups/Popup.h"
 #include "uifw/popups/PopupCatalogue.h"
 
@@ -16,8 +15,7 @@ namespace {
 
 using Pixel = PngImage::Pixel;
 
-// The coin's face colour, as the picture generator paints it, and the menu's backdrop.
-constexpr Pixel kCoinGold{245, 190, 50, 255};
+// The menu's backdrop.
 constexpr Pixel kBackdrop{28, 33, 41, 255};
 // The tool tip's card over the backdrop, and its text's colour.
 constexpr Pixel kToolTipCard{14, 15, 17, 255};
@@ -31,33 +29,10 @@ Pixel Opaque(engine::Color colour) {
     return {channel(colour.r), channel(colour.g), channel(colour.b), 255};
 }
 
-bool Near(Pixel a, Pixel b) { return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) < 40; }
-
-int PixelsLike(const PngImage& image, Pixel colour, engine::Rect rect) {
-    int like = 0;
-    const int top = image.height() - static_cast<int>(rect.y + rect.height);
-    for (int y = std::max(top, 0); y < std::min(top + static_cast<int>(rect.height), image.height()); ++y)
-        for (int x = std::max(static_cast<int>(rect.x), 0); x < std::min(static_cast<int>(rect.x + rect.width), image.width()); ++x)
-            like += Near(image.At(x, y), colour);
-    return like;
-}
-
 // The window as a player opens it: the main menu's home page, at two window shapes.
-class MenuScreenshotTest : public GameWorldFixture {
+class MenuScreenshotTest : public UiScreenshotTest {
 protected:
-    void SetUp() override {
-        if (const auto reason = GameWindow::Unavailable()) GTEST_SKIP() << reason->c_str();
-        Load("Main Menu");
-    }
-
-    engine::Rect RectOf(const std::string& path, engine::Vector2 screen) {
-        world_->screenSize = screen;
-        Frames(1);
-        for (const UiElement& element : UiLayout::Collect(screen))
-            if (element.object->Path() == path) return element.rect;
-        ADD_FAILURE() << path << " is not on the screen";
-        return {};
-    }
+    void SetUp() override { OpenScene("Main Menu"); }
 
     // Where the tool tip lands once it has grown in.
     engine::Rect ToolTipRect(engine::Vector2 screen) {
@@ -76,7 +51,6 @@ protected:
                 rect.height * (1 - 2 * share)};
     }
 
-    GameWindow window{ContentDirectory()};
 };
 
 TEST_F(MenuScreenshotTest, TheHomePageShowsTheTopBarAndTheModeCardsAtAnyWindowSize) {

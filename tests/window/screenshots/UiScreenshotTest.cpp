@@ -1,0 +1,36 @@
+#include "UiScreenshotTest.h"
+
+#include <algorithm>
+#include <cstdlib>
+
+#include "app/render/UiLayout.h"
+#include "engine/core/GameObject.h"
+
+namespace {
+bool Near(PngImage::Pixel a, PngImage::Pixel b) {
+    return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]) < 40;
+}
+}  // namespace
+
+void UiScreenshotTest::OpenScene(const std::string& scene) {
+    if (const auto reason = GameWindow::Unavailable()) GTEST_SKIP() << reason->c_str();
+    Load(scene);
+}
+
+engine::Rect UiScreenshotTest::RectOf(const std::string& path, engine::Vector2 screen) {
+    world_->screenSize = screen;
+    Frames(1);
+    for (const UiElement& element : UiLayout::Collect(screen))
+        if (element.object->Path() == path) return element.rect;
+    ADD_FAILURE() << path << " is not on the screen";
+    return {};
+}
+
+int UiScreenshotTest::PixelsLike(const PngImage& image, Pixel colour, engine::Rect rect) {
+    int like = 0;
+    const int top = image.height() - static_cast<int>(rect.y + rect.height);
+    for (int y = std::max(top, 0); y < std::min(top + static_cast<int>(rect.height), image.height()); ++y)
+        for (int x = std::max(static_cast<int>(rect.x), 0); x < std::min(static_cast<int>(rect.x + rect.width), image.width()); ++x)
+            like += Near(image.At(x, y), colour);
+    return like;
+}

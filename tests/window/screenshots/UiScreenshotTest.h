@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+#include "GameWindow.h"
+#include "engine/core/Math.h"
+#include "support/game/GameWorldFixture.h"
+
+// Screenshots of the game's screens, checked by regions and colours: a world lays the screen out
+// to say where an element is, and the window draws it.
+class UiScreenshotTest : public GameWorldFixture {
+protected:
+    using Pixel = PngImage::Pixel;
+
+    // The coin's face colour, as the picture generator paints it.
+    static constexpr Pixel kCoinGold{245, 190, 50, 255};
+
+    // Skips the test where no window can be had, then loads the scene the shots are of.
+    void OpenScene(const std::string& scene);
+    // Where the layout puts the element at `path` on a screen of that size.
+    engine::Rect RectOf(const std::string& path, engine::Vector2 screen);
+    // How many pixels of the region are near the colour (within 40 in the three channels together).
+    static int PixelsLike(const PngImage& image, Pixel colour, engine::Rect rect);
+
+    GameWindow window{ContentDirectory()};
+};
