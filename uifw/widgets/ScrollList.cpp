@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <vector>
 
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
@@ -77,32 +76,39 @@ void ScrollList::Arrange() {
     engine::GameObject* holder = content.Get();
     auto* box = holder ? holder->GetComponent<RectTransform>() : nullptr;
     if (!box) return;
-    std::vector<RectTransform*> items;
-    for (engine::Transform* child : holder->transform().children()) {
-        auto* item = child->gameObject().GetComponent<RectTransform>();
-        if (item && child->gameObject().activeSelf()) items.push_back(item);
-    }
+    // Runs every frame: the items are walked in place, never gathered into a list.
+    const auto itemOf = [](engine::Transform* child) -> RectTransform* {
+        return child->gameObject().activeSelf() ? child->gameObject().GetComponent<RectTransform>() : nullptr;
+    };
     const auto length = [this](const RectTransform& item) { return horizontal ? item.sizeDelta.x : item.sizeDelta.y; };
     const auto endRoom = [&](const RectTransform* item) {
         return centreEnds && item ? std::max(0.0f, (ViewportLength() - length(*item)) / 2) : 0.0f;
     };
-    float cursor = endRoom(items.empty() ? nullptr : items.front());
-    for (std::size_t i = 0; i < items.size(); ++i) {
-        RectTransform& item = *items[i];
-        if (i > 0) cursor += spacing;
+    RectTransform* first = nullptr;
+    RectTransform* last = nullptr;
+    for (engine::Transform* child : holder->transform().children())
+        if (RectTransform* item = itemOf(child)) {
+            if (!first) first = item;
+            last = item;
+        }
+    float cursor = endRoom(first);
+    for (engine::Transform* child : holder->transform().children()) {
+        RectTransform* item = itemOf(child);
+        if (!item) continue;
+        if (item != first) cursor += spacing;
         // Placed by their middles, so an item that grows or shrinks does so about its centre.
         if (horizontal) {
-            item.anchorMin.x = item.anchorMax.x = 0;
-            item.pivot.x = 0.5f;
-            item.anchoredPosition.x = cursor + length(item) / 2;
+            item->anchorMin.x = item->anchorMax.x = 0;
+            item->pivot.x = 0.5f;
+            item->anchoredPosition.x = cursor + length(*item) / 2;
         } else {
-            item.anchorMin.y = item.anchorMax.y = 1;
-            item.pivot.y = 0.5f;
-            item.anchoredPosition.y = -(cursor + length(item) / 2);
+            item->anchorMin.y = item->anchorMax.y = 1;
+            item->pivot.y = 0.5f;
+            item->anchoredPosition.y = -(cursor + length(*item) / 2);
         }
-        cursor += length(item);
+        cursor += length(*item);
     }
-    cursor += endRoom(items.empty() ? nullptr : items.back());
+    cursor += endRoom(last);
     if (horizontal) {
         box->anchorMin.x = box->anchorMax.x = box->pivot.x = 0;
         box->sizeDelta.x = cursor;
