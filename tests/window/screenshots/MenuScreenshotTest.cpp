@@ -20,6 +20,11 @@ constexpr Pixel kBackdrop{28, 33, 41, 255};
 // The tool tip's card over the backdrop, and its text's colour.
 constexpr Pixel kToolTipCard{14, 15, 17, 255};
 constexpr Pixel kToolTipText{255, 217, 77, 255};
+// The tutorial cards over the backdrop, and their titles' and buttons' text.
+constexpr Pixel kTutorialCard{24, 26, 31, 255};
+constexpr Pixel kWhite{255, 255, 255, 255};
+// Pixels of that white that a card's title and buttons make, more than the menu has there.
+constexpr int kTutorialWhite = 3000;
 // Escape closes the tutorial that a fresh profile opens first.
 constexpr const char* kCloseTutorial = "key Escape\nwait 0.5\n";
 constexpr const char* kOpenToolTip = "call PopupHub.OpenToolTip \"Ready\"\n";
@@ -34,16 +39,16 @@ class MenuScreenshotTest : public UiScreenshotTest {
 protected:
     void SetUp() override { OpenScene("Main Menu"); }
 
-    // Where the tool tip lands once it has grown in.
-    engine::Rect ToolTipRect(engine::Vector2 screen) {
-        uifw::Popup* popup = uifw::PopupCatalogue::Get("ToolTip");
+    // Where a popup lands once it has grown in.
+    engine::Rect PopupRect(const std::string& name, engine::Vector2 screen) {
+        uifw::Popup* popup = uifw::PopupCatalogue::Get(name);
         if (!popup) {
-            ADD_FAILURE() << "no tool tip in the catalogue";
+            ADD_FAILURE() << "no " << name << " in the catalogue";
             return {};
         }
         popup->Show();
         Frames(30);
-        return RectOf("Main Menu/Popups/ToolTip", screen);
+        return RectOf("Main Menu/Popups/" + name, screen);
     }
 
     static engine::Rect Inset(engine::Rect rect, float share) {
@@ -82,7 +87,7 @@ TEST_F(MenuScreenshotTest, TheHomePageShowsTheTopBarAndTheModeCardsAtAnyWindowSi
 TEST_F(MenuScreenshotTest, AnOpenToolTipShowsItsCardAndTextInTheMiddleAtAnyWindowSize) {
     for (const auto& [width, height] : {std::pair{1280, 720}, {700, 1000}}) {
         const engine::Vector2 screen{static_cast<float>(width), static_cast<float>(height)};
-        const engine::Rect card = ToolTipRect(screen);
+        const engine::Rect card = PopupRect("ToolTip", screen);
         std::string output;
         const auto shot = window.Take({.script = std::string(kCloseTutorial) + kOpenToolTip, .onRange = false,
                                        .frames = 30, .width = width, .height = height},
@@ -97,7 +102,7 @@ TEST_F(MenuScreenshotTest, AnOpenToolTipShowsItsCardAndTextInTheMiddleAtAnyWindo
 }
 
 TEST_F(MenuScreenshotTest, AToolTipGrowsAndFadesInAsItShows) {
-    const engine::Rect card = ToolTipRect({1280, 720});
+    const engine::Rect card = PopupRect("ToolTip", {1280, 720});
     std::string output;
     // Two frames into its show the tool tip is smaller than it will be, and see-through.
     const auto shot = window.Take({.script = std::string(kCloseTutorial) + kOpenToolTip, .onRange = false, .frames = 2},
@@ -107,6 +112,35 @@ TEST_F(MenuScreenshotTest, AToolTipGrowsAndFadesInAsItShows) {
     EXPECT_EQ(PixelsLike(*shot, kToolTipCard, corner), 0) << "the card is at its full size already";
     EXPECT_LT(PixelsLike(*shot, kToolTipCard, Inset(card, 0.3f)), static_cast<int>(card.width * card.height * 0.4f * 0.4f * 0.5f))
         << "the card is opaque already";
+}
+
+// Each tutorial card as its step of the counter opens it: the card and its white title and
+// buttons in the middle of the screen.
+TEST_F(MenuScreenshotTest, EachTutorialCardIsShownOnItsStep) {
+    struct Card {
+        const char* popup;
+        const char* script;  // from a fresh profile, whose counter opens the duel card first
+    };
+    const Card cards[] = {
+        {"PvpToturial", "frames 1\n"},
+        {"ShopTutorial", "frames 1\npress \"Main Menu/Popups/PvpToturial/Go\"\n"},
+        {"PveTutorial", "key Escape\nwait 0.5\nset GameData.TutorialIndex 0\n"},
+    };
+    for (const Card& c : cards) {
+        const engine::Rect card = PopupRect(c.popup, {1280, 720});
+        std::string output;
+        const auto shot = window.Take({.script = c.script, .onRange = false, .frames = 40}, output);
+        ASSERT_TRUE(shot) << output;
+        const engine::Rect corner{card.x + 4, card.y + 4, 8, 8};
+        EXPECT_GT(PixelsLike(*shot, kTutorialCard, corner), 50) << "no card at its corner for " << c.popup;
+        EXPECT_GT(PixelsLike(*shot, kWhite, Inset(card, 0.1f)), kTutorialWhite) << "no title or buttons on " << c.popup;
+    }
+    // With the card put away, what is under it has none of that white.
+    const engine::Rect card = PopupRect("PvpToturial", {1280, 720});
+    std::string output;
+    const auto shot = window.Take({.script = kCloseTutorial, .onRange = false, .frames = 10}, output);
+    ASSERT_TRUE(shot) << output;
+    EXPECT_LT(PixelsLike(*shot, kWhite, Inset(card, 0.1f)), kTutorialWhite) << "the menu under the card is as white";
 }
 
 TEST_F(MenuScreenshotTest, TheLoadingIndicatorDimsTheMenuWhileTheRangeLoads) {
