@@ -23,7 +23,7 @@ int main(int argc, char** argv) {
     cli.add_flag("--headless", headless, "run without window or audio, at a fixed step");
     cli.add_option("--script", script, "scenario script to run (headless, or in the window before --frames)");
     auto* dataOption = cli.add_option("--data-dir", dataDirectory, "where the profile, history and logs are kept");
-    cli.add_option("--content", contentDirectory, "read the game's content from this folder");
+    auto* contentOption = cli.add_option("--content", contentDirectory, "read the game's content from this folder");
     // The same numbers as a script's `seed`.
     auto* seedOption = cli.add_option("--seed", seed, "seed of the shared random generator (0 to 2^64-1)")
                            ->check(CLI::Validator(
@@ -42,11 +42,12 @@ int main(int argc, char** argv) {
     cli.add_option("--frame-log", window.frameLogPath, "write the frame times and memory of the run to this file");
     CLI11_PARSE(cli, argc, argv);
 
-    // An empty name is a mistake in the command, not a wish for the default folder in the home directory.
-    if (*dataOption && dataDirectory.empty()) {
-        std::fputs("sniper: --data-dir needs a folder, not an empty name\n", stderr);
-        return 2;
-    }
+    // An empty name is a mistake in the command, not a wish for the default folder.
+    for (const auto& [option, folder] : {std::pair{dataOption, &dataDirectory}, std::pair{contentOption, &contentDirectory}})
+        if (*option && folder->empty()) {
+            std::fprintf(stderr, "sniper: %s needs a folder, not an empty name\n", option->get_name().c_str());
+            return 2;
+        }
     if (!dataDirectory.empty()) engine::AppPaths::SetDataDirectory(dataDirectory);
     if (!contentDirectory.empty()) engine::AppPaths::SetContentDirectory(contentDirectory);
     engine::Log::SetFile(engine::AppPaths::DataFile("sniper.log"));

@@ -20,8 +20,10 @@ float Time::timeScale() { return State().timeScale; }
 std::uint64_t Time::frameCount() { return State().frameCount; }
 
 void Time::SetFixedDeltaTime(float seconds) {
-    if (!(seconds > 0) || !std::isfinite(seconds)) {
-        Log::Warning("the fixed step must be positive; it stays at " + std::to_string(State().fixedDeltaTime));
+    // A step far below any physics rate would make a frame's fixed steps all but endless.
+    if (!(seconds >= kMinFixedDeltaTime) || !std::isfinite(seconds)) {
+        Log::Warning("the fixed step must be positive and at least " + std::to_string(kMinFixedDeltaTime) +
+                     " s; it stays at " + std::to_string(State().fixedDeltaTime));
         return;
     }
     State().fixedDeltaTime = seconds;

@@ -22,6 +22,8 @@ public:
 // The most game time one frame may advance, whatever its real length and the time scale: a long
 // stall or a huge scale gives a slow frame, not an endless run of fixed steps (about 17 of 0.02 s).
 inline constexpr float kMaxFrameGameTime = 1.0f / 3.0f;
+// The shortest fixed step (10,000 a second): with the cap above, a frame runs at most about 3,300.
+inline constexpr float kMinFixedDeltaTime = 1e-4f;
 
 // What the world keeps of time; Time reads it.
 struct TimeState {

@@ -125,7 +125,7 @@ TEST_F(TimeTest, ImpossibleTimeSettingsAreRefusedWithAWarning) {
         EXPECT_EQ(Time::timeScale(), 1.0f);
         EXPECT_TRUE(traces.Contains("log", "the time scale cannot be negative, infinite or not a number"));
     }
-    for (const float step : {0.0f, -0.02f, nan, infinity}) {
+    for (const float step : {0.0f, -0.02f, nan, infinity, 1e-30f, 0.99e-4f}) {
         traces.Clear();
         Time::SetFixedDeltaTime(step);
         EXPECT_EQ(Time::fixedDeltaTime(), 0.02f);
