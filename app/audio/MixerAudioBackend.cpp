@@ -87,7 +87,7 @@ void MixerAudioBackend::Started(engine::AudioSource& source) {
     Mix_Chunk* chunk = ChunkFor(*source.clip.Get(), source.pitch);
     const int channel = chunk ? ChannelOf(source) : -1;
     if (channel < 0) return;
-    Mix_Volume(channel, MixerVolume(source.volume));
+    Mix_Volume(channel, MixerVolume(source.outputVolume()));
     // Playing on the source's own channel cuts off what it played before: a restart.
     if (Mix_PlayChannel(channel, chunk, source.loop ? -1 : 0) < 0)
         engine::Log::Warning("sound of \"" + source.gameObject().name() + "\" cannot be played: " + Mix_GetError());
@@ -101,7 +101,7 @@ void MixerAudioBackend::Update() {
     for (std::size_t i = 0; i < channels_.size(); ++i) {
         const int channel = static_cast<int>(i);
         if (const engine::AudioSource* source = channels_[i].Get())
-            Mix_Volume(channel, MixerVolume(source->volume));
+            Mix_Volume(channel, MixerVolume(source->outputVolume()));
         else if (Mix_Playing(channel))
             Mix_HaltChannel(channel);
     }

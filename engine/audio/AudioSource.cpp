@@ -18,8 +18,11 @@ void AudioSource::Describe(FieldSet<AudioSource>& fields) {
         .Field("pitch", &AudioSource::pitch)
         .Field("loop", &AudioSource::loop)
         .Field("priority", &AudioSource::priority)
-        .Field("playOnAwake", &AudioSource::playOnAwake);
+        .Field("playOnAwake", &AudioSource::playOnAwake)
+        .Field("mixGroup", &AudioSource::mixGroup);
 }
+
+float AudioSource::outputVolume() const { return volume * System().GroupVolume(mixGroup); }
 
 void AudioSource::Play() {
     // Awake runs before the source is registered, so this asks what it will be, not what it is.

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 
 #include "engine/audio/AudioClip.h"
@@ -21,6 +22,8 @@ public:
     void Stop();
     bool isPlaying() const { return playing_; }
     float time() const { return time_; }  // seconds into the clip
+    // What is heard: the source's volume times its mix group's volume.
+    float outputVolume() const;
 
     AudioClipRef clip;
     float volume = 1;
@@ -28,6 +31,8 @@ public:
     bool loop = false;
     int priority = 128;
     bool playOnAwake = false;
+    // The player's volume settings act on groups: "effects" (the default) or "music".
+    std::string mixGroup = "effects";
 
     // Called by the audio system every frame with the real frame time.
     void Advance(float realSeconds);

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <map>
+#include <string>
 #include <vector>
 
 #include "engine/core/World.h"
@@ -18,6 +20,11 @@ public:
     void SetBackend(AudioBackend* backend) { backend_ = backend; }
     AudioBackend* backend() const { return backend_; }
 
+    // Mix groups: every source of a group is heard at its own volume times the group's (1 until
+    // set; clamped to 0..1).
+    void SetGroupVolume(const std::string& group, float volume);
+    float GroupVolume(const std::string& group) const;
+
     // Sources take part while they are enabled.
     void Register(AudioSource& source);
     void Unregister(AudioSource& source);
@@ -27,6 +34,7 @@ public:
 private:
     AudioBackend* backend_ = nullptr;
     std::vector<AudioSource*> sources_;
+    std::map<std::string, float, std::less<>> groupVolumes_;
 };
 
 }  // namespace engine

@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdint>
 #include <string>
 #include <vector>
@@ -68,6 +69,24 @@ TEST_F(AudioSourceTest, PlayRestartsFromTheStartAndStopStops) {
     Step(2, kStep);
     EXPECT_EQ(source.time(), 0);
     EXPECT_EQ(Journal::Take(), (Journal::Entries{"Gun.Stopped"}));
+}
+
+TEST_F(AudioSourceTest, AMixGroupScalesWhatItsSourcesAreHeardAt) {
+    AudioSource& effect = MakeSource("Gun", Clip(1));
+    AudioSource& music = MakeSource("Music", Clip(1));
+    effect.volume = 0.8f;
+    music.volume = 0.5f;
+    music.mixGroup = "music";
+    auto& audio = world.Get<engine::AudioSystem>();
+    EXPECT_FLOAT_EQ(music.outputVolume(), 0.5f);  // 1 until set
+
+    audio.SetGroupVolume("music", 0.4f);
+    EXPECT_FLOAT_EQ(music.outputVolume(), 0.2f);
+    EXPECT_FLOAT_EQ(effect.outputVolume(), 0.8f);
+    for (const auto& [set, kept] : {std::pair{-1.0f, 0.0f}, {2.0f, 1.0f}, {std::nanf(""), 0.0f}}) {
+        audio.SetGroupVolume("effects", set);
+        EXPECT_FLOAT_EQ(audio.GroupVolume("effects"), kept) << set;
+    }
 }
 
 TEST_F(AudioSourceTest, PlaybackRunsInRealTimeTimesThePitchWhateverTheTimeScale) {
