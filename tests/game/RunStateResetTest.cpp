@@ -6,10 +6,12 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSystem.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/Log.h"
 #include "engine/system/Network.h"
 #include "engine/system/RunState.h"
+#include "game/audio/AudioMix.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelAsset.h"
 #include "game/data/PveRecordManager.h"
@@ -53,6 +55,18 @@ struct StoreCase {
 void PrintTo(const StoreCase& store, std::ostream* out) { *out << store.name; }
 
 const StoreCase kStores[] = {
+    {"AudioMix",
+     [] {
+         AudioMix::SetMusicVolume(0.3f);
+         AudioMix::SetEffectsVolume(0.4f);
+         AudioMix::SetMusicDucked(true);
+     },
+     [] {
+         engine::AudioSystem audio;
+         AudioMix::ApplyTo(audio);
+         return !AudioMix::IsMusicDucked() && audio.GroupVolume(AudioMix::kMusicGroup) == 1 &&
+                audio.GroupVolume(AudioMix::kEffectsGroup) == 1;
+     }},
     {"BulletDemo",
      [] {
          BulletDemo::g = 9.8f;
