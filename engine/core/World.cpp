@@ -58,6 +58,7 @@ void World::Step(float unscaledDeltaTime) {
     time_.unscaledTime += dt;
     time_.time += time_.deltaTime;
     routines_.SetClock(time_.frameCount, time_.time, time_.unscaledTime);
+    ForEachSystem([](WorldSystem& system) { system.BeginFrame(); });
 
     input_.Sample(inputFeed_);
     RunStarts();

@@ -34,6 +34,7 @@ struct SceneOperation {
 class WorldSystem {
 public:
     virtual ~WorldSystem() = default;
+    virtual void BeginFrame() {}        // once a frame, after the clocks moved, before input
     virtual void AfterFixedUpdate() {}  // once a physics step, after FixedUpdate
     virtual void AfterRoutines() {}     // once a frame, after the routines, before LateUpdate
     virtual void EndOfFrame() {}        // once a frame, after rendering, before destructions

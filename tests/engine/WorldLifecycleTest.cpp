@@ -25,6 +25,7 @@ class WorldLifecycleTest : public EngineTest {};
 // Stands in for physics and the other systems: journals every call it gets.
 class StepRecorder : public engine::WorldSystem {
 public:
+    void BeginFrame() override { Journal::Record("begin frame"); }
     void AfterFixedUpdate() override { Journal::Record("physics"); }
     void AfterRoutines() override { Journal::Record("after routines"); }
     void EndOfFrame() override { Journal::Record("end of frame"); }
@@ -54,15 +55,15 @@ TEST_F(WorldLifecycleTest, AFrameRunsItsPhasesInOrder) {
 
     world.inputFeed().KeyDown("Space");
     Step(1, 2 * kFrame);
-    EXPECT_EQ(Journal::Take(), (Entries{"A.Start", "input sampled", "B.Start",                      //
+    EXPECT_EQ(Journal::Take(), (Entries{"begin frame", "A.Start", "input sampled", "B.Start",       //
                                         "A.FixedUpdate", "B.FixedUpdate", "physics",                //
                                         "A.FixedUpdate", "B.FixedUpdate", "physics",                //
                                         "A.Update", "B.Update", "A.routine", "after routines",      //
                                         "A.LateUpdate", "B.LateUpdate", "render", "end of frame",   //
                                         "B.OnDisable", "B.OnDestroy", "forget B"}));
     Step();
-    EXPECT_EQ(Journal::Take(), (Entries{"A.FixedUpdate", "physics", "A.Update", "A.routine", "after routines",
-                                        "A.LateUpdate", "render", "end of frame"}));
+    EXPECT_EQ(Journal::Take(), (Entries{"begin frame", "A.FixedUpdate", "physics", "A.Update", "A.routine",
+                                        "after routines", "A.LateUpdate", "render", "end of frame"}));
     world.RemoveSystem(physics);
 }
 

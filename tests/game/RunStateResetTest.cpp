@@ -23,6 +23,8 @@
 #include "game/ui/MenuStateCtrl.h"
 #include "game/ui/PopupHub.h"
 #include "game/ui/TutorialManager.h"
+#include "sdk/core/HandOver.h"
+#include "sdk/core/ServiceThread.h"
 #include "support/engine/TempDir.h"
 
 namespace {
@@ -138,6 +140,14 @@ const StoreCase kStores[] = {
      [] { return !UiCtrl::MenuStateCtrl::Instance; }},
     {"engine::Network", [] { engine::Network::SetReachability(engine::NetworkReachability::NotReachable); },
      [] { return engine::Network::reachability() == engine::NetworkReachability::ViaLocalAreaNetwork; }},
+    {"sdk::HandOver", [] { sdk::HandOver::Post([] { TheEar().heard = 1; }); },
+     [] {
+         const bool empty = sdk::HandOver::Pending() == 0;
+         TheEar().heard = 0;
+         sdk::HandOver::Drain();
+         return empty && TheEar().heard == 0;
+     }},
+    {"sdk::ServiceClock", [] { sdk::ServiceClock::AdvanceTo(12.5); }, [] { return sdk::ServiceClock::Now() == 0; }},
 };
 
 // A run that used the stores, then the next run with a store of its own.
