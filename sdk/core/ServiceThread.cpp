@@ -84,13 +84,16 @@ void ServiceThread::Clear() {
     jobs_ = {};
 }
 
-void ServiceThread::BeginAdvance(double time) {
+bool ServiceThread::BeginAdvance(double time) {
     {
         const std::lock_guard lock(mutex_);
         runUntil_ = time;
+        // Most frames nothing is due: the thread sleeps on.
+        if (!HasDueJob()) return false;
         advancing_ = true;
     }
     wake_.notify_one();
+    return true;
 }
 
 bool ServiceThread::WaitIdle(double timeoutSeconds) {
@@ -130,8 +133,10 @@ void ServiceClock::AdvanceTo(double time) {
     ClockTime() = target;
     Services& services = Registry();
     const std::lock_guard lock(services.mutex);
-    for (ServiceThread* thread : services.threads) thread->BeginAdvance(target);
+    std::vector<ServiceThread*> working;
     for (ServiceThread* thread : services.threads)
+        if (thread->BeginAdvance(target)) working.push_back(thread);
+    for (ServiceThread* thread : working)
         if (!thread->WaitIdle(kWaitLimitSeconds))
             engine::Log::Error(thread->name() + ": the service has not answered for " +
                                std::to_string(static_cast<int>(kWaitLimitSeconds)) + " s; the game goes on without it");

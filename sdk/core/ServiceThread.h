@@ -44,8 +44,9 @@ private:
         }
     };
 
-    // Driven by the clock: run everything due by `time`, then report idle.
-    void BeginAdvance(double time);
+    // Driven by the clock: run everything due by `time`, then report idle. False when nothing
+    // is due, and so nothing to wait for.
+    bool BeginAdvance(double time);
     bool WaitIdle(double timeoutSeconds);
 
     void Work();
