@@ -51,7 +51,7 @@ int main(int argc, char** argv) {
     if (!dataDirectory.empty()) engine::AppPaths::SetDataDirectory(dataDirectory);
     if (!contentDirectory.empty()) engine::AppPaths::SetContentDirectory(contentDirectory);
     engine::Log::SetFile(engine::AppPaths::DataFile("sniper.log"));
-    sdk::Attribution::Configure(engine::AppPaths::ContentDirectory() + "/settings/attribution.json");
+    sdk::Attribution::Configure();
     RegisterGameTypes();
 
     int result = 0;

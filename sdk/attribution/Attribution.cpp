@@ -2,19 +2,19 @@
 
 #include <fstream>
 #include <mutex>
-#include <optional>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/system/AppPaths.h"
-#include "engine/system/FileRead.h"
 #include "engine/system/Log.h"
 #include "engine/system/TraceSink.h"
+#include "sdk/core/ServiceSettings.h"
 
 namespace sdk {
 namespace {
 
 constexpr const char* kEventsFile = "attribution-events.jsonl";
+constexpr const char* kSettingsFile = "attribution.json";
 
 struct State {
     std::mutex mutex;
@@ -24,28 +24,6 @@ struct State {
 State& Shared() {
     static State state;
     return state;
-}
-
-std::optional<std::string> StringSetting(const nlohmann::json& settings, const char* name) {
-    if (!settings.is_object() || !settings.contains(name) || !settings[name].is_string()) return std::nullopt;
-    return settings[name].get<std::string>();
-}
-
-nlohmann::json ReadSettings(const std::string& path) {
-    const engine::FileReadResult file = engine::ReadBoundedFile(path);
-    if (!file.bytes) {
-        engine::Log::Warning(file.fault == engine::FileReadFault::Missing
-                                 ? "Attribution: no settings file at " + path + "; events are recorded without an app id"
-                                 : "Attribution: the settings file " + path + " cannot be read (" + file.error +
-                                       "); events are recorded without an app id");
-        return nullptr;
-    }
-    nlohmann::json settings = nlohmann::json::parse(*file.bytes, nullptr, false);
-    if (settings.is_discarded() || !settings.is_object()) {
-        engine::Log::Warning("Attribution: the settings file " + path + " is not a JSON object; ignored");
-        return nullptr;
-    }
-    return settings;
 }
 
 // One line of the events file. Texts that are not valid UTF-8 are written with replacement
@@ -65,17 +43,17 @@ void AppendLine(const std::string& line) {
 
 }  // namespace
 
-void Attribution::Configure(const std::string& settingsPath) {
-    const nlohmann::json settings = ReadSettings(settingsPath);
-    const std::optional<std::string> appId = StringSetting(settings, "appId");
-    const bool hasDevKey = StringSetting(settings, "devKey").has_value();
-    if (!settings.is_null() && !appId) engine::Log::Warning("Attribution: the settings give no \"appId\"");
-    if (!settings.is_null() && !hasDevKey) engine::Log::Warning("Attribution: the settings give no \"devKey\"");
-    if (appId && hasDevKey) engine::Log::Info("Attribution: started for app " + *appId);
+void Attribution::Configure() {
+    const ServiceSettings settings = ServiceSettings::Load(kSettingsFile);
+    const std::string appId = settings.Text("appId", "");
+    const bool hasDevKey = settings.values().contains("devKey") && settings.values()["devKey"].is_string();
+    if (appId.empty()) engine::Log::Warning("Attribution: the settings give no \"appId\"; events are recorded without one");
+    if (!hasDevKey) engine::Log::Warning("Attribution: the settings give no \"devKey\"");
+    if (!appId.empty() && hasDevKey) engine::Log::Info("Attribution: started for app " + appId);
 
     State& state = Shared();
     const std::lock_guard lock(state.mutex);
-    state.appId = appId.value_or("");
+    state.appId = appId;
 }
 
 void Attribution::TrackEvent(const std::string& name, const std::map<std::string, std::string>& parameters) {

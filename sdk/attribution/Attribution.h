@@ -18,9 +18,9 @@ struct AttributionEvent {
 // Safe to call from any thread (the ads SDK reports on its own).
 class Attribution {
 public:
-    // Start-up: reads {"appId": "...", "devKey": "..."} from the settings file the app names.
+    // Start-up: reads {"appId": "...", "devKey": "..."} from its settings, attribution.json.
     // Without usable settings it warns and still records events, with an empty app id.
-    static void Configure(const std::string& settingsPath);
+    static void Configure();
 
     // Reporting
     static void TrackEvent(const std::string& name, const std::map<std::string, std::string>& parameters);

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <fstream>
 #include <map>
 #include <string>
@@ -22,14 +23,16 @@ class AttributionTest : public ::testing::Test {
 protected:
     void SetUp() override {
         engine::AppPaths::SetDataDirectory(dir_.Path().string());
-        Attribution::Configure(dir_.File("absent.json"));
+        engine::AppPaths::SetContentDirectory(noContent_.Path().string());
+        Attribution::Configure();
         traces_.Clear();
     }
 
-    std::string WriteSettings(const std::string& text) {
-        const std::string path = dir_.File("attribution.json");
-        std::ofstream(path) << text;
-        return path;
+    // The data directory's settings, which stand in for the shipped ones.
+    void WriteSettings(const std::string& text) { std::ofstream(dir_.File("attribution.json")) << text; }
+    void LinkSettings(const std::string& target) {
+        std::filesystem::remove(dir_.File("attribution.json"));
+        std::filesystem::create_symlink(target, dir_.File("attribution.json"));
     }
 
     std::vector<std::string> EventLines() const {
@@ -43,10 +46,12 @@ protected:
 
 private:
     TempDir dir_;
+    TempDir noContent_{"sniper-no-content"};
 };
 
 TEST_F(AttributionTest, EventsAreTracedAndAppendedAsJsonLines) {
-    Attribution::Configure(WriteSettings(R"({"appId": "com.example.sniper", "devKey": "k3y-S3cr3t"})"));
+    WriteSettings(R"({"appId": "com.example.sniper", "devKey": "k3y-S3cr3t"})");
+    Attribution::Configure();
     Attribution::TrackEvent("GemSpin", {{"GemSpin", ""}});
     Attribution::TrackEvent("PVPWin3", {{"PVPWin3", "3"}, {"extra", "x"}});
 
@@ -68,23 +73,25 @@ TEST_F(AttributionTest, EventsAreTracedAndAppendedAsJsonLines) {
 
 TEST_F(AttributionTest, UnusableSettingsAreReportedAndEventsAreStillRecorded) {
     struct Case {
-        const char* settings;  // nullptr: no file at all, or `path` as it is
+        const char* settings;  // nullptr: the file is a link to `link`, or there is none
         const char* warning;
-        const char* path = "/nonexistent/attribution.json";
+        const char* link = nullptr;
     };
     const Case cases[] = {
-        {nullptr, "no settings file"},
+        {nullptr, "none found"},
         {"{not json", "not a JSON object"},
         {"[1]", "not a JSON object"},
         {R"({"devKey": "k"})", "no \"appId\""},
-        {R"({"appId": 5, "devKey": "k"})", "no \"appId\""},
+        {R"({"appId": 5, "devKey": "k"})", "\"appId\" must be a string"},
         {R"({"appId": "a"})", "no \"devKey\""},
         // Settings are read only from a regular file of a sane size, never from a device.
         {nullptr, "not a regular file", "/dev/zero"},
     };
     for (const Case& c : cases) {
         traces_.Clear();
-        Attribution::Configure(c.settings ? WriteSettings(c.settings) : c.path);
+        if (c.settings) WriteSettings(c.settings);
+        if (c.link) LinkSettings(c.link);
+        Attribution::Configure();
         EXPECT_TRUE(traces_.Contains("log", c.warning)) << c.warning;
         Attribution::TrackEvent("OpenPve", {{"OpenPve", ""}});
         EXPECT_EQ(traces_.Count("event"), 1u) << c.warning;
