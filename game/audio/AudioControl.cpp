@@ -118,14 +118,16 @@ void AudioControl::CheckForQuiet(const Playlist& playlist) {
         return;
     }
     source->clip = clips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))];
-    StartCoroutine(FadeIn());
+    StartCoroutine(FadeIn(playlist.clips));
 }
 
-engine::Routine AudioControl::FadeIn() {
+engine::Routine AudioControl::FadeIn(const std::vector<engine::AudioClipRef>* chosenFrom) {
     Trace("fade-in");
     audioSource->volume = 0;
     co_await engine::WaitForSeconds{kFadeHold};
-    if (!audioSource) co_return;
+    // A room entered during the hold has stopped the music: its clip is not the old playlist's.
+    const std::optional<Playlist> selected = SelectedPlaylist();
+    if (!audioSource || !selected || selected->clips != chosenFrom) co_return;
     PlayMusic(*audioSource);
     while (audioSource && audioSource->volume < kFullVolume) {
         audioSource->volume += kFadeStep;

@@ -57,6 +57,6 @@ private:
     };
     std::optional<Playlist> SelectedPlaylist() const;
     void CheckForQuiet(const Playlist& playlist);
-    engine::Routine FadeIn();
+    engine::Routine FadeIn(const std::vector<engine::AudioClipRef>* chosenFrom);
     engine::Routine FadeOut();
 };
