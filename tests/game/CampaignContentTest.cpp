@@ -28,9 +28,9 @@
 namespace {
 
 constexpr int kCampaignLevels = 50;
-// The quickest a shot can follow another in game time: the bullet's 3 s flight and the
-// 2 s before its score counts. A time limit allows no more shots than this lets through.
-constexpr float kQuickestShotSeconds = 5;
+// The quickest a shot can follow another, in game time: the rifle may fire again once the
+// bullet's 3 s flight and its camera's zoom are over, 6.3 s after the shot.
+constexpr float kQuickestShotSeconds = 6;
 
 const Pve::LevelList& Campaign() {
     static engine::ContentLibrary library;
