@@ -32,7 +32,7 @@ void Show(const engine::Handle<uifw::Text>& text, std::string_view line) {
 }  // namespace
 
 void FightingUi::OnEnable() {
-    if (!Instance) Instance = this;
+    Instance = this;  // the next level's HUD takes over while the last one is still on its way out
 }
 
 void FightingUi::InitUi() {

@@ -1,5 +1,7 @@
 #include "game/modes/pve/LevelSelectPopup.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/system/Log.h"
@@ -31,6 +33,7 @@ void LevelSelectPopup::Awake() {
         if (!levelPrefab) break;
         engine::GameObject* entry = engine::Instantiate(*levelPrefab.Get(), levelRoot.Get());
         if (!entry) continue;
+        entry->SetName("Level " + std::to_string(level.level));  // a path of its own for each
         if (auto* shown = entry->GetComponent<Pve::LevelEntry>()) shown->levelData = level;
     }
     if (LevelAssets.empty()) LevelAssets = list->levels();

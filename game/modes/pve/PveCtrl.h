@@ -22,7 +22,8 @@ public:
             .Property("_shot", &PveCtrl::_shot, &PveCtrl::SetShot)
             .Field("_timeLeft", &PveCtrl::_timeLeft)
             .Field("_enableCounter", &PveCtrl::_enableCounter)
-            .Method("StartGame", &PveCtrl::StartGame);
+            .Method("StartGame", &PveCtrl::StartGame)
+            .Method("NotifyHit", &PveCtrl::NotifyHit);
     }
 
     // The controller of the level being played; the one created last.
