@@ -27,6 +27,8 @@
 #include "game/ui/TutorialButtonFunction.h"
 #include "game/ui/TutorialManager.h"
 #include "game/ui/TrainingEntrance.h"
+#include "game/services/AdManager.h"
+#include "game/services/AdmobAds.h"
 #include "game/shooting/ballistics/BulletDemo.h"
 #include "game/shooting/ballistics/RoomManager.h"
 #include "game/util/UtilTypes.h"
@@ -56,6 +58,8 @@ void RegisterGameTypes() {
     engine::TypeRegistry::Register<TrainingEntrance>();
     engine::TypeRegistry::Register<BackKey>();
     engine::TypeRegistry::Register<PlayerLevelLabel>();
+    engine::TypeRegistry::Register<Monetize::AdManager>();
+    engine::TypeRegistry::Register<AdmobAds>();
     RegisterRifleTypes();
     RegisterShotTypes();
     RegisterAudioTypes();
@@ -69,4 +73,5 @@ void RegisterGameTypes() {
     BulletDemo::RegisterInspectables();
     UiCtrl::MenuStateCtrl::RegisterInspectables();
     TutorialManager::RegisterInspectables();
+    Monetize::AdManager::RegisterInspectables();
 }
