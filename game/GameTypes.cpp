@@ -5,6 +5,7 @@
 #include "engine/content/ComponentType.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "game/audio/AudioControl.h"
 #include "game/audio/AudioTypes.h"
 #include "game/data/GameData.h"
 #include "game/data/PveRecordManager.h"
@@ -73,5 +74,6 @@ void RegisterGameTypes() {
     BulletDemo::RegisterInspectables();
     UiCtrl::MenuStateCtrl::RegisterInspectables();
     TutorialManager::RegisterInspectables();
+    AudioControl::RegisterInspectables();
     Monetize::AdManager::RegisterInspectables();
 }

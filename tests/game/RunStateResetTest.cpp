@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/Log.h"
 #include "engine/system/Network.h"
 #include "engine/system/RunState.h"
+#include "game/audio/AudioControl.h"
 #include "game/audio/AudioMix.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelAsset.h"
@@ -59,6 +61,16 @@ struct StoreCase {
 void PrintTo(const StoreCase& store, std::ostream* out) { *out << store.name; }
 
 const StoreCase kStores[] = {
+    {"AudioControl",
+     [] {
+         AudioControl::StopAudioAll();
+         AudioControl::InToPvPRoom();
+         AudioControl::audioSource = &Unplaced<engine::AudioSource>();
+     },
+     [] {
+         return AudioControl::isMain && !AudioControl::isPvp && !AudioControl::isPve && !AudioControl::isCloseAll &&
+                !AudioControl::audioSource;
+     }},
     {"AudioMix",
      [] {
          AudioMix::SetMusicVolume(0.3f);
