@@ -37,6 +37,8 @@
 #include "game/ui/TutorialButtonFunction.h"
 #include "game/ui/TutorialManager.h"
 #include "game/ui/TrainingEntrance.h"
+#include "game/services/AdManager.h"
+#include "game/services/AdmobAds.h"
 #include "game/shooting/ballistics/BulletDemo.h"
 #include "game/shooting/ballistics/RoomManager.h"
 #include "game/util/UtilTypes.h"
@@ -74,6 +76,8 @@ void RegisterGameTypes() {
     engine::TypeRegistry::Register<UiCtrl::Popup::PveWinPopup>();
     engine::TypeRegistry::Register<UiCtrl::Popup::PveFailPopup>();
     engine::TypeRegistry::Register<UiCtrl::Popup::PvePausePopup>();
+    engine::TypeRegistry::Register<Monetize::AdManager>();
+    engine::TypeRegistry::Register<AdmobAds>();
     RegisterRifleTypes();
     RegisterShotTypes();
     RegisterAudioTypes();
@@ -90,4 +94,5 @@ void RegisterGameTypes() {
     AudioControl::RegisterInspectables();
     Pve::PveCtrl::RegisterInspectables();
     Pve::RegisterLevelAssetInspectables();
+    Monetize::AdManager::RegisterInspectables();
 }

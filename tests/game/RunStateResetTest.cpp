@@ -20,6 +20,7 @@
 #include "game/data/ReadCSV.h"
 #include "game/modes/pve/LevelSelectPopup.h"
 #include "game/modes/pve/PveCtrl.h"
+#include "game/services/AdManager.h"
 #include "game/shooting/GameManager.h"
 #include "game/shooting/PvpEventCtrl.h"
 #include "game/shooting/ballistics/BulletDemo.h"
@@ -27,6 +28,7 @@
 #include "game/ui/MenuStateCtrl.h"
 #include "game/ui/PopupHub.h"
 #include "game/ui/TutorialManager.h"
+#include "sdk/ads/AdNetwork.h"
 #include "sdk/core/HandOver.h"
 #include "sdk/core/ServiceThread.h"
 #include "support/engine/TempDir.h"
@@ -108,6 +110,16 @@ const StoreCase kStores[] = {
      }},
     {"GameManager", [] { GameManager::single().isFire = true; },
      [] { return !GameManager::single().isFire && !GameManager::single().IsLive(); }},
+    {"Monetize::AdManager",
+     [] {
+         Monetize::AdManager::s_instance = &Unplaced<Monetize::AdManager>();
+         Monetize::AdManager::IsInitialized = true;
+         Monetize::AdManager::ShowRvAction = [](std::function<void()>, std::function<void()>) {};
+     },
+     [] {
+         return !Monetize::AdManager::s_instance && !Monetize::AdManager::IsInitialized &&
+                !Monetize::AdManager::ShowRvAction;
+     }},
     {"PopupHub", [] { PopupHub::Instance = &Unplaced<PopupHub>(); }, [] { return !PopupHub::Instance; }},
     {"Pve::LevelAsset", [] { Pve::LevelAsset::CurrentLevelAsset = Pve::LevelAsset{}; },
      [] { return !Pve::LevelAsset::CurrentLevelAsset.has_value(); }},
@@ -165,6 +177,12 @@ const StoreCase kStores[] = {
          return empty && TheEar().heard == 0;
      }},
     {"sdk::ServiceClock", [] { sdk::ServiceClock::AdvanceTo(12.5); }, [] { return sdk::ServiceClock::Now() == 0; }},
+    {"sdk::ads::AdNetwork",
+     [] {
+         sdk::ads::AdNetwork::SetReady(false);
+         sdk::ads::AdNetwork::SetViewer(sdk::ads::Viewer::CloseEarly);
+     },
+     [] { return sdk::ads::AdNetwork::ready() && sdk::ads::AdNetwork::viewer() == sdk::ads::Viewer::Watch; }},
 };
 
 // A run that used the stores, then the next run with a store of its own.
