@@ -4,6 +4,7 @@
 
 #include <memory>
 
+#include "PressCounter.h"
 #include "SdlEvents.h"
 #include "app/render/AdLayout.h"
 #include "app/window/InputRouter.h"
@@ -23,14 +24,6 @@ namespace {
 
 using engine::Vector2;
 using sdk::ads::AdScreen;
-
-class PressCounter : public engine::Component {
-public:
-    static constexpr std::string_view kTypeName = "PressCounter";
-    static void Describe(engine::FieldSet<PressCounter>& fields) { fields.Method("Count", &PressCounter::Count); }
-    void Count() { ++presses; }
-    int presses = 0;
-};
 
 constexpr Vector2 kScreen{1280, 720};
 constexpr int kSeconds = 60;  // frames
