@@ -5,6 +5,7 @@
 #include "engine/content/ComponentType.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "game/audio/AudioControl.h"
 #include "game/audio/AudioTypes.h"
 #include "game/data/GameData.h"
 #include "game/data/PveRecordManager.h"
@@ -27,6 +28,8 @@
 #include "game/ui/TutorialButtonFunction.h"
 #include "game/ui/TutorialManager.h"
 #include "game/ui/TrainingEntrance.h"
+#include "game/services/AdManager.h"
+#include "game/services/AdmobAds.h"
 #include "game/shooting/ballistics/BulletDemo.h"
 #include "game/shooting/ballistics/RoomManager.h"
 #include "game/util/UtilTypes.h"
@@ -56,6 +59,8 @@ void RegisterGameTypes() {
     engine::TypeRegistry::Register<TrainingEntrance>();
     engine::TypeRegistry::Register<BackKey>();
     engine::TypeRegistry::Register<PlayerLevelLabel>();
+    engine::TypeRegistry::Register<Monetize::AdManager>();
+    engine::TypeRegistry::Register<AdmobAds>();
     RegisterRifleTypes();
     RegisterShotTypes();
     RegisterAudioTypes();
@@ -69,4 +74,6 @@ void RegisterGameTypes() {
     BulletDemo::RegisterInspectables();
     UiCtrl::MenuStateCtrl::RegisterInspectables();
     TutorialManager::RegisterInspectables();
+    AudioControl::RegisterInspectables();
+    Monetize::AdManager::RegisterInspectables();
 }

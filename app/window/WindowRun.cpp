@@ -17,6 +17,7 @@
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
 #include "game/GameStartup.h"
+#include "sdk/ads/AdsInspectables.h"
 
 namespace {
 
@@ -119,6 +120,7 @@ int WindowRun::RunScripted() {
     if (script_) {
         TimeInspectables::Register();
         NetworkInspectables::Register();
+        sdk::ads::AdsInspectables::Register();
         ScenarioRunner runner(world_, std::cout);
         if (const auto failure = runner.Run(script_->commands)) {
             ScriptFile::Report(std::cerr, options_.scriptPath, *failure);

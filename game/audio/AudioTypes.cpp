@@ -2,10 +2,16 @@
 
 #include "engine/animation/StateBehaviourRegistry.h"
 #include "engine/content/ComponentType.h"
+#include "game/audio/AudioControl.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/AudioPve.h"
+#include "game/audio/AudioPvp.h"
 #include "game/audio/PlaySoundScript.h"
 
 void RegisterAudioTypes() {
     engine::TypeRegistry::Register<AudioManager>();
     engine::StateBehaviourRegistry::Register<PlaySoundScript>();
+    engine::TypeRegistry::Register<AudioControl>();
+    engine::TypeRegistry::Register<AudioPve>();
+    engine::TypeRegistry::Register<AudioPvp>();
 }

@@ -13,4 +13,21 @@ const engine::RunState::Registration registered("Pve::LevelAsset", &ForgetLevel)
 
 std::optional<LevelAsset> LevelAsset::CurrentLevelAsset;
 
+void LevelAsset::Describe(engine::FieldSet<LevelAsset>& fields) {
+    fields.Field("level", &LevelAsset::level)
+        .Field("gameWinCond", &LevelAsset::gameWinCond)
+        .Field("star1Cond", &LevelAsset::star1Cond)
+        .Field("star2Cond", &LevelAsset::star2Cond)
+        .Field("star3Cond", &LevelAsset::star3Cond)
+        .Field("reward", &LevelAsset::reward)
+        .Field("allowShotLimit", &LevelAsset::allowShotLimit)
+        .Field("shotLimit", &LevelAsset::shotLimit)
+        .Field("allowTimeLimit", &LevelAsset::allowTimeLimit)
+        .Field("timeLimit", &LevelAsset::timeLimit)
+        .Field("targetNum", &LevelAsset::targetNum)
+        .Field("isRTtoTarget", &LevelAsset::isRTtoTarget)
+        .Field("targetType", &LevelAsset::targetType)
+        .Field("vW", &LevelAsset::vW);
+}
+
 }  // namespace Pve

@@ -1,6 +1,10 @@
 #pragma once
 
+#include <array>
 #include <optional>
+#include <string_view>
+
+#include "engine/content/FieldSet.h"
 
 namespace Pve {
 
@@ -13,8 +17,21 @@ enum class TargetType : int {
     TargetPlate = 4,
 };
 
+}  // namespace Pve
+
+template <>
+struct engine::EnumTraits<Pve::TargetType> {
+    static constexpr std::array<std::string_view, 5> names{"Target", "TargetBeer", "TargetChest", "TargetDeer",
+                                                           "TargetPlate"};
+};
+
+namespace Pve {
+
 // One campaign level, authored in content.
 struct LevelAsset {
+    // Every field by its name, for the level list in content and for scripts.
+    static void Describe(engine::FieldSet<LevelAsset>& fields);
+
     int level = 0;  // 1 upwards; also names the scene and the progress record
     int gameWinCond = 0;
     int star1Cond = 0;

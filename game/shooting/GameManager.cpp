@@ -8,6 +8,7 @@
 #include "engine/core/Scene.h"
 #include "engine/inspect/Inspector.h"
 #include "engine/system/RunState.h"
+#include "game/audio/AudioControl.h"
 #include "game/data/GameData.h"
 #include "game/data/ReadCSV.h"
 #include "game/services/Tracking.h"
@@ -58,9 +59,12 @@ void GameManager::Awake() {
     if (!single().IsLive()) Current() = this;
 }
 
+void GameManager::OnEnable() { AudioControl::StopAudioAll(); }
+
 void GameManager::Start() { isFire = true; }
 
 void GameManager::OnDestroy() {
+    AudioControl::ReturnMainRoom();
     if (Current() != this) return;
     auto standIn = std::make_unique<GameManager>();
     standIn->isFire = isFire;

@@ -27,6 +27,7 @@ public:
 
 protected:
     void Awake() override;
+    void OnEnable() override;  // the music fades out for the match
     void Start() override;
-    void OnDestroy() override;
+    void OnDestroy() override;  // and the menu's comes back
 };

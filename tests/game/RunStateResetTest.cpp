@@ -6,16 +6,19 @@
 #include <string>
 #include <vector>
 
+#include "engine/audio/AudioSource.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/Log.h"
 #include "engine/system/Network.h"
 #include "engine/system/RunState.h"
+#include "game/audio/AudioControl.h"
 #include "game/audio/AudioMix.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelAsset.h"
 #include "game/data/PveRecordManager.h"
 #include "game/data/ReadCSV.h"
+#include "game/services/AdManager.h"
 #include "game/shooting/GameManager.h"
 #include "game/shooting/PvpEventCtrl.h"
 #include "game/shooting/ballistics/BulletDemo.h"
@@ -23,6 +26,7 @@
 #include "game/ui/MenuStateCtrl.h"
 #include "game/ui/PopupHub.h"
 #include "game/ui/TutorialManager.h"
+#include "sdk/ads/AdNetwork.h"
 #include "sdk/core/HandOver.h"
 #include "sdk/core/ServiceThread.h"
 #include "support/engine/TempDir.h"
@@ -57,6 +61,16 @@ struct StoreCase {
 void PrintTo(const StoreCase& store, std::ostream* out) { *out << store.name; }
 
 const StoreCase kStores[] = {
+    {"AudioControl",
+     [] {
+         AudioControl::StopAudioAll();
+         AudioControl::InToPvPRoom();
+         AudioControl::audioSource = &Unplaced<engine::AudioSource>();
+     },
+     [] {
+         return AudioControl::isMain && !AudioControl::isPvp && !AudioControl::isPve && !AudioControl::isCloseAll &&
+                !AudioControl::audioSource;
+     }},
     {"AudioMix",
      [] {
          AudioMix::SetMusicVolume(0.3f);
@@ -94,6 +108,16 @@ const StoreCase kStores[] = {
      }},
     {"GameManager", [] { GameManager::single().isFire = true; },
      [] { return !GameManager::single().isFire && !GameManager::single().IsLive(); }},
+    {"Monetize::AdManager",
+     [] {
+         Monetize::AdManager::s_instance = &Unplaced<Monetize::AdManager>();
+         Monetize::AdManager::IsInitialized = true;
+         Monetize::AdManager::ShowRvAction = [](std::function<void()>, std::function<void()>) {};
+     },
+     [] {
+         return !Monetize::AdManager::s_instance && !Monetize::AdManager::IsInitialized &&
+                !Monetize::AdManager::ShowRvAction;
+     }},
     {"PopupHub", [] { PopupHub::Instance = &Unplaced<PopupHub>(); }, [] { return !PopupHub::Instance; }},
     {"Pve::LevelAsset", [] { Pve::LevelAsset::CurrentLevelAsset = Pve::LevelAsset{}; },
      [] { return !Pve::LevelAsset::CurrentLevelAsset.has_value(); }},
@@ -148,6 +172,12 @@ const StoreCase kStores[] = {
          return empty && TheEar().heard == 0;
      }},
     {"sdk::ServiceClock", [] { sdk::ServiceClock::AdvanceTo(12.5); }, [] { return sdk::ServiceClock::Now() == 0; }},
+    {"sdk::ads::AdNetwork",
+     [] {
+         sdk::ads::AdNetwork::SetReady(false);
+         sdk::ads::AdNetwork::SetViewer(sdk::ads::Viewer::CloseEarly);
+     },
+     [] { return sdk::ads::AdNetwork::ready() && sdk::ads::AdNetwork::viewer() == sdk::ads::Viewer::Watch; }},
 };
 
 // A run that used the stores, then the next run with a store of its own.

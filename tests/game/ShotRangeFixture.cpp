@@ -38,8 +38,9 @@ ShotRangeFixture::ShotRangeFixture() {
     solver_->bulletTrace = engine::TemplateRef(ShippedTemplate(*world_, "BulletHole"));
 }
 
-engine::GameObject& ShotRangeFixture::AddTarget(const std::string& name, engine::Vector3 position) {
-    engine::GameObject* target = engine::Instantiate(*ShippedTemplate(*world_, "RingTarget"), &targets_->transform());
+engine::GameObject& ShotRangeFixture::AddTarget(const std::string& name, engine::Vector3 position,
+                                                const std::string& templateName) {
+    engine::GameObject* target = engine::Instantiate(*ShippedTemplate(*world_, templateName), &targets_->transform());
     target->SetName(name);
     target->transform().SetPosition(position);
     return *target;

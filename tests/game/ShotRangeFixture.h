@@ -17,8 +17,10 @@ class ShotRangeFixture : public GameWorldFixture {
 protected:
     ShotRangeFixture();
 
-    // A ring target's root at `position`; its body (the object with the TargetConfig) is "Body".
-    engine::GameObject& AddTarget(const std::string& name, engine::Vector3 position);
+    // A target's root at `position`, from the shipped ring target or another shipped target
+    // template; its body (the object with the TargetConfig) is "Body".
+    engine::GameObject& AddTarget(const std::string& name, engine::Vector3 position,
+                                  const std::string& templateName = "RingTarget");
     static engine::GameObject& BodyOf(engine::GameObject& target);
     // A named sound player with one clip-less record per name, in order.
     static AudioManager& AddSoundPlayer(const std::vector<std::string>& names);

@@ -7,6 +7,7 @@
 #include <memory>
 #include <mutex>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -375,26 +376,39 @@ TEST_F(AdNetworkTest, BannersShowAtTheirPlacesAsPlaceholdersUntilLoaded) {
     EXPECT_EQ(heard_.Lines(), (std::vector<std::string>{"1.00 banner loaded"}));
 }
 
-// The main thread asks IsLoaded every frame while the thread delivers hundreds of loads.
+// IsLoaded is asked every frame, and all the while from a second thread, as the network's
+// thread delivers hundreds of loads.
 TEST_F(AdNetworkTest, IsLoadedIsSafeFromTheMainThreadWhileTheThreadDelivers) {
     nlohmann::json settings = BaseSettings();
     settings["rewarded"]["latency"] = 0.2;
     Use(settings);
+    constexpr int kFrames = 120;
+    constexpr int kPerFrame = 5;
     std::vector<std::shared_ptr<RewardedAd>> ads;
     std::atomic<int> loaded{0};
+    for (int i = 0; i < kFrames * kPerFrame; ++i) {
+        ads.push_back(RewardedAd::Create("rv-unit"));
+        ads.back()->OnAdLoaded.Subscribe([&loaded] { ++loaded; });
+    }
+    std::atomic<bool> stop{false};
+    std::atomic<bool> polledLoaded{false};
+    std::thread poller([&] {
+        while (!stop)
+            for (const auto& ad : ads)
+                if (ad->IsLoaded()) polledLoaded = true;
+    });
     int sawLoaded = 0;
-    for (int frame = 1; frame <= 120; ++frame) {
-        for (int i = 0; i < 5; ++i) {
-            ads.push_back(RewardedAd::Create("rv-unit"));
-            ads.back()->OnAdLoaded.Subscribe([&loaded] { ++loaded; });
-            ads.back()->LoadAd(AdRequest{});
-        }
+    for (int frame = 0; frame < kFrames; ++frame) {
+        for (int i = 0; i < kPerFrame; ++i) ads[frame * kPerFrame + i]->LoadAd(AdRequest{});
         for (const auto& ad : ads) sawLoaded += ad->IsLoaded() ? 1 : 0;
-        FrameAt(frame / 60.0);
+        FrameAt((frame + 1) / 60.0);
     }
     RunUntil(3);
+    stop = true;
+    poller.join();
     EXPECT_GT(sawLoaded, 0);
-    EXPECT_EQ(loaded, 600);
+    EXPECT_TRUE(polledLoaded);
+    EXPECT_EQ(loaded, kFrames * kPerFrame);
     EXPECT_TRUE(std::all_of(ads.begin(), ads.end(), [](const auto& ad) { return ad->IsLoaded(); }));
 }
 

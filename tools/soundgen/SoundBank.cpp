@@ -7,6 +7,7 @@
 #include "tools/soundgen/Noise.h"
 #include "tools/soundgen/OnePoleFilter.h"
 #include "tools/soundgen/SoundBuffer.h"
+#include "tools/soundgen/Tone.h"
 
 namespace soundgen {
 namespace {
@@ -97,6 +98,60 @@ constexpr Rifle kRifles[] = {
     {0.52, 0.060, 3000, 0.45, 58, 0.110, 0.18}, {0.58, 0.070, 2400, 0.55, 52, 0.130, 0.22},
 };
 
+// A voice of the tunes: the weights of its first three partials, its attack in seconds and how
+// steeply a note dies away over its length (1 a gentle fade, 4 a pluck); higher partials die sooner.
+struct Voice {
+    double partials[3];
+    double attack;
+    int steepness;
+};
+constexpr Voice kPad = {{1.0, 0.25, 0.08}, 0.25, 1};
+constexpr Voice kBass = {{1.0, 0.5, 0.2}, 0.01, 2};
+constexpr Voice kBell = {{1.0, 0.4, 0.15}, 0.005, 3};
+constexpr Voice kPluck = {{1.0, 0.6, 0.35}, 0.003, 4};
+constexpr Voice kFlute = {{1.0, 0.15, 0.05}, 0.06, 2};
+
+// One note of `length` seconds, silent at its end. Pure arithmetic (Tone), so the same bytes
+// on every machine.
+void AddNote(SoundBuffer& sound, double start, double length, int midiNote, const Voice& voice, double gain) {
+    const double hz = Tone::Frequency(midiNote);
+    const std::size_t end = std::min(sound.size(), SoundBuffer::IndexOf(start + length));
+    for (std::size_t i = SoundBuffer::IndexOf(start); i < end; ++i) {
+        const double t = SoundBuffer::TimeOf(i) - start;
+        const double left = 1 - t / length;
+        double fade = 1;
+        double tone = 0;
+        for (int k = 0; k < 3; ++k) {
+            for (int s = 0; s < voice.steepness; ++s) fade *= left;
+            tone += voice.partials[k] * fade * Tone::Sine(hz * (k + 1) * t);
+        }
+        sound.Add(i, gain * std::min(1.0, t / voice.attack) * tone);
+    }
+}
+
+// A tune of the background music: four bars of triads held by a pad, a bass on each chord's
+// root and an arpeggio walking the chord an octave up. The menu's are bright and major, the
+// duel's minor and driving, the campaign's slow and open.
+constexpr int kTuneBars = 4;
+constexpr double kTuneTail = 0.4;  // seconds for the last notes to ring out
+struct TuneRecipe {
+    const char* name;
+    double bar;                  // seconds
+    int chords[kTuneBars][3];    // MIDI notes, one triad a bar
+    int stepCount;               // arpeggio steps a bar
+    int steps[8];                // chord index per step (3 and up: an octave higher); -1 rests
+    int bassEvery;               // steps between bass notes
+    Voice lead;
+};
+constexpr TuneRecipe kTunes[] = {
+    {"mainBgm1", 1.2, {{60, 64, 67}, {57, 60, 64}, {53, 57, 60}, {55, 59, 62}}, 8, {0, 1, 2, 3, 4, 3, 2, 1}, 4, kBell},
+    {"mainBgm2", 1.2, {{53, 57, 60}, {55, 59, 62}, {52, 55, 59}, {57, 60, 64}}, 8, {0, 2, 1, 3, 2, 4, 3, 1}, 4, kBell},
+    {"pvpBgm1", 1.0, {{57, 60, 64}, {57, 60, 64}, {53, 57, 60}, {52, 56, 59}}, 8, {0, 0, 2, 0, 1, 0, 2, 3}, 2, kPluck},
+    {"pvpBgm2", 1.0, {{50, 53, 57}, {50, 53, 57}, {46, 50, 53}, {45, 49, 52}}, 8, {0, -1, 2, 0, 3, -1, 2, 1}, 2, kPluck},
+    {"pveBgm1", 1.2, {{52, 55, 59}, {48, 52, 55}, {55, 59, 62}, {50, 54, 57}}, 4, {0, 1, 2, 1}, 4, kFlute},
+    {"pveBgm2", 1.2, {{45, 48, 52}, {52, 55, 59}, {53, 57, 60}, {48, 52, 55}}, 4, {0, 2, 3, 2}, 4, kFlute},
+};
+
 }  // namespace
 
 std::vector<SoundBank::Sound> SoundBank::All() {
@@ -110,6 +165,7 @@ std::vector<SoundBank::Sound> SoundBank::All() {
     sounds.push_back({"takeout", TakeOut()});
     sounds.push_back({"reload", Reload()});
     sounds.push_back({"silencerShot", SilencedShot()});
+    for (int tune = 0; tune < static_cast<int>(std::size(kTunes)); ++tune) sounds.push_back({kTunes[tune].name, Tune(tune)});
     return sounds;
 }
 
@@ -196,6 +252,25 @@ std::vector<std::int16_t> SoundBank::Reload() {
     AddClick(sound, noise, 0.44, 1700, 1.0);
     AddThump(sound, 0.44, 160, 0.02, 0.3);
     return Finish(sound, 0.7);
+}
+
+std::vector<std::int16_t> SoundBank::Tune(int index) {
+    const TuneRecipe& tune = kTunes[index];
+    const double step = tune.bar / tune.stepCount;
+    SoundBuffer sound(kTuneBars * tune.bar + kTuneTail);
+    for (int bar = 0; bar < kTuneBars; ++bar) {
+        const int* chord = tune.chords[bar];
+        const double at = bar * tune.bar;
+        for (int note = 0; note < 3; ++note) AddNote(sound, at, tune.bar, chord[note], kPad, 0.12);
+        for (int beat = 0; beat < tune.stepCount; beat += tune.bassEvery)
+            AddNote(sound, at + beat * step, tune.bassEvery * step, chord[0] - 12, kBass, 0.35);
+        for (int beat = 0; beat < tune.stepCount; ++beat) {
+            const int pick = tune.steps[beat];
+            if (pick < 0) continue;
+            AddNote(sound, at + beat * step, 1.8 * step, chord[pick % 3] + 12 * (pick / 3 + 1), tune.lead, 0.3);
+        }
+    }
+    return Finish(sound, 0.6);
 }
 
 }  // namespace soundgen

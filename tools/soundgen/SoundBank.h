@@ -7,7 +7,8 @@
 namespace soundgen {
 
 // Every sound the game plays, made from scratch: the ten rifles' shots and the silenced one,
-// the score calls, the diamond sparkle and the handling noises of the rifle.
+// the score calls, the diamond sparkle, the handling noises of the rifle and the background
+// music, two tunes for each of the menu, the duel and the campaign.
 class SoundBank {
 public:
     struct Sound {
@@ -25,6 +26,7 @@ private:
     static std::vector<std::int16_t> Holster();
     static std::vector<std::int16_t> TakeOut();
     static std::vector<std::int16_t> Reload();
+    static std::vector<std::int16_t> Tune(int index);
 };
 
 }  // namespace soundgen

@@ -1,0 +1,5 @@
+#include "game/audio/AudioPvp.h"
+
+#include "game/audio/AudioControl.h"
+
+void AudioPvp::Start() { AudioControl::InToPvPRoom(); }
