@@ -12,6 +12,7 @@
 #include "engine/content/ComponentType.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "sdk/ads/AdNetwork.h"
 #include "sdk/ads/AdScreen.h"
 #include "sdk/ads/BannerView.h"
 #include "sdk/ads/RewardedAd.h"
@@ -28,13 +29,14 @@ using sdk::ads::AdScreen;
 constexpr Vector2 kScreen{1280, 720};
 constexpr int kSeconds = 60;  // frames
 
-// The ad network as the game meets it (the shipped settings: ads fill, the viewer waits for the
-// close button) under a screen with one button across the bottom left (0..400 x 0..40), where a
+// The ad network as the game meets it (the shipped settings: ads fill), with a viewer who waits
+// for the close button, under a screen with one button across the bottom left (0..400 x 0..40), where a
 // bottom banner lies over it.
 class AdInputTest : public WorldFixture {
 protected:
     AdInputTest() {
         sdk::ServicePump::EnsureRunning();
+        sdk::ads::AdNetwork::SetViewer(sdk::ads::Viewer::Player);
         engine::TypeRegistry::Register<PressCounter>();
         counter = engine::GameObject::Create("Counter")->AddComponent<PressCounter>();
         engine::GameObject* object = engine::GameObject::Create("Button");

@@ -10,9 +10,9 @@
 namespace {
 
 // Escape closes the tutorial a fresh profile opens first; by then the network is up and the menu's
-// ads (AdmobAds in the menu scene: the banner at the bottom) are loading. The shipped viewer
-// waits for the close button.
-constexpr const char* kMenuWithAds = "key Escape\nwait 2\n";
+// ads (AdmobAds in the menu scene: the banner at the bottom) are loading. The viewer waits for
+// the close button, as a player at the window does.
+constexpr const char* kMenuWithAds = "set Ads.viewer \"player\"\nkey Escape\nwait 2\n";
 constexpr engine::Vector2 kScreen{1280, 720};
 
 // The ad network's views on the main menu, drawn by the window over the game.
@@ -36,12 +36,12 @@ protected:
 };
 
 TEST_F(AdScreenshotTest, ARewardedVideoCoversEverythingWithItsCountdownAndCloseButton) {
-    const engine::Rect coin = RectOf("Main Menu/Canvas/TopBar/Coin Icon", kScreen);
     const engine::Rect close = AdLayout::CloseButton(kScreen);
+    // Below the ad's picture, where the menu has its tab bar.
+    const engine::Rect bottom{0, 0, kScreen.x, AdLayout::Picture(kScreen).y};
     const PngImage playing = Shot("call AdManager.ShowRv\nwait 1\n");
-    EXPECT_EQ(PixelsLike(playing, kCoinGold, coin), 0) << "the menu shows through the ad";
-    for (const engine::Rect corner : {engine::Rect{0, 0, 40, 40}, engine::Rect{1240, 0, 40, 40}})
-        EXPECT_GT(PixelsLike(playing, Opaque(AdOverlay::kBackdrop), corner), Area(corner) * 9 / 10) << "no card at a corner";
+    EXPECT_GT(PixelsLike(playing, Opaque(AdOverlay::kBackdrop), bottom), Area(bottom) * 95 / 100)
+        << "the menu shows through the ad";
     EXPECT_GT(PixelsLike(playing, Opaque(AdOverlay::kCloseDisc), close), Area(close) / 2) << "no close button";
     EXPECT_GT(PixelsLike(playing, Opaque(AdOverlay::kBadge), CountdownStrip()), 60) << "no countdown";
     EXPECT_EQ(PixelsLike(playing, Opaque(AdOverlay::kEarned), CountdownStrip()), 0) << "earned before its end";
