@@ -104,6 +104,7 @@ int WindowRun::RunPlayed() {
 }
 
 void WindowRun::HandleEvents() {
+    router_.HoldWhileAdShows();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (router_.Handle(event, window_.pointsToPixels(), window_.drawableSize())) {
