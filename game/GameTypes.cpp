@@ -9,6 +9,10 @@
 #include "game/data/GameData.h"
 #include "game/data/PveRecordManager.h"
 #include "game/data/ReadCSV.h"
+#include "game/modes/pvp/RivalInfo.h"
+#include "game/services/FacebookScript.h"
+#include "game/services/FirebaseManager.h"
+#include "game/services/TorvoTracking.h"
 #include "game/shooting/GameManager.h"
 #include "game/shooting/RifleTypes.h"
 #include "game/shooting/ShotTypes.h"
@@ -56,6 +60,10 @@ void RegisterGameTypes() {
     engine::TypeRegistry::Register<TrainingEntrance>();
     engine::TypeRegistry::Register<BackKey>();
     engine::TypeRegistry::Register<PlayerLevelLabel>();
+    engine::TypeRegistry::Register<PlayerInfo::RivalInfo>();
+    engine::TypeRegistry::Register<FirebaseManager>();
+    engine::TypeRegistry::Register<TorvoTracking>();
+    engine::TypeRegistry::Register<FacebookScript>();
     RegisterRifleTypes();
     RegisterShotTypes();
     RegisterAudioTypes();
@@ -69,4 +77,5 @@ void RegisterGameTypes() {
     BulletDemo::RegisterInspectables();
     UiCtrl::MenuStateCtrl::RegisterInspectables();
     TutorialManager::RegisterInspectables();
+    FirebaseManager::RegisterInspectables();
 }

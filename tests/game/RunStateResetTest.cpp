@@ -16,6 +16,7 @@
 #include "game/data/LevelAsset.h"
 #include "game/data/PveRecordManager.h"
 #include "game/data/ReadCSV.h"
+#include "game/modes/pvp/RivalInfo.h"
 #include "game/shooting/GameManager.h"
 #include "game/shooting/PvpEventCtrl.h"
 #include "game/shooting/ballistics/BulletDemo.h"
@@ -23,8 +24,10 @@
 #include "game/ui/MenuStateCtrl.h"
 #include "game/ui/PopupHub.h"
 #include "game/ui/TutorialManager.h"
+#include "sdk/analytics/Analytics.h"
 #include "sdk/core/HandOver.h"
 #include "sdk/core/ServiceThread.h"
+#include "sdk/social/Social.h"
 #include "support/engine/TempDir.h"
 
 namespace {
@@ -94,6 +97,8 @@ const StoreCase kStores[] = {
      }},
     {"GameManager", [] { GameManager::single().isFire = true; },
      [] { return !GameManager::single().isFire && !GameManager::single().IsLive(); }},
+    {"PlayerInfo::RivalInfo", [] { PlayerInfo::RivalInfo::Instance = &Unplaced<PlayerInfo::RivalInfo>(); },
+     [] { return !PlayerInfo::RivalInfo::Instance; }},
     {"PopupHub", [] { PopupHub::Instance = &Unplaced<PopupHub>(); }, [] { return !PopupHub::Instance; }},
     {"Pve::LevelAsset", [] { Pve::LevelAsset::CurrentLevelAsset = Pve::LevelAsset{}; },
      [] { return !Pve::LevelAsset::CurrentLevelAsset.has_value(); }},
@@ -140,6 +145,12 @@ const StoreCase kStores[] = {
      [] { return !UiCtrl::MenuStateCtrl::Instance; }},
     {"engine::Network", [] { engine::Network::SetReachability(engine::NetworkReachability::NotReachable); },
      [] { return engine::Network::reachability() == engine::NetworkReachability::ViaLocalAreaNetwork; }},
+    {"sdk::Analytics",
+     [] {
+         sdk::Analytics::CheckAndFixDependenciesAsync(nullptr);
+         sdk::ServiceClock::AdvanceTo(sdk::ServiceClock::Now() + 1);
+     },
+     [] { return !sdk::Analytics::DefaultInstance(); }},
     {"sdk::HandOver", [] { sdk::HandOver::Post([] { TheEar().heard = 1; }); },
      [] {
          const bool empty = sdk::HandOver::Pending() == 0;
@@ -148,6 +159,8 @@ const StoreCase kStores[] = {
          return empty && TheEar().heard == 0;
      }},
     {"sdk::ServiceClock", [] { sdk::ServiceClock::AdvanceTo(12.5); }, [] { return sdk::ServiceClock::Now() == 0; }},
+    {"sdk::Social", [] { sdk::Social::SetUserCancels(true); },
+     [] { return !sdk::Social::UserCancels() && !sdk::Social::IsInitialized(); }},
 };
 
 // A run that used the stores, then the next run with a store of its own.
