@@ -72,10 +72,10 @@ void RegisterGameTypes() {
     GameData::RegisterInspectables();
     Pve::PveRecordManager::RegisterInspectables();
     Pvp::RoomManager::RegisterInspectables();
+    FirebaseManager::RegisterInspectables();
     ReadCSV::RegisterInspectables();
     GameManager::RegisterInspectables();
     BulletDemo::RegisterInspectables();
     UiCtrl::MenuStateCtrl::RegisterInspectables();
     TutorialManager::RegisterInspectables();
-    FirebaseManager::RegisterInspectables();
 }
