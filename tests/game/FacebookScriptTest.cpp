@@ -133,6 +133,16 @@ TEST_F(FacebookScriptTest, APageGoneUnderTheLoginScreenStillLeavesTheGameRunning
     EXPECT_EQ(engine::Time::timeScale(), 1);
 }
 
+TEST_F(FacebookScriptTest, WithoutItsElementsOrARivalInfoItSaysWhatIsMissingAndStillStarts) {
+    Settings("");
+    engine::GameObject::Create("Bare Profile")->AddComponent<FacebookScript>();
+    EXPECT_TRUE(traces_.Contains("log", "FacebookScript on \"Bare Profile\": FB_userName is not set"));
+    EXPECT_TRUE(traces_.Contains("log", "FacebookScript on \"Bare Profile\": FB_userPic is not set"));
+    EXPECT_TRUE(traces_.Contains("log", "FacebookScript: no RivalInfo is loaded"));
+    Wait(0.15);
+    EXPECT_TRUE(traces_.Contains("log", "FB is not loggedin"));
+}
+
 // A picture whose pixels say where they are: red is the column, green the row counted from the
 // bottom, both modulo 256.
 uifw::Picture Gradient(int width, int height) {
