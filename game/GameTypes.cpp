@@ -10,6 +10,10 @@
 #include "game/data/GameData.h"
 #include "game/data/PveRecordManager.h"
 #include "game/data/ReadCSV.h"
+#include "game/modes/pvp/RivalInfo.h"
+#include "game/services/FacebookScript.h"
+#include "game/services/FirebaseManager.h"
+#include "game/services/TorvoTracking.h"
 #include "game/shooting/GameManager.h"
 #include "game/shooting/RifleTypes.h"
 #include "game/shooting/ShotTypes.h"
@@ -78,6 +82,10 @@ void RegisterGameTypes() {
     engine::TypeRegistry::Register<UiCtrl::Popup::PvePausePopup>();
     engine::TypeRegistry::Register<Monetize::AdManager>();
     engine::TypeRegistry::Register<AdmobAds>();
+    engine::TypeRegistry::Register<PlayerInfo::RivalInfo>();
+    engine::TypeRegistry::Register<FirebaseManager>();
+    engine::TypeRegistry::Register<TorvoTracking>();
+    engine::TypeRegistry::Register<FacebookScript>();
     RegisterRifleTypes();
     RegisterShotTypes();
     RegisterAudioTypes();
@@ -86,6 +94,7 @@ void RegisterGameTypes() {
     GameData::RegisterInspectables();
     Pve::PveRecordManager::RegisterInspectables();
     Pvp::RoomManager::RegisterInspectables();
+    FirebaseManager::RegisterInspectables();
     ReadCSV::RegisterInspectables();
     GameManager::RegisterInspectables();
     BulletDemo::RegisterInspectables();

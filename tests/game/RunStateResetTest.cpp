@@ -21,6 +21,7 @@
 #include "game/modes/pve/LevelSelectPopup.h"
 #include "game/modes/pve/PveCtrl.h"
 #include "game/services/AdManager.h"
+#include "game/modes/pvp/RivalInfo.h"
 #include "game/shooting/GameManager.h"
 #include "game/shooting/PvpEventCtrl.h"
 #include "game/shooting/ballistics/BulletDemo.h"
@@ -29,8 +30,10 @@
 #include "game/ui/PopupHub.h"
 #include "game/ui/TutorialManager.h"
 #include "sdk/ads/AdNetwork.h"
+#include "sdk/analytics/Analytics.h"
 #include "sdk/core/HandOver.h"
 #include "sdk/core/ServiceThread.h"
+#include "sdk/social/Social.h"
 #include "support/engine/TempDir.h"
 
 namespace {
@@ -120,6 +123,8 @@ const StoreCase kStores[] = {
          return !Monetize::AdManager::s_instance && !Monetize::AdManager::IsInitialized &&
                 !Monetize::AdManager::ShowRvAction;
      }},
+    {"PlayerInfo::RivalInfo", [] { PlayerInfo::RivalInfo::Instance = &Unplaced<PlayerInfo::RivalInfo>(); },
+     [] { return !PlayerInfo::RivalInfo::Instance; }},
     {"PopupHub", [] { PopupHub::Instance = &Unplaced<PopupHub>(); }, [] { return !PopupHub::Instance; }},
     {"Pve::LevelAsset", [] { Pve::LevelAsset::CurrentLevelAsset = Pve::LevelAsset{}; },
      [] { return !Pve::LevelAsset::CurrentLevelAsset.has_value(); }},
@@ -169,6 +174,12 @@ const StoreCase kStores[] = {
      [] { return UiCtrl::Popup::LevelSelectPopup::LevelAssets.empty(); }},
     {"engine::Network", [] { engine::Network::SetReachability(engine::NetworkReachability::NotReachable); },
      [] { return engine::Network::reachability() == engine::NetworkReachability::ViaLocalAreaNetwork; }},
+    {"sdk::Analytics",
+     [] {
+         sdk::Analytics::CheckAndFixDependenciesAsync(nullptr);
+         sdk::ServiceClock::AdvanceTo(sdk::ServiceClock::Now() + 1);
+     },
+     [] { return !sdk::Analytics::DefaultInstance(); }},
     {"sdk::HandOver", [] { sdk::HandOver::Post([] { TheEar().heard = 1; }); },
      [] {
          const bool empty = sdk::HandOver::Pending() == 0;
@@ -177,6 +188,8 @@ const StoreCase kStores[] = {
          return empty && TheEar().heard == 0;
      }},
     {"sdk::ServiceClock", [] { sdk::ServiceClock::AdvanceTo(12.5); }, [] { return sdk::ServiceClock::Now() == 0; }},
+    {"sdk::Social", [] { sdk::Social::SetUserCancels(true); },
+     [] { return !sdk::Social::UserCancels() && !sdk::Social::IsInitialized(); }},
     {"sdk::ads::AdNetwork",
      [] {
          sdk::ads::AdNetwork::SetReady(false);

@@ -5,6 +5,7 @@ namespace picturegen {
 namespace {
 constexpr int kIcon = 64;
 constexpr int kAvatar = 96;
+constexpr int kSocialPhoto = 160;
 }  // namespace
 
 std::vector<PictureBank::Named> PictureBank::All() {
@@ -16,6 +17,8 @@ std::vector<PictureBank::Named> PictureBank::All() {
         {"avatar_2", Avatar({150, 70, 60}, {90, 40, 35}, {200, 150, 110})},
         {"avatar_3", Avatar({70, 140, 90}, {35, 80, 50}, {160, 110, 80})},
         {"avatar_4", Avatar({140, 110, 60}, {80, 60, 30}, {240, 205, 170})},
+        {"avatar_default", Avatar({120, 120, 125}, {75, 75, 80}, {185, 185, 190})},
+        {"social_photo", SocialPhoto()},
         {"rifle_bolt", Rifle(false)},
         {"rifle_marksman", Rifle(true)},
     };
@@ -58,6 +61,19 @@ Canvas PictureBank::Avatar(Colour background, Colour shirt, Colour skin) {
     // A cap, brim to the front.
     c.Box({27, 18}, {69, 32}, 8, shirt);
     c.Box({24, 28}, {72, 33}, 2, shirt);
+    return c;
+}
+
+// The social network's profile photo: larger than the 128-pixel square that the profile shows,
+// a face in its bottom-left square and a frame of another colour beyond it, so a cut that takes
+// the wrong part shows.
+Canvas PictureBank::SocialPhoto() {
+    Canvas c(kSocialPhoto, kSocialPhoto);
+    const float top = kSocialPhoto - 128;
+    c.Box({0, 0}, {kSocialPhoto, kSocialPhoto}, 0, {230, 60, 160});
+    c.Box({0, top}, {128, kSocialPhoto}, 0, {60, 150, 200});
+    c.Disc({64, top + 133}, 52, {240, 240, 245});
+    c.Disc({64, top + 54}, 27, {235, 195, 160});
     return c;
 }
 
