@@ -7,6 +7,7 @@
 #include "engine/render/RenderTypes.h"
 #include "game/audio/AudioTypes.h"
 #include "game/data/GameData.h"
+#include "game/data/PlayerSettings.h"
 #include "game/data/PveRecordManager.h"
 #include "game/data/ReadCSV.h"
 #include "game/shooting/GameManager.h"
@@ -23,6 +24,7 @@
 #include "game/ui/MenuStateCtrl.h"
 #include "game/ui/PopupHub.h"
 #include "game/ui/SceneLoader.h"
+#include "game/ui/SettingsPopup.h"
 #include "game/ui/SwipeMenu.h"
 #include "game/ui/TutorialButtonFunction.h"
 #include "game/ui/TutorialManager.h"
@@ -56,6 +58,7 @@ void RegisterGameTypes() {
     engine::TypeRegistry::Register<TrainingEntrance>();
     engine::TypeRegistry::Register<BackKey>();
     engine::TypeRegistry::Register<PlayerLevelLabel>();
+    engine::TypeRegistry::Register<SettingsPopup>();
     RegisterRifleTypes();
     RegisterShotTypes();
     RegisterAudioTypes();
@@ -69,4 +72,5 @@ void RegisterGameTypes() {
     BulletDemo::RegisterInspectables();
     UiCtrl::MenuStateCtrl::RegisterInspectables();
     TutorialManager::RegisterInspectables();
+    PlayerSettings::RegisterInspectables();
 }

@@ -25,7 +25,8 @@ public:
             .Method("OpenPveTutorial", &PopupHub::OpenPveTutorial)
             .Method("OpenPvpTutorial", &PopupHub::OpenPvpTutorial)
             .Method("OpenShopTutorial", &PopupHub::OpenShopTutorial)
-            .Method("LevelUpPopUp", &PopupHub::LevelUpPopUp);
+            .Method("LevelUpPopUp", &PopupHub::LevelUpPopUp)
+            .Method("OpenSettings", &PopupHub::OpenSettings);
     }
 
     // The live hub; absent before the first scene that holds one.
@@ -42,6 +43,8 @@ public:
     void OpenWinPopup();
     void OpenFailPopup();
     void LevelUpPopUp();
+    // The player's settings, from the gear on the menu's top bar
+    void OpenSettings();
 
     // The tutorial's three steps
     void OpenPveTutorial();
@@ -60,6 +63,7 @@ public:
     static constexpr const char* kPvpTutorial = "PvpToturial";
     static constexpr const char* kShopTutorial = "ShopTutorial";
     static constexpr const char* kLevelUp = "LevelUp";
+    static constexpr const char* kSettings = "Settings";
 
 protected:
     void Awake() override;

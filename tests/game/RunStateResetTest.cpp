@@ -14,6 +14,7 @@
 #include "game/audio/AudioMix.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelAsset.h"
+#include "game/data/PlayerSettings.h"
 #include "game/data/PveRecordManager.h"
 #include "game/data/ReadCSV.h"
 #include "game/shooting/GameManager.h"
@@ -25,6 +26,7 @@
 #include "game/ui/TutorialManager.h"
 #include "sdk/core/HandOver.h"
 #include "sdk/core/ServiceThread.h"
+#include "sdk/haptics/Haptics.h"
 #include "support/engine/TempDir.h"
 
 namespace {
@@ -94,6 +96,8 @@ const StoreCase kStores[] = {
      }},
     {"GameManager", [] { GameManager::single().isFire = true; },
      [] { return !GameManager::single().isFire && !GameManager::single().IsLive(); }},
+    {"PlayerSettings", [] { PlayerSettings::SetMusicVolume(5); },
+     [] { return PlayerSettings::MusicVolume() == PlayerSettings::kDefaultMusicVolume; }},  // the next run's store is empty
     {"PopupHub", [] { PopupHub::Instance = &Unplaced<PopupHub>(); }, [] { return !PopupHub::Instance; }},
     {"Pve::LevelAsset", [] { Pve::LevelAsset::CurrentLevelAsset = Pve::LevelAsset{}; },
      [] { return !Pve::LevelAsset::CurrentLevelAsset.has_value(); }},
@@ -147,6 +151,7 @@ const StoreCase kStores[] = {
          sdk::HandOver::Drain();
          return empty && TheEar().heard == 0;
      }},
+    {"sdk::Haptics", [] { sdk::Haptics::SetEnabled(false); }, [] { return sdk::Haptics::IsEnabled(); }},
     {"sdk::ServiceClock", [] { sdk::ServiceClock::AdvanceTo(12.5); }, [] { return sdk::ServiceClock::Now() == 0; }},
 };
 
