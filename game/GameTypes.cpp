@@ -8,6 +8,7 @@
 #include "game/audio/AudioControl.h"
 #include "game/audio/AudioTypes.h"
 #include "game/data/GameData.h"
+#include "game/data/PlayerSettings.h"
 #include "game/data/PveRecordManager.h"
 #include "game/data/ReadCSV.h"
 #include "game/modes/pvp/RivalInfo.h"
@@ -37,6 +38,7 @@
 #include "game/ui/MenuStateCtrl.h"
 #include "game/ui/PopupHub.h"
 #include "game/ui/SceneLoader.h"
+#include "game/ui/SettingsPopup.h"
 #include "game/ui/SwipeMenu.h"
 #include "game/ui/TutorialButtonFunction.h"
 #include "game/ui/TutorialManager.h"
@@ -86,6 +88,7 @@ void RegisterGameTypes() {
     engine::TypeRegistry::Register<FirebaseManager>();
     engine::TypeRegistry::Register<TorvoTracking>();
     engine::TypeRegistry::Register<FacebookScript>();
+    engine::TypeRegistry::Register<SettingsPopup>();
     RegisterRifleTypes();
     RegisterShotTypes();
     RegisterAudioTypes();
@@ -104,4 +107,5 @@ void RegisterGameTypes() {
     Pve::PveCtrl::RegisterInspectables();
     Pve::RegisterLevelAssetInspectables();
     Monetize::AdManager::RegisterInspectables();
+    PlayerSettings::RegisterInspectables();
 }

@@ -16,6 +16,7 @@
 #include "game/audio/AudioMix.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelAsset.h"
+#include "game/data/PlayerSettings.h"
 #include "game/data/PveRecordManager.h"
 #include "game/data/ReadCSV.h"
 #include "game/modes/pve/LevelSelectPopup.h"
@@ -34,6 +35,7 @@
 #include "sdk/core/HandOver.h"
 #include "sdk/core/ServiceThread.h"
 #include "sdk/social/Social.h"
+#include "sdk/haptics/Haptics.h"
 #include "support/engine/TempDir.h"
 
 namespace {
@@ -125,6 +127,8 @@ const StoreCase kStores[] = {
      }},
     {"PlayerInfo::RivalInfo", [] { PlayerInfo::RivalInfo::Instance = &Unplaced<PlayerInfo::RivalInfo>(); },
      [] { return !PlayerInfo::RivalInfo::Instance; }},
+    {"PlayerSettings", [] { PlayerSettings::SetMusicVolume(5); },
+     [] { return PlayerSettings::MusicVolume() == PlayerSettings::kDefaultMusicVolume; }},  // the next run's store is empty
     {"PopupHub", [] { PopupHub::Instance = &Unplaced<PopupHub>(); }, [] { return !PopupHub::Instance; }},
     {"Pve::LevelAsset", [] { Pve::LevelAsset::CurrentLevelAsset = Pve::LevelAsset{}; },
      [] { return !Pve::LevelAsset::CurrentLevelAsset.has_value(); }},
@@ -187,6 +191,7 @@ const StoreCase kStores[] = {
          sdk::HandOver::Drain();
          return empty && TheEar().heard == 0;
      }},
+    {"sdk::Haptics", [] { sdk::Haptics::SetEnabled(false); }, [] { return sdk::Haptics::IsEnabled(); }},
     {"sdk::ServiceClock", [] { sdk::ServiceClock::AdvanceTo(12.5); }, [] { return sdk::ServiceClock::Now() == 0; }},
     {"sdk::Social", [] { sdk::Social::SetUserCancels(true); },
      [] { return !sdk::Social::UserCancels() && !sdk::Social::IsInitialized(); }},

@@ -1,5 +1,7 @@
 #include "tools/picturegen/PictureBank.h"
 
+#include <cmath>
+
 namespace picturegen {
 
 namespace {
@@ -13,6 +15,7 @@ std::vector<PictureBank::Named> PictureBank::All() {
         {"coin", Coin()},
         {"diamond", Diamond()},
         {"lock", Lock()},
+        {"gear", Gear()},
         {"avatar_1", Avatar({70, 110, 160}, {40, 60, 90}, {230, 190, 150})},
         {"avatar_2", Avatar({150, 70, 60}, {90, 40, 35}, {200, 150, 110})},
         {"avatar_3", Avatar({70, 140, 90}, {35, 80, 50}, {160, 110, 80})},
@@ -49,6 +52,24 @@ Canvas PictureBank::Lock() {
     c.Box({10, 30}, {54, 58}, 5, {120, 125, 135});
     c.Disc({32, 41}, 5, {40, 40, 45});
     c.Box({30, 42}, {34, 51}, 1, {40, 40, 45});
+    return c;
+}
+
+Canvas PictureBank::Gear() {
+    Canvas c(kIcon, kIcon);
+    const Colour steel{200, 205, 212};
+    const Point centre{32, 32};
+    constexpr int kTeeth = 8;
+    constexpr float kPi = 3.14159265f;
+    // Each tooth is a trapezoid standing on the wheel, narrower at its tip.
+    const auto at = [centre](float radius, float radians) {
+        return Point{centre.x + radius * std::cos(radians), centre.y + radius * std::sin(radians)};
+    };
+    for (int tooth = 0; tooth < kTeeth; ++tooth) {
+        const float middle = 2 * kPi * static_cast<float>(tooth) / kTeeth;
+        c.Polygon({at(18, middle - 0.26f), at(29, middle - 0.17f), at(29, middle + 0.17f), at(18, middle + 0.26f)}, steel);
+    }
+    c.Ring(centre, 22, 9, steel);
     return c;
 }
 
