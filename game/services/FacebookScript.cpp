@@ -102,8 +102,14 @@ void FacebookScript::DisplayUsername(const sdk::GraphResult& result) {
 
 void FacebookScript::DisplayProfilePic(const sdk::GraphResult& result) {
     if (!result.texture) return;
+    std::string error;
+    const std::unique_ptr<uifw::Picture> texture = uifw::Picture::Decode(result.texture->name, result.texture->png, error);
+    if (!texture) {
+        engine::Log::Warning("FacebookScript: the profile picture cannot be decoded (" + error + ")");
+        return;
+    }
     engine::Log::Info("profile pic");
-    profilePicture_ = ProfileSquare(*result.texture);
+    profilePicture_ = ProfileSquare(*texture);
     if (uifw::Image* picture = FB_userPic.Get()) picture->picture = uifw::PictureRef(profilePicture_.get());
 }
 

@@ -95,17 +95,16 @@ LoginResult LoginFailure(std::string error) {
 
 GraphResult PictureAnswer(const std::string& picture) {
     if (picture.empty()) return GraphFailure("the user has no profile picture");
-    const std::string file = uifw::Picture::FileOf(picture);
+    const std::string file = "pictures/" + picture + ".png";
     std::string error;
     const auto bytes = engine::ContentLibrary::ReadContentFile(file, error);
-    std::unique_ptr<uifw::Picture> decoded = bytes ? uifw::Picture::Decode(picture, *bytes, error) : nullptr;
-    if (!decoded) {
+    if (!bytes) {
         engine::Log::Warning("settings " + std::string(kSettingsFile) + ": the profile picture " + file + " cannot be read (" +
                              error + ")");
         return GraphFailure("the profile picture cannot be read");
     }
     GraphResult result;
-    result.texture = std::move(decoded);
+    result.texture = GraphTexture{picture, *bytes};
     return result;
 }
 

@@ -3,10 +3,9 @@
 #include <functional>
 #include <map>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
-
-#include "uifw/Picture.h"
 
 namespace sdk {
 
@@ -17,10 +16,16 @@ struct LoginResult {
     bool cancelled = false;
 };
 
+// A picture as the network sends it: its name and its PNG file's bytes, for the game to decode.
+struct GraphTexture {
+    std::string name;
+    std::string png;
+};
+
 struct GraphResult {
     std::string error;                                   // empty on an answer
     std::map<std::string, std::string> resultDictionary;  // the fields asked for
-    std::shared_ptr<const uifw::Picture> texture;         // a picture request's pixels
+    std::optional<GraphTexture> texture;                  // a picture request's answer
 };
 
 // Stand-in for the social network's SDK, configured by social.json: "latency" (seconds until an

@@ -10,6 +10,7 @@
 #include <thread>
 #include <vector>
 
+#include "engine/content/ContentLibrary.h"
 #include "engine/inspect/Inspector.h"
 #include "engine/system/Log.h"
 #include "engine/system/RunState.h"
@@ -182,7 +183,7 @@ struct GraphCase {
     HttpMethod method;
     std::string error;  // empty for an answer
     std::map<std::string, std::string> fields;
-    int pictureSide;  // 0: no picture
+    const char* picture;  // the content picture sent, or none
 };
 void PrintTo(const GraphCase& c, std::ostream* out) { *out << c.name; }
 
@@ -202,28 +203,32 @@ TEST_P(SocialGraphTest, AnswersTheTwoProfileRequestsAndRefusesTheRest) {
     ASSERT_EQ(answers.size(), 1u);
     EXPECT_EQ(answers[0].error, c.error);
     EXPECT_EQ(answers[0].resultDictionary, c.fields);
-    ASSERT_EQ(answers[0].texture != nullptr, c.pictureSide != 0);
-    if (c.pictureSide) {
-        EXPECT_EQ(answers[0].texture->width(), c.pictureSide);
-        EXPECT_EQ(answers[0].texture->height(), c.pictureSide);
+    ASSERT_EQ(answers[0].texture.has_value(), c.picture != nullptr);
+    if (c.picture) {
+        EXPECT_EQ(answers[0].texture->name, c.picture);
+        std::string error;
+        const auto file = engine::ContentLibrary::ReadContentFile("pictures/" + std::string(c.picture) + ".png", error);
+        ASSERT_TRUE(file) << error;
+        EXPECT_EQ(answers[0].texture->png, *file);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Requests, SocialGraphTest,
     ::testing::Values(
-        GraphCase{"first_name", "", Social::kFirstNameQuery, HttpMethod::GET, "", {{"first_name", "Alex"}}, 0},
-        GraphCase{"no_first_name", R"("firstName": "")", Social::kFirstNameQuery, HttpMethod::GET, "", {}, 0},
-        GraphCase{"picture", "", Social::kPictureQuery, HttpMethod::GET, "", {}, 160},
-        GraphCase{"a_smaller_picture", R"("picture": "avatar_1")", Social::kPictureQuery, HttpMethod::GET, "", {}, 96},
+        GraphCase{"first_name", "", Social::kFirstNameQuery, HttpMethod::GET, "", {{"first_name", "Alex"}}, nullptr},
+        GraphCase{"no_first_name", R"("firstName": "")", Social::kFirstNameQuery, HttpMethod::GET, "", {}, nullptr},
+        GraphCase{"picture", "", Social::kPictureQuery, HttpMethod::GET, "", {}, "social_photo"},
+        GraphCase{"another_picture", R"("picture": "avatar_1")", Social::kPictureQuery, HttpMethod::GET, "", {},
+                  "avatar_1"},
         GraphCase{"a_missing_picture", R"("picture": "nobody")", Social::kPictureQuery, HttpMethod::GET,
-                  "the profile picture cannot be read", {}, 0},
+                  "the profile picture cannot be read", {}, nullptr},
         GraphCase{"unknown", "", "/me?fields=email", HttpMethod::GET,
-                  "unsupported graph request: GET /me?fields=email", {}, 0},
+                  "unsupported graph request: GET /me?fields=email", {}, nullptr},
         GraphCase{"posted", "", Social::kFirstNameQuery, HttpMethod::POST,
-                  "unsupported graph request: POST /me?fields=first_name", {}, 0},
+                  "unsupported graph request: POST /me?fields=first_name", {}, nullptr},
         GraphCase{"an_error", R"("graphError": "rate limited")", Social::kFirstNameQuery, HttpMethod::GET,
-                  "rate limited", {}, 0}),
+                  "rate limited", {}, nullptr}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(SocialTest, AMissingPictureIsNamedInTheLog) {
