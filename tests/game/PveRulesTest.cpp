@@ -108,6 +108,22 @@ TEST_F(PveContinueTest, ABulletLevelFailedAfterFiveOfFiveShotsGetsThreeBulletsBa
     Settlement().Relive();
     EXPECT_EQ(ctrl.Shot(), 2);
     EXPECT_EQ(UiCtrl::Popup::PveFailPopup::GetExtraMsg(), "3 bullets");
+    ctrl.NotifyHit(10);  // play goes on and counts
+    EXPECT_EQ(ctrl.Shot(), 3);
+    EXPECT_EQ(ctrl.totalScore, 10);
+}
+
+// A bullet still in the air when the level ended must not settle, and pay for, the level again.
+TEST_F(PveContinueTest, AResultAfterTheLevelEndedIsNotCounted) {
+    Pve::PveCtrl& ctrl = Level(true);
+    Pve::LevelAsset::CurrentLevelAsset->level = 3;
+    Frames(1);
+    ctrl.NotifyHit(300);  // three stars end the level
+    ctrl.NotifyHit(300);
+    EXPECT_EQ(ctrl.totalScore, 300);
+    EXPECT_EQ(ctrl.Shot(), 1);
+    EXPECT_EQ(traces_.Count("event"), 1u);  // one "AcvPVELv3": one game over
+    EXPECT_TRUE(traces_.Contains("log", "a shot result after the level ended is not counted"));
 }
 
 TEST_F(PveContinueTest, ATimeLevelFailedAtMinusAHundredthGetsFifteenSecondsAndCountsAgain) {

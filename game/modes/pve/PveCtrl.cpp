@@ -64,6 +64,10 @@ void PveCtrl::OnPlayerBulletHit(std::string_view, const Pvp::BulletHitEventArgs&
 void PveCtrl::NotifyHit(int score) {
     const auto& level = LevelAsset::CurrentLevelAsset;
     if (!level) return;
+    if (_settled) {
+        engine::Log::Info("PveCtrl: a shot result after the level ended is not counted");
+        return;
+    }
     SetShot(_shot + 1);
     totalScore += score;
     if (FightingUi* hud = Hud()) hud->UpdateScore(totalScore);
@@ -95,6 +99,7 @@ void PveCtrl::ShowTimeLeft() {
 
 void PveCtrl::GameOver() {
     const LevelAsset& level = *LevelAsset::CurrentLevelAsset;
+    _settled = true;
     if (IsTrackedLevel(level.level)) Tracking::Tracking::Track("AcvPVELv" + std::to_string(level.level), "");
     PopupHub* hub = PopupHub::Instance.Get();
     if (!hub) return;

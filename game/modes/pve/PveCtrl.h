@@ -13,7 +13,9 @@ namespace Pve {
 // player's shots and score, runs the countdown of a time-limited level in the physics step, and
 // ends the level when its limit is used up or the three-star score is reached by opening the
 // win or fail settlement. Game over leaves it running: a continue from the fail settlement
-// hands back bullets or seconds and play goes on with the same score.
+// hands back bullets or seconds and play goes on with the same score. Until then a result that
+// still arrives (a bullet in the air when the time ran out) is not counted, so no level is
+// settled, and paid, twice.
 class PveCtrl : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "PveCtrl";
@@ -46,6 +48,8 @@ public:
     void NotifyHit(int score);
     // Runs the countdown in a time-limited level, stops it in a bullet-limited one.
     void StartGame();
+    // A continue from the fail settlement: shot results count again.
+    void Resume() { _settled = false; }
 
     // "PveCtrl.totalScore" (settable), ".Shot", ".TimeLeft", ".EnableCounter", ".IsShotLimit".
     static void RegisterInspectables();
@@ -66,6 +70,7 @@ private:
     int _shot = 0;
     float _timeLeft = 0;
     bool _enableCounter = false;
+    bool _settled = false;  // game over, and no continue since
 };
 
 }  // namespace Pve

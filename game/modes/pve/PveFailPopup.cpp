@@ -58,6 +58,7 @@ void PveFailPopup::Continue() {
 void PveFailPopup::Relive() {
     Pve::PveCtrl* ctrl = Pve::PveCtrl::Instance.Get();
     if (!ctrl) return;
+    ctrl->Resume();
     if (Pve::PveCtrl::IsShotLimit()) {
         ctrl->SetShot(ctrl->Shot() - kExtraBullets);
     } else {
