@@ -14,6 +14,15 @@
 #include "game/shooting/RifleTypes.h"
 #include "game/shooting/ShotTypes.h"
 #include "game/shooting/TargetConfig.h"
+#include "game/modes/pve/FightingUi.h"
+#include "game/modes/pve/LevelAssetInspectables.h"
+#include "game/modes/pve/LevelEntry.h"
+#include "game/modes/pve/LevelInfoPopup.h"
+#include "game/modes/pve/LevelSelectPopup.h"
+#include "game/modes/pve/PveCtrl.h"
+#include "game/modes/pve/PveFailPopup.h"
+#include "game/modes/pve/PvePausePopup.h"
+#include "game/modes/pve/PveWinPopup.h"
 #include "game/ui/BackKey.h"
 #include "game/ui/ChangeCoin.h"
 #include "game/ui/ChangeDiamond.h"
@@ -57,6 +66,14 @@ void RegisterGameTypes() {
     engine::TypeRegistry::Register<TrainingEntrance>();
     engine::TypeRegistry::Register<BackKey>();
     engine::TypeRegistry::Register<PlayerLevelLabel>();
+    engine::TypeRegistry::Register<Pve::PveCtrl>();
+    engine::TypeRegistry::Register<Pve::FightingUi>();
+    engine::TypeRegistry::Register<Pve::LevelEntry>();
+    engine::TypeRegistry::Register<UiCtrl::Popup::LevelSelectPopup>();
+    engine::TypeRegistry::Register<UiCtrl::Popup::LevelInfoPopup>();
+    engine::TypeRegistry::Register<UiCtrl::Popup::PveWinPopup>();
+    engine::TypeRegistry::Register<UiCtrl::Popup::PveFailPopup>();
+    engine::TypeRegistry::Register<UiCtrl::Popup::PvePausePopup>();
     RegisterRifleTypes();
     RegisterShotTypes();
     RegisterAudioTypes();
@@ -71,4 +88,6 @@ void RegisterGameTypes() {
     UiCtrl::MenuStateCtrl::RegisterInspectables();
     TutorialManager::RegisterInspectables();
     AudioControl::RegisterInspectables();
+    Pve::PveCtrl::RegisterInspectables();
+    Pve::RegisterLevelAssetInspectables();
 }

@@ -71,16 +71,22 @@ void RecordHit(std::string_view event, bool isHit, int score) {
     Record(std::string(event) + (isHit ? " true " : " false ") + std::to_string(score));
 }
 
-void ResetBus() {
+void ClearSubscriptions() {
     PlayerBulletHit().Clear();
     RivalBulletHit().Clear();
     PlayerFire().Clear();
+}
+
+void ResetBus() {
+    ClearSubscriptions();
     Published() = 0;
 }
 
 const engine::RunState::Registration registered("Pvp::PvpEventCtrl", &ResetBus);
 
 }  // namespace
+
+void PvpEventCtrl::ResetSubscriptions() { ClearSubscriptions(); }
 
 void PvpEventCtrl::SubscribePlayerFire(const FireHandler& handler) { PlayerFire().Add(handler); }
 void PvpEventCtrl::UnsubscribePlayerFire(const FireHandler& handler) { PlayerFire().RemoveLast(handler); }

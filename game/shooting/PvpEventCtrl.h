@@ -86,6 +86,8 @@ public:
     static void UnsubscribePlayerBulletHit(const HitHandler& handler);
     static void SubscribeRivalBulletHit(const HitHandler& handler);
     static void UnsubscribeRivalBulletHit(const HitHandler& handler);
+    // Drops every subscription: a mode controller starts its match with a bus of its own.
+    static void ResetSubscriptions();
 
     // Publishing, with the senders "Player Fire", "Player" and "Rival"
     static void NotifyPlayerFire();

@@ -3,6 +3,9 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/system/RunState.h"
+#include "game/data/LevelAsset.h"
+#include "game/modes/pve/LevelInfoPopup.h"
+#include "game/modes/pve/PveCtrl.h"
 #include "uifw/popups/Popup.h"
 #include "uifw/popups/PopupCatalogue.h"
 
@@ -24,6 +27,17 @@ void PopupHub::OpenToolTip(std::string text) {
     if (!popup) return;
     popup->SetLabelTexts({std::move(text)});
     popup->Show();
+}
+
+void PopupHub::OpenLevelInfo(const Pve::LevelAsset& levelData) {
+    uifw::Popup* popup = uifw::PopupCatalogue::Get(kLevelInfo);
+    if (!popup) return;
+    if (auto* info = popup->gameObject().GetComponent<UiCtrl::Popup::LevelInfoPopup>()) info->levelData = levelData;
+    popup->Show();
+}
+
+void PopupHub::OpenPvePause() {
+    if (Pve::PveCtrl::Instance) Open(kPvePause);
 }
 
 void PopupHub::OpenPvpSettlement() { Open(kPvpSettlement); }

@@ -7,6 +7,10 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 
+namespace Pve {
+struct LevelAsset;
+}
+
 // The one place that knows the popups' names: each screen has an opener that fetches its popup
 // from the catalogue, prepares it and shows it animated. A popup the catalogue lacks shows
 // nothing; the catalogue says so. One hub lives for the whole game: it survives scene loads, and
@@ -25,7 +29,8 @@ public:
             .Method("OpenPveTutorial", &PopupHub::OpenPveTutorial)
             .Method("OpenPvpTutorial", &PopupHub::OpenPvpTutorial)
             .Method("OpenShopTutorial", &PopupHub::OpenShopTutorial)
-            .Method("LevelUpPopUp", &PopupHub::LevelUpPopUp);
+            .Method("LevelUpPopUp", &PopupHub::LevelUpPopUp)
+            .Method("OpenPvePause", &PopupHub::OpenPvePause);
     }
 
     // The live hub; absent before the first scene that holds one.
@@ -33,6 +38,11 @@ public:
 
     // A short card whose first label shows `text` ("Not Enough Coins.").
     void OpenToolTip(std::string text);
+
+    // A level's card, describing `levelData`.
+    void OpenLevelInfo(const Pve::LevelAsset& levelData);
+    // The pause card of the level being played; nothing while no level plays.
+    void OpenPvePause();
 
     // Screens shown as they are authored
     void OpenPvpSettlement();
@@ -60,6 +70,8 @@ public:
     static constexpr const char* kPvpTutorial = "PvpToturial";
     static constexpr const char* kShopTutorial = "ShopTutorial";
     static constexpr const char* kLevelUp = "LevelUp";
+    static constexpr const char* kLevelInfo = "PVE - Level Info";
+    static constexpr const char* kPvePause = "PVE - Pause";
 
 protected:
     void Awake() override;

@@ -5,6 +5,7 @@
 #include "engine/system/Random.h"
 #include "game/data/LevelAsset.h"
 #include "game/shooting/ballistics/RoomManager.h"
+#include "game/ui/PopupHub.h"
 
 std::string SceneLoader::PveSceneName(int level) { return "Level - " + std::to_string(level); }
 
@@ -19,7 +20,7 @@ void SceneLoader::LoadPveScene() {
         return;
     }
     _currentPveSceneName = PveSceneName(level->level);
-    StartLoad(_currentPveSceneName);
+    StartLoad(_currentPveSceneName, Mode::Pve);
 }
 
 void SceneLoader::LoadPvpScene() {
@@ -29,28 +30,48 @@ void SceneLoader::LoadPvpScene() {
         return;
     }
     _currentPvpSceneName = PvpSceneName(room->id, engine::Random::Range(1, 3));
-    StartLoad(_currentPvpSceneName);
+    StartLoad(_currentPvpSceneName, Mode::Pvp);
 }
 
-void SceneLoader::StartLoad(const std::string& sceneName) {
+std::string SceneLoader::LevelLoadFailedMessage(const std::string& sceneName) {
+    return "\"" + sceneName + "\" could not be loaded.";
+}
+
+void SceneLoader::StartLoad(const std::string& sceneName, Mode mode) {
     AsyncOperation = engine::SceneManager::LoadSceneAsync(sceneName);
     AsyncOperation->allowSceneActivation = false;
-    StartCoroutine(WaitForLoad(AsyncOperation));
+    StartCoroutine(WaitForLoad(AsyncOperation, mode));
 }
 
-engine::Routine SceneLoader::WaitForLoad(std::shared_ptr<engine::SceneOperation> operation) {
+// A load ends either way within a few frames of its activation being allowed: the engine builds
+// a scene a few roots a frame and reports a missing or broken one as failed.
+engine::Routine SceneLoader::WaitForLoad(std::shared_ptr<engine::SceneOperation> operation, Mode mode) {
     while (!operation->isDone) co_await engine::NextFrame{};
-    if (operation->failed)
-        engine::Log::Error("SceneLoader: the scene \"" + operation->sceneName + "\" did not load: " + operation->error);
+    if (!operation->failed) {
+        if (mode == Mode::Pve) ShowMenu(false);
+        co_return;
+    }
+    engine::Log::Error("SceneLoader: the scene \"" + operation->sceneName + "\" did not load: " + operation->error);
+    if (mode != Mode::Pve) co_return;
+    ShowMenu(true);
+    if (PopupHub* hub = PopupHub::Instance.Get()) hub->OpenToolTip(LevelLoadFailedMessage(operation->sceneName));
+}
+
+void SceneLoader::ShowMenu(bool shown) {
+    if (engine::GameObject* canvas = menuCanvas.Get()) canvas->SetActive(shown);
 }
 
 void SceneLoader::ActivateLoadedScene() {
     if (AsyncOperation) AsyncOperation->allowSceneActivation = true;
 }
 
-void SceneLoader::DestroyPveScene() { Unload(_currentPveSceneName); }
+void SceneLoader::DestroyPveScene() {
+    Unload(_currentPveSceneName);
+    ShowMenu(true);
+}
 void SceneLoader::DestroyPvpScene() { Unload(_currentPvpSceneName); }
 
 void SceneLoader::Unload(const std::string& sceneName) {
-    if (!sceneName.empty()) engine::SceneManager::UnloadSceneAsync(sceneName);
+    if (!sceneName.empty() && engine::SceneManager::GetSceneByName(sceneName))
+        engine::SceneManager::UnloadSceneAsync(sceneName);
 }

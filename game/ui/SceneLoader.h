@@ -6,16 +6,20 @@
 
 #include "engine/content/FieldSet.h"
 #include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
 #include "engine/core/World.h"
 
 // Loads the play scenes of the two modes over the menu and unloads them when the mode is left.
 // A load is held before activation until the UI says to activate it, so a mode scene can be
-// built behind a loading screen.
+// built behind a loading screen. The menu canvas is put away while a level scene is active; a
+// level scene that does not load is named in a tool tip and the menu stays.
 class SceneLoader : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "SceneLoader";
     static void Describe(engine::FieldSet<SceneLoader>& fields) {
-        fields.Field("_currentPvpSceneName", &SceneLoader::_currentPvpSceneName)
+        fields.Field("menuCanvas", &SceneLoader::menuCanvas)
+            .Field("_currentPvpSceneName", &SceneLoader::_currentPvpSceneName)
             .Field("_currentPveSceneName", &SceneLoader::_currentPveSceneName)
             .Method("LoadPveScene", &SceneLoader::LoadPveScene)
             .Method("LoadPvpScene", &SceneLoader::LoadPvpScene)
@@ -31,19 +35,25 @@ public:
     // Lets the latest load finish and activate its scene.
     void ActivateLoadedScene();
 
-    // Unloading the scene last loaded for a mode; nothing when that mode was never loaded.
+    // Unloading the scene last loaded for a mode; nothing when it is not loaded (never, or left
+    // already). Leaving a level brings the menu canvas back.
     void DestroyPveScene();
     void DestroyPvpScene();
 
     static std::string PveSceneName(int level);
     static std::string PvpSceneName(int roomId, int variant);
+    static std::string LevelLoadFailedMessage(const std::string& sceneName);
+
+    engine::Handle<engine::GameObject> menuCanvas;  // hidden while a level scene is active
 
     std::shared_ptr<engine::SceneOperation> AsyncOperation;
     std::string _currentPvpSceneName;
     std::string _currentPveSceneName;
 
 private:
-    void StartLoad(const std::string& sceneName);
+    enum class Mode { Pve, Pvp };
+    void StartLoad(const std::string& sceneName, Mode mode);
     static void Unload(const std::string& sceneName);
-    engine::Routine WaitForLoad(std::shared_ptr<engine::SceneOperation> operation);
+    engine::Routine WaitForLoad(std::shared_ptr<engine::SceneOperation> operation, Mode mode);
+    void ShowMenu(bool shown);
 };

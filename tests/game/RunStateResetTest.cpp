@@ -18,6 +18,8 @@
 #include "game/data/LevelAsset.h"
 #include "game/data/PveRecordManager.h"
 #include "game/data/ReadCSV.h"
+#include "game/modes/pve/LevelSelectPopup.h"
+#include "game/modes/pve/PveCtrl.h"
 #include "game/shooting/GameManager.h"
 #include "game/shooting/PvpEventCtrl.h"
 #include "game/shooting/ballistics/BulletDemo.h"
@@ -109,6 +111,7 @@ const StoreCase kStores[] = {
     {"PopupHub", [] { PopupHub::Instance = &Unplaced<PopupHub>(); }, [] { return !PopupHub::Instance; }},
     {"Pve::LevelAsset", [] { Pve::LevelAsset::CurrentLevelAsset = Pve::LevelAsset{}; },
      [] { return !Pve::LevelAsset::CurrentLevelAsset.has_value(); }},
+    {"Pve::PveCtrl", [] { Pve::PveCtrl::Instance = &Unplaced<Pve::PveCtrl>(); }, [] { return !Pve::PveCtrl::Instance; }},
     {"Pve::PveRecordManager", [] { Pve::PveRecordManager::CompleteRecord(1, 3); },
      [] {
          const Pve::PveRecord* second = Pve::PveRecordManager::GetPveRecord(2);
@@ -150,6 +153,8 @@ const StoreCase kStores[] = {
      [] { return !TutorialManager::Instance; }},
     {"UiCtrl::MenuStateCtrl", [] { UiCtrl::MenuStateCtrl::Instance = &Unplaced<UiCtrl::MenuStateCtrl>(); },
      [] { return !UiCtrl::MenuStateCtrl::Instance; }},
+    {"UiCtrl::Popup::LevelSelectPopup", [] { UiCtrl::Popup::LevelSelectPopup::LevelAssets.resize(2); },
+     [] { return UiCtrl::Popup::LevelSelectPopup::LevelAssets.empty(); }},
     {"engine::Network", [] { engine::Network::SetReachability(engine::NetworkReachability::NotReachable); },
      [] { return engine::Network::reachability() == engine::NetworkReachability::ViaLocalAreaNetwork; }},
     {"sdk::HandOver", [] { sdk::HandOver::Post([] { TheEar().heard = 1; }); },

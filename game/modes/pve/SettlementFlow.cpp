@@ -1,0 +1,45 @@
+#include "game/modes/pve/SettlementFlow.h"
+
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/system/Log.h"
+#include "game/data/LevelAsset.h"
+#include "game/modes/pve/LevelSelectPopup.h"
+#include "game/ui/PopupHub.h"
+#include "uifw/events/UiEvents.h"
+#include "uifw/popups/Popup.h"
+
+namespace Pve::SettlementFlow {
+namespace {
+
+void Hide(engine::Component& settlement) {
+    if (auto* popup = settlement.gameObject().GetComponent<uifw::Popup>()) popup->Hide();
+}
+
+void BackToSelection() {
+    uifw::UiEvents::Send("Back To Level Select");
+    if (PopupHub* hub = PopupHub::Instance.Get()) hub->OpenLevelSelection();
+}
+
+}  // namespace
+
+void Leave(engine::Component& settlement) {
+    Hide(settlement);
+    BackToSelection();
+}
+
+void Next(engine::Component& settlement, bool traced) {
+    Hide(settlement);
+    const auto& current = LevelAsset::CurrentLevelAsset;
+    const auto next = current ? UiCtrl::Popup::LevelSelectPopup::FindLevel(current->level + 1) : std::nullopt;
+    if (!next) {
+        if (traced) engine::Log::Info("Back to home-----------------");
+        BackToSelection();
+        return;
+    }
+    if (traced) engine::Log::Info("Next Level-----------------");
+    LevelAsset::CurrentLevelAsset = next;
+    uifw::UiEvents::Send("Go To PVE");
+}
+
+}  // namespace Pve::SettlementFlow
