@@ -64,6 +64,10 @@ int main(int argc, char** argv) {
     sdk::Attribution::Configure();
     RegisterGameTypes();
 
+    if (*autoplayOption && !headless) {
+        std::fputs("sniper: --autoplay runs headless; add --headless\n", stderr);
+        return 2;
+    }
     int result = 0;
     if (headless) {
         if (!window.screenshotPath.empty() || window.frames > 0) {

@@ -46,6 +46,14 @@ public:
     MemoryProfile& operator=(const MemoryProfile&) = delete;
 };
 
+class QuietLog {
+public:
+    QuietLog() { engine::Log::SetEchoToStderr(false); }
+    ~QuietLog() { engine::Log::SetEchoToStderr(true); }
+    QuietLog(const QuietLog&) = delete;
+    QuietLog& operator=(const QuietLog&) = delete;
+};
+
 // A report that cannot be written is found out before the levels are played, not after.
 bool CanWrite(const std::string& path) {
     std::ofstream file(path, std::ios::app);
@@ -117,6 +125,9 @@ private:
 };
 
 int PlayCampaign(const AutoplayOptions& options, std::ostream& output, std::ostream& errors) {
+    // The game's chatter over thousands of attempts would drown what matters; the log file keeps
+    // it, and what stops the autoplay is said on `errors`.
+    const QuietLog quiet;
     const MemoryProfile profile;
     engine::Random::Seed(options.seed);
     engine::World world;
@@ -132,11 +143,8 @@ int PlayCampaign(const AutoplayOptions& options, std::ostream& output, std::ostr
         world.Shutdown();
         return kCannotStart;
     }
-    // The game's chatter about each attempt would cost more than the play; the log file keeps it.
-    engine::Log::SetEchoToStderr(false);
     CampaignRun run(options, output, errors);
     const int result = run.Play(*list, world);
-    engine::Log::SetEchoToStderr(true);
     world.Shutdown();
     if (result != kDone) return result;
     if (!run.report().Write(options.reportPath, error)) {
