@@ -27,7 +27,10 @@ for ((i = 0; i < processes; i++)); do
     --levels "$first-$last" --report "$file" --data-dir "$parts/data-$i" &
   pids+=($!)
 done
-for pid in "${pids[@]}"; do wait "$pid"; done
+# Every process is waited for, so that none is still writing when the parts are cleared away.
+failed=0
+for pid in "${pids[@]}"; do wait "$pid" || failed=1; done
+((failed == 0)) || { echo "autoplay: a range of levels failed; see above" >&2; exit 1; }
 mkdir -p "$(dirname "$report")"
 "$sniper" --headless --autoplay merge --report "$report" "${files[@]}"
 echo "autoplay: $report and ${report%.csv}.svg"

@@ -11,14 +11,11 @@ namespace WidgetUse {
 namespace {
 
 template <class Widget>
-std::string UseWidget(engine::World& world, std::string_view path, std::string_view kind, bool (*use)(Widget&)) {
-    const std::string shown(path);
-    std::string error;
-    const engine::GameObject* object = ObjectPaths::Find(world, path, error);
-    if (!object) return error;
-    auto* widget = object->GetComponent<Widget>();
+std::string UseWidget(const engine::GameObject& object, const std::string& shown, std::string_view kind,
+                      bool (*use)(Widget&)) {
+    auto* widget = object.GetComponent<Widget>();
     if (!widget) return "no " + std::string(kind) + " on \"" + shown + "\"";
-    if (!uifw::PopupStack::ReachesInput(*object))
+    if (!uifw::PopupStack::ReachesInput(object))
         return "the " + std::string(kind) + " on \"" + shown + "\" is under the open popup \"" +
                uifw::PopupStack::Top()->popupName() + "\", which takes the input";
     if (!use(*widget))
@@ -26,14 +23,25 @@ std::string UseWidget(engine::World& world, std::string_view path, std::string_v
     return {};
 }
 
+bool Press(uifw::Button& button) { return button.Press(); }
+bool Flip(uifw::Toggle& toggle) { return toggle.Flip(); }
+
 }  // namespace
 
 std::string PressButton(engine::World& world, std::string_view path) {
-    return UseWidget<uifw::Button>(world, path, "Button", [](uifw::Button& button) { return button.Press(); });
+    std::string error;
+    const engine::GameObject* object = ObjectPaths::Find(world, path, error);
+    return object ? UseWidget<uifw::Button>(*object, std::string(path), "Button", &Press) : error;
 }
 
 std::string FlipToggle(engine::World& world, std::string_view path) {
-    return UseWidget<uifw::Toggle>(world, path, "Toggle", [](uifw::Toggle& toggle) { return toggle.Flip(); });
+    std::string error;
+    const engine::GameObject* object = ObjectPaths::Find(world, path, error);
+    return object ? UseWidget<uifw::Toggle>(*object, std::string(path), "Toggle", &Flip) : error;
+}
+
+std::string PressButton(const engine::GameObject& object) {
+    return UseWidget<uifw::Button>(object, object.Path(), "Button", &Press);
 }
 
 }  // namespace WidgetUse

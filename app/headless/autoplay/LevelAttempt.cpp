@@ -1,12 +1,13 @@
 #include "app/headless/autoplay/LevelAttempt.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <limits>
 
 #include "app/headless/ScenarioRunner.h"
-#include "app/headless/WidgetUse.h"
 #include "app/headless/ObjectPaths.h"
+#include "app/headless/WidgetUse.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -26,24 +27,20 @@
 
 namespace {
 
-const std::string kSelection = "Main Menu/Popups/PVE - Level Selection";
+const std::string kSelectionName = "PVE - Level Selection";
+const std::string kSelection = "Main Menu/Popups/" + kSelectionName;
 const std::string kInfoStart = "Main Menu/Popups/PVE - Level Info/Start";
 const std::string kWin = "PVE - Settlement Win";
 const std::string kFail = "PVE - Settlement Fail";
-const std::string kPopups = "Main Menu/Popups/";
+const std::string kPopups = "Main Menu/Popups";
 
 // Generous bounds: a screen shows in well under a second, a level loads in a few frames, and no
 // level lasts ten minutes of play. Past them the game is stuck, not slow.
 constexpr int kScreenFrames = 10 * script::kFramesPerSecond;
 constexpr int kLevelFrames = 600 * script::kFramesPerSecond;
-constexpr int kStrayPopupTries = 8;
+constexpr int kLateScoreFrames = 4 * script::kFramesPerSecond;  // a score is announced 2 s after the hit
 
 std::string EntryPath(int level) { return kSelection + "/Levels/Content/Level " + std::to_string(level); }
-
-bool IsTopPopup(const std::string& name) {
-    const uifw::Popup* top = uifw::PopupStack::Top();
-    return top && top->popupName() == name;
-}
 
 // The points a zone scores, from its name ("10"); none for an object that is no zone.
 std::optional<int> ZonePoints(const std::string& name) {
@@ -75,7 +72,9 @@ engine::Vector3 Muzzle(const BulletDemo& solver) {
 
 std::optional<AttemptResult> LevelAttempt::Play(const Pve::LevelAsset& level, std::string& error) {
     frames_ = 0;
+    shotsFired_ = 0;
     if (!StartLevel(level, error) || !ShootUntilSettled(error)) return std::nullopt;
+    AwaitLateScores();
     AttemptResult result = ReadSettlement();
     if (!LeaveSettlement(level, error)) return std::nullopt;
     result.playSeconds = static_cast<double>(frames_) / script::kFramesPerSecond;
@@ -85,9 +84,12 @@ std::optional<AttemptResult> LevelAttempt::Play(const Pve::LevelAsset& level, st
 // ---- Into the level ----------------------------------------------------------------------------
 
 bool LevelAttempt::StartLevel(const Pve::LevelAsset& level, std::string& error) {
-    CloseStrayPopups();
+    // A fresh profile greets the player with the tutorial's cards, and the menu may show another
+    // on the way back from a level; the player puts them away.
+    PutAwayPopups(nullptr);
     const std::string entry = EntryPath(level.level);
-    if (!IsTopPopup("PVE - Level Selection")) {
+    const auto shown = ShownPopups();
+    if (std::none_of(shown.begin(), shown.end(), [](const uifw::Popup* p) { return p->popupName() == kSelectionName; })) {
         PopupHub* hub = PopupHub::Instance.Get();
         if (!hub) {
             error = "the main menu has no PopupHub to open the level selection";
@@ -107,27 +109,16 @@ bool LevelAttempt::StartLevel(const Pve::LevelAsset& level, std::string& error) 
     return playing;
 }
 
-// A fresh profile greets the player with the tutorial's cards; Escape puts them away, as on the
-// menu in the window.
-void LevelAttempt::CloseStrayPopups() {
-    for (int i = 0; i < kStrayPopupTries; ++i) {
-        const uifw::Popup* top = uifw::PopupStack::Top();
-        if (!top || top->popupName() == "PVE - Level Selection") return;
-        world_.inputFeed().KeyDown("Escape");
-        Step();
-        world_.inputFeed().KeyUp("Escape");
-        Step();
-    }
-}
-
 // ---- The shots ---------------------------------------------------------------------------------
 
 bool LevelAttempt::ShootUntilSettled(std::string& error) {
     const long lastFrame = frames_ + kLevelFrames;
     const auto over = [&] { return Settled() || frames_ >= lastFrame; };
     while (!over()) {
-        // The rifle is given back once the bullet's camera has gone.
-        if (!GameManager::single().isFire) {
+        // The rifle is given back once the bullet's camera has gone; the player also waits for
+        // the last shot's score to come in before taking the next.
+        const Pve::PveCtrl* ctrl = Pve::PveCtrl::Instance.Get();
+        if (!GameManager::single().isFire || (ctrl && ctrl->Shot() < shotsFired_)) {
             Step();
             continue;
         }
@@ -144,6 +135,7 @@ bool LevelAttempt::ShootUntilSettled(std::string& error) {
         Pvp::PvpEventCtrl::NotifyPlayerFire();
         solver->Fire(player_.Aim(Situation(*solver, *body)), body);
         GameManager::single().isFire = false;
+        ++shotsFired_;
     }
     if (Settled()) return true;
     error = "the level did not end within " + std::to_string(kLevelFrames / script::kFramesPerSecond) + " s of play";
@@ -180,28 +172,79 @@ ShotSituation LevelAttempt::Situation(const BulletDemo& solver, const engine::Ga
 
 // ---- The settlement ----------------------------------------------------------------------------
 
-bool LevelAttempt::Settled() { return IsTopPopup(kWin) || IsTopPopup(kFail); }
+// The settlement opened last that is still showing: a score that comes in after the level has
+// ended can open a second one over the first.
+uifw::Popup* LevelAttempt::LatestSettlement() const {
+    uifw::Popup* latest = nullptr;
+    for (uifw::Popup* popup : ShownPopups())
+        if (popup->popupName() == kWin || popup->popupName() == kFail) latest = popup;
+    return latest;
+}
+
+bool LevelAttempt::Settled() const { return LatestSettlement() != nullptr; }
+
+// A shot fired just before a time limit ran out still scores after the settlement has opened;
+// the player waits for it and reads the settlement that is on top then.
+void LevelAttempt::AwaitLateScores() {
+    StepUntil(
+        [&] {
+            const Pve::PveCtrl* ctrl = Pve::PveCtrl::Instance.Get();
+            return !ctrl || ctrl->Shot() >= shotsFired_;
+        },
+        kLateScoreFrames);
+}
 
 AttemptResult LevelAttempt::ReadSettlement() const {
     AttemptResult result;
-    result.won = IsTopPopup(kWin);
+    const uifw::Popup* settlement = LatestSettlement();
+    result.won = settlement && settlement->popupName() == kWin;
     if (const Pve::PveCtrl* ctrl = Pve::PveCtrl::Instance.Get()) result.score = ctrl->totalScore;
     if (!result.won) return result;
-    std::string ignored;
     for (int star = 1; star <= 3; ++star)
-        if (const engine::GameObject* object =
-                ObjectPaths::Find(world_, kPopups + kWin + "/Stars/Star " + std::to_string(star), ignored))
-            if (const auto* toggle = object->GetComponent<uifw::Toggle>(); toggle && toggle->isOn()) ++result.stars;
+        if (const engine::Transform* object = settlement->transform().Find("Stars/Star " + std::to_string(star)))
+            if (const auto* toggle = object->gameObject().GetComponent<uifw::Toggle>(); toggle && toggle->isOn())
+                ++result.stars;
     return result;
 }
 
+// Leave on the latest settlement, once it takes the finger; the settlements under it and any
+// card over it are put away first.
 bool LevelAttempt::LeaveSettlement(const Pve::LevelAsset& level, std::string& error) {
-    const std::string settlement = IsTopPopup(kWin) ? kWin : kFail;
-    if (!Press(kPopups + settlement + "/Leave", kScreenFrames, error)) return false;
     const std::string scene = SceneLoader::PveSceneName(level.level);
-    if (StepUntil([&] { return !world_.FindScene(scene) && !world_.IsLoadingScene(); }, kScreenFrames)) return true;
-    error = "\"" + scene + "\" was not unloaded after leaving the settlement";
-    return false;
+    bool pressed = false;
+    const bool left = StepUntil(
+        [&] {
+            if (pressed) return !world_.FindScene(scene) && !world_.IsLoadingScene();
+            const uifw::Popup* settlement = LatestSettlement();
+            if (!settlement) return false;
+            PutAwayPopups(settlement);
+            if (const engine::Transform* leave = settlement->transform().Find("Leave"))
+                pressed = WidgetUse::PressButton(leave->gameObject()).empty();
+            return false;
+        },
+        kScreenFrames);
+    if (!left)
+        error = "the settlement was not left, or \"" + scene + "\" not unloaded, within " + std::to_string(kScreenFrames) +
+                " frames";
+    return left;
+}
+
+// ---- Popups ------------------------------------------------------------------------------------
+
+std::vector<uifw::Popup*> LevelAttempt::ShownPopups() const {
+    std::vector<uifw::Popup*> shown;
+    std::string ignored;
+    if (const engine::GameObject* popups = ObjectPaths::Find(world_, kPopups, ignored))
+        for (const engine::Transform* child : popups->transform().children())
+            if (auto* popup = child->gameObject().GetComponent<uifw::Popup>(); popup && popup->isShown())
+                shown.push_back(popup);
+    return shown;
+}
+
+// Every shown popup but `kept` and the level selection is hidden, as a player closes a card.
+void LevelAttempt::PutAwayPopups(const uifw::Popup* kept) const {
+    for (uifw::Popup* popup : ShownPopups())
+        if (popup != kept && popup->popupName() != kSelectionName) popup->Hide();
 }
 
 // ---- Frames ------------------------------------------------------------------------------------

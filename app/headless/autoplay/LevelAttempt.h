@@ -3,6 +3,7 @@
 #include <functional>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/headless/autoplay/PlayerModel.h"
 
@@ -14,6 +15,9 @@ namespace Pve {
 struct LevelAsset;
 }
 class BulletDemo;
+namespace uifw {
+class Popup;
+}
 
 // How one attempt at a level ended.
 struct AttemptResult {
@@ -39,19 +43,23 @@ public:
 private:
     bool StartLevel(const Pve::LevelAsset& level, std::string& error);
     bool ShootUntilSettled(std::string& error);
+    void AwaitLateScores();
     AttemptResult ReadSettlement() const;
     bool LeaveSettlement(const Pve::LevelAsset& level, std::string& error);
 
-    void CloseStrayPopups();
+    std::vector<uifw::Popup*> ShownPopups() const;
+    void PutAwayPopups(const uifw::Popup* kept) const;
     bool Press(const std::string& path, int maxFrames, std::string& error);
     bool StepUntil(const std::function<bool()>& done, int maxFrames);
     void Step();
 
     ShotSituation Situation(const BulletDemo& solver, const engine::GameObject& body) const;
     static engine::GameObject* NearestTarget(const BulletDemo& solver);
-    static bool Settled();
+    uifw::Popup* LatestSettlement() const;
+    bool Settled() const;
 
     engine::World& world_;
     const PlayerModel& player_;
     long frames_ = 0;
+    int shotsFired_ = 0;
 };
