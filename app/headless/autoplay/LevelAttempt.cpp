@@ -22,7 +22,6 @@
 #include "game/ui/PopupHub.h"
 #include "game/ui/SceneLoader.h"
 #include "uifw/popups/Popup.h"
-#include "uifw/popups/PopupStack.h"
 #include "uifw/widgets/Toggle.h"
 
 namespace {

@@ -31,7 +31,9 @@ struct AttemptResult {
 // level's entry on the selection, Start on its card, shots at the nearest target through the
 // rifle's solver, and Leave on the settlement, which brings the selection back. The level must
 // be unlocked already. Fire is called as the rifle's release calls it; the raise and the settle
-// are the player's pace, stepped as game time.
+// are the player's pace, stepped as game time, and the next shot waits for the rifle to be given
+// back and for the last shot's score. Cards that come up over the screens (the tutorial's) are
+// put away.
 class LevelAttempt {
 public:
     LevelAttempt(engine::World& world, const PlayerModel& player) : world_(world), player_(player) {}
