@@ -3,19 +3,15 @@
 // one frame of the main menu while a popup grows in.
 #include <benchmark/benchmark.h>
 
-#include <cstdlib>
-
 #include "bench/AllocationCounter.h"
 #include "bench/BenchFile.h"
+#include "bench/GameSetup.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
-#include "engine/system/AppPaths.h"
-#include "engine/system/Log.h"
 #include "engine/system/RunState.h"
 #include "game/GameStartup.h"
-#include "game/GameTypes.h"
 #include "game/data/GameData.h"
 #include "game/shooting/TargetConfig.h"
 #include "game/shooting/ballistics/BulletDemo.h"
@@ -25,17 +21,6 @@
 #include "uifw/popups/PopupStack.h"
 
 namespace {
-
-void SetUpGame() {
-    static bool done = [] {
-        engine::Log::SetEchoToStderr(false);
-        const char* content = std::getenv("SNIPER_CONTENT_DIR");
-        engine::AppPaths::SetContentDirectory(content ? content : SNIPER_SOURCE_DIR "/content");
-        RegisterGameTypes();
-        return true;
-    }();
-    (void)done;
-}
 
 void BM_ProfileSetter(benchmark::State& state) {
     SetUpGame();

@@ -3,6 +3,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/SceneSteps.h"
 #include "engine/core/World.h"
+#include "game/data/PlayerSettings.h"
 #include "game/data/ReadCSV.h"
 
 namespace {
@@ -29,6 +30,8 @@ bool StartGame(engine::World& world, std::string& error) {
     }
     const std::string first = FirstScene(error);
     if (first.empty()) return false;
+    // The player's volumes and vibration hold from the first frame the menu plays.
+    PlayerSettings::ApplyAll();
     error = engine::SceneSteps::Load(world, first, kStartFrameSeconds);
     if (!error.empty()) return false;
     if (!ReadCSV::StartupError().empty()) {

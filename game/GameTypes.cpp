@@ -8,8 +8,13 @@
 #include "game/audio/AudioControl.h"
 #include "game/audio/AudioTypes.h"
 #include "game/data/GameData.h"
+#include "game/data/PlayerSettings.h"
 #include "game/data/PveRecordManager.h"
 #include "game/data/ReadCSV.h"
+#include "game/modes/pvp/RivalInfo.h"
+#include "game/services/FacebookScript.h"
+#include "game/services/FirebaseManager.h"
+#include "game/services/TorvoTracking.h"
 #include "game/shooting/GameManager.h"
 #include "game/shooting/RifleTypes.h"
 #include "game/shooting/ShotTypes.h"
@@ -33,10 +38,13 @@
 #include "game/ui/MenuStateCtrl.h"
 #include "game/ui/PopupHub.h"
 #include "game/ui/SceneLoader.h"
+#include "game/ui/SettingsPopup.h"
 #include "game/ui/SwipeMenu.h"
 #include "game/ui/TutorialButtonFunction.h"
 #include "game/ui/TutorialManager.h"
 #include "game/ui/TrainingEntrance.h"
+#include "game/services/AdManager.h"
+#include "game/services/AdmobAds.h"
 #include "game/shooting/ballistics/BulletDemo.h"
 #include "game/shooting/ballistics/RoomManager.h"
 #include "game/util/UtilTypes.h"
@@ -74,6 +82,13 @@ void RegisterGameTypes() {
     engine::TypeRegistry::Register<UiCtrl::Popup::PveWinPopup>();
     engine::TypeRegistry::Register<UiCtrl::Popup::PveFailPopup>();
     engine::TypeRegistry::Register<UiCtrl::Popup::PvePausePopup>();
+    engine::TypeRegistry::Register<Monetize::AdManager>();
+    engine::TypeRegistry::Register<AdmobAds>();
+    engine::TypeRegistry::Register<PlayerInfo::RivalInfo>();
+    engine::TypeRegistry::Register<FirebaseManager>();
+    engine::TypeRegistry::Register<TorvoTracking>();
+    engine::TypeRegistry::Register<FacebookScript>();
+    engine::TypeRegistry::Register<SettingsPopup>();
     RegisterRifleTypes();
     RegisterShotTypes();
     RegisterAudioTypes();
@@ -82,6 +97,7 @@ void RegisterGameTypes() {
     GameData::RegisterInspectables();
     Pve::PveRecordManager::RegisterInspectables();
     Pvp::RoomManager::RegisterInspectables();
+    FirebaseManager::RegisterInspectables();
     ReadCSV::RegisterInspectables();
     GameManager::RegisterInspectables();
     BulletDemo::RegisterInspectables();
@@ -90,4 +106,6 @@ void RegisterGameTypes() {
     AudioControl::RegisterInspectables();
     Pve::PveCtrl::RegisterInspectables();
     Pve::RegisterLevelAssetInspectables();
+    Monetize::AdManager::RegisterInspectables();
+    PlayerSettings::RegisterInspectables();
 }

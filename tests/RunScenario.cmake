@@ -8,7 +8,14 @@ if(IS_DIRECTORY ${OVERLAY})
   set(content ${WORK}-content)
   file(REMOVE_RECURSE ${content})
   file(COPY ${CONTENT}/ DESTINATION ${content})
-  file(COPY ${OVERLAY}/ DESTINATION ${content})
+  # Each overlay file replaces the shipped one whatever the times say: file(COPY) would skip a
+  # file whose time equals the copied original's, as it may right after a checkout.
+  file(GLOB_RECURSE overlay_files RELATIVE ${OVERLAY} ${OVERLAY}/*)
+  foreach(file ${overlay_files})
+    get_filename_component(folder ${content}/${file} DIRECTORY)
+    file(MAKE_DIRECTORY ${folder})
+    file(COPY_FILE ${OVERLAY}/${file} ${content}/${file})
+  endforeach()
 endif()
 execute_process(COMMAND ${SNIPER} --headless --script ${SCRIPT} --data-dir ${WORK} --content ${content} --seed 1
                 RESULT_VARIABLE result)

@@ -10,6 +10,7 @@
 #include "engine/system/Random.h"
 #include "engine/system/RunState.h"
 #include "game/GameStartup.h"
+#include "sdk/ads/AdsInspectables.h"
 
 namespace {
 
@@ -41,6 +42,7 @@ int RunHeadless(const HeadlessOptions& options) {
     const RunProfile profile;
     TimeInspectables::Register();
     NetworkInspectables::Register();
+    sdk::ads::AdsInspectables::Register();
     if (options.seed) engine::Random::Seed(*options.seed);
     engine::World world;
     ScenarioRunner runner(world, *options.output);

@@ -6,12 +6,19 @@
 
 #include "app/headless/ObjectPaths.h"
 #include "engine/core/World.h"
+#include "sdk/social/Social.h"
 
 namespace {
 
 using engine::Component;
 using engine::FieldAccess;
 using engine::InspectValue;
+
+// The outside services' stand-ins name their own values; a script reaches them as any other.
+const bool serviceNamesRegistered = [] {
+    sdk::Social::RegisterInspectables();
+    return true;
+}();
 
 // "Range/Arms:BulletDemo.DV" -> object path, component type, field. The path is everything
 // before the last ":" since type and field names never hold one.

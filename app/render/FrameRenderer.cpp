@@ -3,6 +3,7 @@
 #include <cstring>
 #include <vector>
 
+#include "app/render/BannerPainter.h"
 #include "app/render/ScreenCameras.h"
 #include "app/render/ScopeSight.h"
 #include "app/render/UiLayout.h"
@@ -11,6 +12,7 @@
 #include "engine/render/Camera.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/Log.h"
+#include "sdk/ads/AdScreen.h"
 #include "uifw/RectTransform.h"
 
 namespace {
@@ -48,10 +50,15 @@ void FrameRenderer::Draw(engine::Vector2 screenSize, const engine::GameObject* p
     gl::Viewport(0, 0, static_cast<GLsizei>(screenSize.x), static_cast<GLsizei>(screenSize.y));
     flat_.BeginScreen(screenSize.x, screenSize.y);
     ui_.Draw(UiLayout::Collect(screenSize), uifw::RectTransform::ScaleFor(screenSize), pressed);
+    // The ad network's views lie above the game's own, as a phone's do above its picture; the
+    // window's own notices stay readable over a banner.
+    BannerPainter::Draw(flat_, text_, sdk::ads::AdScreen::Banners(), screenSize);
     loading_.Update(engine::World::Current().IsLoadingScene(), engine::Time::unscaledTime());
     loading_.Draw(flat_, text_, screenSize);
     saveWarning_.Update(engine::Prefs::Store().WritesFailing(), engine::Time::unscaledTime());
     saveWarning_.Draw(flat_, text_, screenSize);
+    adOverlay_.Update(sdk::ads::AdScreen::FullScreen(), engine::Time::unscaledTime());
+    adOverlay_.Draw(flat_, text_, screenSize);
     text_.EndFrame();
 }
 

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "app/render/AdOverlay.h"
 #include "app/render/FlatPainter.h"
 #include "app/render/GlApi.h"
 #include "app/render/LoadingIndicator.h"
@@ -19,8 +20,9 @@ class GameObject;
 }
 
 // One frame of the game on the screen: the world from the screen cameras, the scope while it
-// is open, the UI on top, the loading indicator while a scene loads, and the warning when
-// progress cannot be saved.
+// is open, the UI on top, the ad network's banners, the loading indicator while a scene loads,
+// the warning when progress cannot be saved, and above everything the full-screen ad while one
+// is up.
 class FrameRenderer {
 public:
     FrameRenderer();
@@ -49,4 +51,5 @@ private:
     UiRenderer ui_;
     LoadingIndicator loading_;
     SaveWarning saveWarning_;
+    AdOverlay adOverlay_;
 };

@@ -49,12 +49,22 @@ InputRouter::Request InputRouter::Handle(const SDL_Event& event, Vector2 pointsT
     }
 }
 
+void InputRouter::HoldWhileAdShows() {
+    const bool up = AdPointer::FullScreenUp();
+    if (up && !adWasUp_) ReleaseEverything();
+    adWasUp_ = up;
+}
+
 void InputRouter::MouseButton(const SDL_MouseButtonEvent& button, bool down, Vector2 at, Vector2 screen) {
     lastPointer_ = at;
     // A finger arrives twice, as itself and as the mouse: as the mouse it is only the pointer.
     const bool realMouse = button.which != SDL_TOUCH_MOUSEID;
     if (down) {
-        if (mouseHeld_ || mouseOnUi_) return;
+        if (mouseHeld_ || mouseOnUi_ || mouseOnAd_) return;
+        if (ads_.Press(at, screen)) {
+            mouseOnAd_ = true;
+            return;
+        }
         // A press off every widget under an open popup is the popup's: the world never sees it.
         if (ui_.Press(at, UiLayout::Collect(screen)) || uifw::PopupStack::IsModalOpen()) {
             mouseOnUi_ = true;
@@ -67,6 +77,11 @@ void InputRouter::MouseButton(const SDL_MouseButtonEvent& button, bool down, Vec
             mouseTouchId_ = TakeTouchId();
             feed_.TouchEvent(mouseTouchId_, TouchPhase::Began, at);
         }
+        return;
+    }
+    if (mouseOnAd_) {
+        ads_.Release(at, screen);
+        mouseOnAd_ = false;
         return;
     }
     if (mouseOnUi_) {
@@ -86,6 +101,7 @@ void InputRouter::MouseButton(const SDL_MouseButtonEvent& button, bool down, Vec
 
 void InputRouter::MouseMotion(Vector2 at) {
     lastPointer_ = at;
+    if (mouseOnAd_ || AdPointer::FullScreenUp()) return;
     if (mouseOnUi_) {
         ui_.Drag(at);
         return;
@@ -98,8 +114,9 @@ void InputRouter::Finger(const SDL_TouchFingerEvent& finger, Vector2 screen) {
     const Vector2 at{finger.x * screen.x, (1 - finger.y) * screen.y};
     if (finger.type == SDL_FINGERDOWN) {
         if (fingers_.contains(finger.fingerId)) return;
-        // The UI takes this finger through its mouse twin; the aiming must not turn with it.
-        if (UiPointer::Hits(at, UiLayout::Collect(screen)) || uifw::PopupStack::IsModalOpen()) {
+        // An ad or the UI takes this finger through its mouse twin; the aiming must not turn with it.
+        if (AdPointer::Hits(at, screen) || UiPointer::Hits(at, UiLayout::Collect(screen)) ||
+            uifw::PopupStack::IsModalOpen()) {
             fingers_[finger.fingerId] = -1;
             return;
         }
@@ -127,6 +144,7 @@ InputRouter::Request InputRouter::Key(const SDL_KeyboardEvent& key, bool down) {
     if (code == SDLK_F11 || (alt && code == SDLK_RETURN))
         return down && !key.repeat ? Request::ToggleFullscreen : Request::None;
     if (key.repeat) return Request::None;
+    if (down && AdPointer::FullScreenUp()) return Request::None;
     const std::string name = KeyNames::Of(code);
     if (name.empty()) return Request::None;
     if (down) {
@@ -144,6 +162,10 @@ void InputRouter::ReleaseEverything() {
     if (mouseOnUi_) {
         ui_.Release({-1, -1});  // off every widget: nothing is pressed
         mouseOnUi_ = false;
+    }
+    if (mouseOnAd_) {
+        ads_.Release({-1, -1}, {0, 0});  // off the close button: nothing is pressed
+        mouseOnAd_ = false;
     }
     if (mouseHeld_) {
         mouseHeld_ = false;

@@ -6,6 +6,7 @@
 #include <set>
 #include <string>
 
+#include "app/window/AdPointer.h"
 #include "app/window/UiPointer.h"
 #include "engine/core/Math.h"
 
@@ -17,8 +18,10 @@ class InputFeed;
 // pointer and, while held, also touch 0, so the touch aiming works with a mouse; fingers are
 // touches (SDL also reports the first finger as the mouse, which makes it the pointer); keys
 // go by the game's names. A press that lands on a UI button or slider goes to the UI instead
-// and the game never sees it. Positions become pixels of the drawable with the origin at the
-// bottom left.
+// and the game never sees it; so does one on an ad's banner. While a full-screen ad is up the
+// game hears nothing at all (Escape included, as a phone's back button does nothing on a
+// rewarded video): the only thing to press is the ad's close button. Positions become pixels of
+// the drawable with the origin at the bottom left.
 class InputRouter {
 public:
     enum class Request { None, ToggleFullscreen, Quit };
@@ -27,6 +30,9 @@ public:
 
     // `pointsToPixels`: drawable pixels per window point; `screenSize`: the drawable's size.
     Request Handle(const SDL_Event& event, engine::Vector2 pointsToPixels, engine::Vector2 screenSize);
+    // Once a frame, before its events: when a full-screen ad has come up, what the game held
+    // (keys, pointer, touches) is let go.
+    void HoldWhileAdShows();
 
 private:
     void MouseButton(const SDL_MouseButtonEvent& button, bool down, engine::Vector2 at, engine::Vector2 screen);
@@ -38,8 +44,11 @@ private:
 
     engine::InputFeed& feed_;
     UiPointer& ui_;
+    AdPointer ads_;
     bool mouseHeld_ = false;       // the game holds the pointer
     bool mouseOnUi_ = false;       // the UI holds it
+    bool mouseOnAd_ = false;       // an ad holds it
+    bool adWasUp_ = false;         // a full-screen ad was up at the last frame
     bool pointerIsTouch_ = false;  // the held pointer is also a touch (a real mouse)
     int mouseTouchId_ = -1;
     engine::Vector2 lastPointer_;

@@ -17,6 +17,7 @@
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
 #include "game/GameStartup.h"
+#include "sdk/ads/AdsInspectables.h"
 
 namespace {
 
@@ -103,6 +104,7 @@ int WindowRun::RunPlayed() {
 }
 
 void WindowRun::HandleEvents() {
+    router_.HoldWhileAdShows();
     SDL_Event event;
     while (SDL_PollEvent(&event)) {
         switch (router_.Handle(event, window_.pointsToPixels(), window_.drawableSize())) {
@@ -118,6 +120,7 @@ int WindowRun::RunScripted() {
     if (script_) {
         TimeInspectables::Register();
         NetworkInspectables::Register();
+        sdk::ads::AdsInspectables::Register();
         ScenarioRunner runner(world_, std::cout);
         if (const auto failure = runner.Run(script_->commands)) {
             ScriptFile::Report(std::cerr, options_.scriptPath, *failure);

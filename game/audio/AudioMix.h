@@ -6,7 +6,7 @@ class AudioSystem;
 
 // The levels the player hears: the music and effects volumes of the settings, and the music
 // ducked while a full-screen ad is up. Kept for the run and applied to the current world's mix
-// groups at once, and again to a world that starts later.
+// groups at once.
 class AudioMix {
 public:
     static constexpr const char* kMusicGroup = "music";

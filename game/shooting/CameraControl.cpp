@@ -9,6 +9,7 @@
 #include "engine/core/Time.h"
 #include "engine/input/Input.h"
 #include "engine/system/Log.h"
+#include "game/data/PlayerSettings.h"
 #include "game/shooting/BoltActionSniperRifle.h"
 #include "game/shooting/EquippedRifle.h"
 
@@ -99,8 +100,10 @@ void CameraControl::Drag(engine::Vector2 touchPosition) {
     moveDirection = touchPosition - originalTouchPos;
     originalTouchPos = touchPosition;
     const float dt = engine::Time::deltaTime();
-    moveX += (moveDirection.x / kPixelsPerStep) * dt * cameraSensitivity;
-    moveY += (moveDirection.y / -kPixelsPerStep) * dt * cameraSensitivity;  // dragging up tilts the view up
+    // The player's aim setting scales the rifle's own sensitivity; the sliders keep showing the rifle's.
+    const float scale = cameraSensitivity * PlayerSettings::AimScale();
+    moveX += (moveDirection.x / kPixelsPerStep) * dt * scale;
+    moveY += (moveDirection.y / -kPixelsPerStep) * dt * scale;  // dragging up tilts the view up
     moveX = Clamp(moveX, a, b);
     moveY = Clamp(moveY, c, d);
     engine::Transform* view = playerView.Get();

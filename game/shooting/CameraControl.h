@@ -15,6 +15,7 @@ class BoltActionSniperRifle;
 
 // Turns a finger drag into small turns of the player's view while the scope is open: the drag
 // builds a target angle within 10 degrees of rest on each axis and the view eases toward it.
+// The drag scale is the rifle's sensitivity times the player's aim setting (PlayerSettings).
 class CameraControl : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "CameraControl";

@@ -7,7 +7,8 @@
 void BackKey::Update() {
     if (!engine::Input::GetKeyDown(kKey)) return;
     if (uifw::Popup* top = uifw::PopupStack::Top()) {
-        top->Hide();
+        // Swallowed, not passed on: going back from under a popup would leave it stranded.
+        if (top->closedByBackKey) top->Hide();
         return;
     }
     uifw::CallBindings(onBack, "BackKey");

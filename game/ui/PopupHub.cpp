@@ -47,6 +47,7 @@ void PopupHub::OpenLevelSelection() { Open(kLevelSelection); }
 void PopupHub::OpenWinPopup() { Open(kWinPopup); }
 void PopupHub::OpenFailPopup() { Open(kFailPopup); }
 void PopupHub::LevelUpPopUp() { Open(kLevelUp); }
+void PopupHub::OpenSettings() { Open(kSettings); }
 void PopupHub::OpenPveTutorial() { Open(kPveTutorial); }
 void PopupHub::OpenPvpTutorial() { Open(kPvpTutorial); }
 void PopupHub::OpenShopTutorial() { Open(kShopTutorial); }

@@ -30,7 +30,8 @@ public:
             .Method("OpenPvpTutorial", &PopupHub::OpenPvpTutorial)
             .Method("OpenShopTutorial", &PopupHub::OpenShopTutorial)
             .Method("LevelUpPopUp", &PopupHub::LevelUpPopUp)
-            .Method("OpenPvePause", &PopupHub::OpenPvePause);
+            .Method("OpenPvePause", &PopupHub::OpenPvePause)
+            .Method("OpenSettings", &PopupHub::OpenSettings);
     }
 
     // The live hub; absent before the first scene that holds one.
@@ -52,6 +53,8 @@ public:
     void OpenWinPopup();
     void OpenFailPopup();
     void LevelUpPopUp();
+    // The player's settings, from the gear on the menu's top bar
+    void OpenSettings();
 
     // The tutorial's three steps
     void OpenPveTutorial();
@@ -72,6 +75,7 @@ public:
     static constexpr const char* kLevelUp = "LevelUp";
     static constexpr const char* kLevelInfo = "PVE - Level Info";
     static constexpr const char* kPvePause = "PVE - Pause";
+    static constexpr const char* kSettings = "Settings";
 
 protected:
     void Awake() override;

@@ -6,7 +6,11 @@
 namespace sdk {
 
 void ServicePump::EnsureRunning() {
-    if (engine::World::HasCurrent()) engine::World::Current().Get<ServicePump>();
+    if (!engine::World::HasCurrent()) return;
+    engine::World& world = engine::World::Current();
+    world.Get<ServicePump>();
+    // Requests made before the first pumped frame count from now, not from when the run began.
+    ServiceClock::AdvanceTo(world.time().unscaledTime);
 }
 
 void ServicePump::BeginFrame() {

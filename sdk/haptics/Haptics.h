@@ -8,7 +8,12 @@ enum class HapticKind { Selection };
 // record ("haptic": "selection") for the installed sink.
 class Haptics {
 public:
+    // Nothing happens while the player has switched vibration off.
     static void Trigger(HapticKind kind);
+
+    // The player's vibration switch; on at the start of every run.
+    static void SetEnabled(bool enabled);
+    static bool IsEnabled();
 };
 
 }  // namespace sdk

@@ -136,6 +136,18 @@ TEST_F(HeadlessRunnerTest, EachRunReadsTheProfileOfItsDataDirectory) {
     EXPECT_EQ(Run("expect GameData.Coins == 7\n"), 0) << errors_.str();
 }
 
+// The player's settings of one run hold in the next from its first frame: a shot makes no tick
+// once vibration was switched off, though nothing in the second run touched the setting.
+TEST_F(HeadlessRunnerTest, ThePlayersSettingsActFromTheStartOfTheNextRun) {
+    const std::string shot = "load Range\nframes 1\nfire -4 0.01195 100 \"Range/Targets/Target 100m/Body\"\n";
+    ASSERT_EQ(Run(shot + "expect haptic \"selection\"\nset PlayerSettings.Vibration false\n"
+                         "set PlayerSettings.AimSensitivity 60\n"),
+              0)
+        << errors_.str();
+    EXPECT_EQ(Run("expect PlayerSettings.AimSensitivity == 60\n" + shot + "expect-none haptic \"selection\"\n"), 0)
+        << errors_.str();
+}
+
 // What one run leaves in the shared wind and solver values, the next run in the process never sees.
 TEST_F(HeadlessRunnerTest, EachRunStartsFromTheFirstWindAndSolverValues) {
     struct Case {

@@ -5,6 +5,7 @@
 
 #include "engine/core/Transform.h"
 #include "game/data/GameData.h"
+#include "game/data/PlayerSettings.h"
 #include "game/data/ReadCSV.h"
 #include "game/shooting/BoltActionSniperRifle.h"
 #include "game/shooting/CameraControl.h"
@@ -118,6 +119,21 @@ TEST_F(CameraControlTest, ADragBuildsTheAngleAndTheViewEasesTowardIt) {
     EXPECT_NEAR(settled.y, goalYaw, 1e-3);
     EXPECT_NEAR(settled.x, goalPitch, 1e-3);
     EXPECT_FLOAT_EQ(control_->moveX, goalYaw);  // a touch that moves nowhere adds nothing
+}
+
+TEST_F(CameraControlTest, ThePlayersAimSettingScalesTheDragAtOnceAndLeavesTheRiflesSensitivity) {
+    const std::pair<int, float> cases[] = {{100, 1}, {50, 0.5f}, {200, 2}};
+    Start();
+    Aim(true, false);
+    for (const auto& [percent, scale] : cases) {
+        PlayerSettings::SetAimSensitivity(percent);  // while the camera is live
+        control_->moveX = 0;
+        Touch(engine::TouchPhase::Began, {100, 100});
+        Touch(engine::TouchPhase::Moved, {160, 100});
+        EXPECT_FLOAT_EQ(control_->moveX, 60.0f / 3 * kFrame * 2 * scale) << percent << " %";
+        EXPECT_EQ(control_->cameraSensitivity, 2) << "the rifle's own value stays at " << percent << " %";
+        Touch(engine::TouchPhase::Ended, {160, 100});
+    }
 }
 
 TEST_F(CameraControlTest, DraggingFarStopsAtTenDegreesOnEachAxis) {

@@ -15,6 +15,9 @@
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
 #include "game/audio/AudioManager.h"
+#include "game/audio/AudioPve.h"
+#include "game/modes/pve/FightingUi.h"
+#include "game/modes/pve/PveCtrl.h"
 #include "game/data/ConfigTableReader.h"
 #include "game/data/LevelList.h"
 #include "game/data/ReadCSV.h"
@@ -83,6 +86,9 @@ TEST_P(CampaignLevelTest, ItsSceneHoldsWhatALevelNeeds) {
     Frames(1);
     EXPECT_NE(engine::FindObjectOfType<GameManager>(), nullptr);
     EXPECT_NE(engine::FindObjectOfType<AudioManager>(), nullptr);
+    EXPECT_NE(engine::FindObjectOfType<Pve::PveCtrl>(), nullptr);
+    EXPECT_NE(engine::FindObjectOfType<Pve::FightingUi>(), nullptr);
+    EXPECT_NE(engine::FindObjectOfType<AudioPve>(), nullptr);
     engine::GameObject& arms = At(Scene() + "/" + std::string(BulletDemo::kArmsObjectName));
     EXPECT_NE(arms.GetComponent<BulletDemo>(), nullptr);
     EXPECT_NE(arms.GetComponent<BoltActionSniperRifle>(), nullptr);

@@ -2,12 +2,17 @@
 
 #include <array>
 #include <ostream>
+#include <stdexcept>
 #include <string>
+#include <vector>
 
+#include "engine/content/ContentLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "game/data/LevelAsset.h"
+#include "game/data/PveRecordManager.h"
 #include "game/modes/pve/FightingUi.h"
+#include "game/modes/pve/LevelEntry.h"
 #include "game/modes/pve/PveCtrl.h"
 #include "game/modes/pve/PveFailPopup.h"
 #include "game/modes/pve/PveWinPopup.h"
@@ -115,5 +120,79 @@ TEST_F(PveContinueTest, ATimeLevelFailedAtMinusAHundredthGetsFifteenSecondsAndCo
     EXPECT_TRUE(ctrl.EnableCounter());
     EXPECT_EQ(UiCtrl::Popup::PveFailPopup::GetExtraMsg(), "15s");
 }
+
+struct LevelEndCase {
+    int level;
+    bool won;
+    bool sendsEvent;
+};
+void PrintTo(const LevelEndCase& c, std::ostream* out) {
+    *out << "level " << c.level << (c.won ? " won" : " failed");
+}
+
+class PveLevelEndEventTest : public PveContinueTest, public ::testing::WithParamInterface<LevelEndCase> {};
+
+// Only some levels are milestones for attribution, and ending one counts whatever the result.
+TEST_P(PveLevelEndEventTest, SendsTheLevelsMilestoneEventOnAWinAndOnAFail) {
+    Pve::PveCtrl& ctrl = Level(true);
+    Pve::LevelAsset::CurrentLevelAsset->level = GetParam().level;
+    Frames(1);
+    ctrl.NotifyHit(GetParam().won ? 300 : 0);  // three stars end the level at once
+    for (int shot = 1; shot < 5 && !GetParam().won; ++shot) ctrl.NotifyHit(0);
+    const std::string event = "AcvPVELv" + std::to_string(GetParam().level);
+    const std::vector<std::string> sent{event + " " + event + "="};
+    EXPECT_EQ(traces_.Records("event"), GetParam().sendsEvent ? sent : std::vector<std::string>{});
+}
+
+INSTANTIATE_TEST_SUITE_P(Levels, PveLevelEndEventTest,
+                         ::testing::Values(LevelEndCase{3, true, true}, LevelEndCase{3, false, true},
+                                           LevelEndCase{2, true, false}, LevelEndCase{2, false, false}));
+
+struct EntryCase {
+    const char* progress;
+    int completedLevel1WithStars;  // 0: a fresh profile
+    int level;
+    bool unlocked;
+    std::array<bool, 3> lit;
+};
+void PrintTo(const EntryCase& c, std::ostream* out) { *out << c.progress << ", level " << c.level; }
+
+// The shipped entry template, made for one level as the selection screen makes it.
+class LevelEntryTest : public GameWorldFixture, public ::testing::WithParamInterface<EntryCase> {
+protected:
+    engine::GameObject& Entry(int level) {
+        std::string error;
+        const engine::Template* shipped = world_->content().FindTemplate("LevelEntry", error);
+        if (!shipped) throw std::runtime_error(error);
+        engine::GameObject& entry = *engine::Instantiate(*shipped);
+        Pve::LevelAsset asset;
+        asset.level = level;
+        entry.GetComponent<Pve::LevelEntry>()->levelData = asset;
+        return entry;
+    }
+};
+
+TEST_P(LevelEntryTest, ShowsTheRecordsStarsOrALock) {
+    const EntryCase& c = GetParam();
+    if (c.completedLevel1WithStars > 0) Pve::PveRecordManager::CompleteRecord(1, c.completedLevel1WithStars);
+    engine::GameObject& entry = Entry(c.level);
+    Frames(1);
+    const Pve::LevelEntry& shown = *entry.GetComponent<Pve::LevelEntry>();
+    EXPECT_EQ(shown.levelText.Get()->text, std::to_string(c.level));
+    EXPECT_EQ(shown.button.Get()->interactable, c.unlocked);
+    EXPECT_EQ(shown.lockGroup.Get()->activeSelf(), !c.unlocked);
+    EXPECT_EQ(shown.starGroup.Get()->activeSelf(), c.unlocked);
+    ASSERT_EQ(shown.starToggles.size(), 3u);
+    for (std::size_t i = 0; i < 3; ++i) EXPECT_EQ(shown.starToggles[i].Get()->isOn(), c.lit[i]) << "star " << i + 1;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Progress, LevelEntryTest,
+    ::testing::Values(EntryCase{"fresh", 0, 1, true, {false, false, false}},
+                      EntryCase{"fresh", 0, 2, false, {false, false, false}},
+                      EntryCase{"fresh", 0, 50, false, {false, false, false}},
+                      EntryCase{"level 1 with two stars", 2, 1, true, {true, true, false}},
+                      EntryCase{"level 1 with two stars", 2, 2, true, {false, false, false}},
+                      EntryCase{"level 1 with two stars", 2, 3, false, {false, false, false}}));
 
 }  // namespace

@@ -16,10 +16,13 @@
 #include "game/audio/AudioMix.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelAsset.h"
+#include "game/data/PlayerSettings.h"
 #include "game/data/PveRecordManager.h"
 #include "game/data/ReadCSV.h"
 #include "game/modes/pve/LevelSelectPopup.h"
 #include "game/modes/pve/PveCtrl.h"
+#include "game/services/AdManager.h"
+#include "game/modes/pvp/RivalInfo.h"
 #include "game/shooting/GameManager.h"
 #include "game/shooting/PvpEventCtrl.h"
 #include "game/shooting/ballistics/BulletDemo.h"
@@ -27,8 +30,12 @@
 #include "game/ui/MenuStateCtrl.h"
 #include "game/ui/PopupHub.h"
 #include "game/ui/TutorialManager.h"
+#include "sdk/ads/AdNetwork.h"
+#include "sdk/analytics/Analytics.h"
 #include "sdk/core/HandOver.h"
 #include "sdk/core/ServiceThread.h"
+#include "sdk/social/Social.h"
+#include "sdk/haptics/Haptics.h"
 #include "support/engine/TempDir.h"
 
 namespace {
@@ -108,6 +115,20 @@ const StoreCase kStores[] = {
      }},
     {"GameManager", [] { GameManager::single().isFire = true; },
      [] { return !GameManager::single().isFire && !GameManager::single().IsLive(); }},
+    {"Monetize::AdManager",
+     [] {
+         Monetize::AdManager::s_instance = &Unplaced<Monetize::AdManager>();
+         Monetize::AdManager::IsInitialized = true;
+         Monetize::AdManager::ShowRvAction = [](std::function<void()>, std::function<void()>) {};
+     },
+     [] {
+         return !Monetize::AdManager::s_instance && !Monetize::AdManager::IsInitialized &&
+                !Monetize::AdManager::ShowRvAction;
+     }},
+    {"PlayerInfo::RivalInfo", [] { PlayerInfo::RivalInfo::Instance = &Unplaced<PlayerInfo::RivalInfo>(); },
+     [] { return !PlayerInfo::RivalInfo::Instance; }},
+    {"PlayerSettings", [] { PlayerSettings::SetMusicVolume(5); },
+     [] { return PlayerSettings::MusicVolume() == PlayerSettings::kDefaultMusicVolume; }},  // the next run's store is empty
     {"PopupHub", [] { PopupHub::Instance = &Unplaced<PopupHub>(); }, [] { return !PopupHub::Instance; }},
     {"Pve::LevelAsset", [] { Pve::LevelAsset::CurrentLevelAsset = Pve::LevelAsset{}; },
      [] { return !Pve::LevelAsset::CurrentLevelAsset.has_value(); }},
@@ -157,6 +178,12 @@ const StoreCase kStores[] = {
      [] { return UiCtrl::Popup::LevelSelectPopup::LevelAssets.empty(); }},
     {"engine::Network", [] { engine::Network::SetReachability(engine::NetworkReachability::NotReachable); },
      [] { return engine::Network::reachability() == engine::NetworkReachability::ViaLocalAreaNetwork; }},
+    {"sdk::Analytics",
+     [] {
+         sdk::Analytics::CheckAndFixDependenciesAsync(nullptr);
+         sdk::ServiceClock::AdvanceTo(sdk::ServiceClock::Now() + 1);
+     },
+     [] { return !sdk::Analytics::DefaultInstance(); }},
     {"sdk::HandOver", [] { sdk::HandOver::Post([] { TheEar().heard = 1; }); },
      [] {
          const bool empty = sdk::HandOver::Pending() == 0;
@@ -164,7 +191,16 @@ const StoreCase kStores[] = {
          sdk::HandOver::Drain();
          return empty && TheEar().heard == 0;
      }},
+    {"sdk::Haptics", [] { sdk::Haptics::SetEnabled(false); }, [] { return sdk::Haptics::IsEnabled(); }},
     {"sdk::ServiceClock", [] { sdk::ServiceClock::AdvanceTo(12.5); }, [] { return sdk::ServiceClock::Now() == 0; }},
+    {"sdk::Social", [] { sdk::Social::SetUserCancels(true); },
+     [] { return !sdk::Social::UserCancels() && !sdk::Social::IsInitialized(); }},
+    {"sdk::ads::AdNetwork",
+     [] {
+         sdk::ads::AdNetwork::SetReady(false);
+         sdk::ads::AdNetwork::SetViewer(sdk::ads::Viewer::CloseEarly);
+     },
+     [] { return sdk::ads::AdNetwork::ready() && sdk::ads::AdNetwork::viewer() == sdk::ads::Viewer::Watch; }},
 };
 
 // A run that used the stores, then the next run with a store of its own.

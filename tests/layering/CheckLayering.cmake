@@ -1,5 +1,6 @@
 # Fails, naming the file and line of each offending #include, when a layer includes a layer above
-# it. The layers from the bottom: engine/, then uifw/ and sdk/ side by side, then game/, then app/.
+# it. The layers from the bottom: engine/, then uifw/ and sdk/ side by side (neither includes the
+# other), then game/, then app/.
 # A layer's tests (tests/<layer>/) and test support (tests/support/<layer>/) keep to the same rule.
 # Run as: cmake -DROOT=<source tree> -P CheckLayering.cmake
 if(NOT DEFINED ROOT)
@@ -8,8 +9,8 @@ endif()
 
 # The folders each layer must not include.
 set(forbidden_engine uifw sdk game app)
-set(forbidden_uifw game app)
-set(forbidden_sdk game app)
+set(forbidden_uifw sdk game app)
+set(forbidden_sdk uifw game app)
 set(forbidden_game app)
 
 # Appends "FILE:LINE: reason" to `out` for each line of `source` that matches `pattern`.

@@ -138,14 +138,15 @@ class ServicePumpTest : public WorldFixture {};
 
 TEST_F(ServicePumpTest, TheWorldHandsOverAtTheStartOfEachFrame) {
     ServiceThread ads{"ads"};
+    Frames(1);  // a pump started late counts from the world's time, not from zero
     ServicePump::EnsureRunning();
     std::vector<double> handledAt;
-    ads.Schedule(0.05, [&] { HandOver::Post([&] { handledAt.push_back(world_->time().unscaledTime); }); });
-    Frames(2);  // 1/60 and 2/60 s: not yet due
+    ads.Schedule(0.06, [&] { HandOver::Post([&] { handledAt.push_back(world_->time().unscaledTime); }); });
+    Frames(3);  // 2/60 to 4/60 s: not yet due at 1/60 + 0.06
     EXPECT_TRUE(handledAt.empty());
-    Frames(2);
+    Frames(1);
     ASSERT_EQ(handledAt.size(), 1u);
-    EXPECT_NEAR(handledAt[0], 3.0 / 60.0, 1e-6);
+    EXPECT_NEAR(handledAt[0], 5.0 / 60.0, 1e-6);
 }
 
 }  // namespace

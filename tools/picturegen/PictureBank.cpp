@@ -1,10 +1,13 @@
 #include "tools/picturegen/PictureBank.h"
 
+#include <cmath>
+
 namespace picturegen {
 
 namespace {
 constexpr int kIcon = 64;
 constexpr int kAvatar = 96;
+constexpr int kSocialPhoto = 160;
 }  // namespace
 
 std::vector<PictureBank::Named> PictureBank::All() {
@@ -12,10 +15,13 @@ std::vector<PictureBank::Named> PictureBank::All() {
         {"coin", Coin()},
         {"diamond", Diamond()},
         {"lock", Lock()},
+        {"gear", Gear()},
         {"avatar_1", Avatar({70, 110, 160}, {40, 60, 90}, {230, 190, 150})},
         {"avatar_2", Avatar({150, 70, 60}, {90, 40, 35}, {200, 150, 110})},
         {"avatar_3", Avatar({70, 140, 90}, {35, 80, 50}, {160, 110, 80})},
         {"avatar_4", Avatar({140, 110, 60}, {80, 60, 30}, {240, 205, 170})},
+        {"avatar_default", Avatar({120, 120, 125}, {75, 75, 80}, {185, 185, 190})},
+        {"social_photo", SocialPhoto()},
         {"rifle_bolt", Rifle(false)},
         {"rifle_marksman", Rifle(true)},
     };
@@ -49,6 +55,24 @@ Canvas PictureBank::Lock() {
     return c;
 }
 
+Canvas PictureBank::Gear() {
+    Canvas c(kIcon, kIcon);
+    const Colour steel{200, 205, 212};
+    const Point centre{32, 32};
+    constexpr int kTeeth = 8;
+    constexpr float kPi = 3.14159265f;
+    // Each tooth is a trapezoid standing on the wheel, narrower at its tip.
+    const auto at = [centre](float radius, float radians) {
+        return Point{centre.x + radius * std::cos(radians), centre.y + radius * std::sin(radians)};
+    };
+    for (int tooth = 0; tooth < kTeeth; ++tooth) {
+        const float middle = 2 * kPi * static_cast<float>(tooth) / kTeeth;
+        c.Polygon({at(18, middle - 0.26f), at(29, middle - 0.17f), at(29, middle + 0.17f), at(18, middle + 0.26f)}, steel);
+    }
+    c.Ring(centre, 22, 9, steel);
+    return c;
+}
+
 Canvas PictureBank::Avatar(Colour background, Colour shirt, Colour skin) {
     Canvas c(kAvatar, kAvatar);
     c.Box({0, 0}, {96, 96}, 14, background);
@@ -58,6 +82,19 @@ Canvas PictureBank::Avatar(Colour background, Colour shirt, Colour skin) {
     // A cap, brim to the front.
     c.Box({27, 18}, {69, 32}, 8, shirt);
     c.Box({24, 28}, {72, 33}, 2, shirt);
+    return c;
+}
+
+// The social network's profile photo: larger than the 128-pixel square that the profile shows,
+// a face in its bottom-left square and a frame of another colour beyond it, so a cut that takes
+// the wrong part shows.
+Canvas PictureBank::SocialPhoto() {
+    Canvas c(kSocialPhoto, kSocialPhoto);
+    const float top = kSocialPhoto - 128;
+    c.Box({0, 0}, {kSocialPhoto, kSocialPhoto}, 0, {230, 60, 160});
+    c.Box({0, top}, {128, kSocialPhoto}, 0, {60, 150, 200});
+    c.Disc({64, top + 133}, 52, {240, 240, 245});
+    c.Disc({64, top + 54}, 27, {235, 195, 160});
     return c;
 }
 

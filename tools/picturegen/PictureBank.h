@@ -8,7 +8,8 @@
 namespace picturegen {
 
 // The pictures the game needs that nobody ships: the currency icons, the lock of a closed mode,
-// the players' avatars and rifle silhouettes, each under its content name.
+// the settings gear, the players' avatars (and the default one), the social network's profile
+// photo and rifle silhouettes, each under its content name.
 class PictureBank {
 public:
     struct Named {
@@ -21,7 +22,9 @@ private:
     static Canvas Coin();
     static Canvas Diamond();
     static Canvas Lock();
+    static Canvas Gear();
     static Canvas Avatar(Colour background, Colour shirt, Colour skin);
+    static Canvas SocialPhoto();
     static Canvas Rifle(bool longBarrel);
 };
 

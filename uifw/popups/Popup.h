@@ -23,6 +23,7 @@ public:
         fields.Field("transition", &Popup::transition)
             .Field("labels", &Popup::labels)
             .Field("autoHideAfter", &Popup::autoHideAfter)
+            .Field("closedByBackKey", &Popup::closedByBackKey)
             .Method("Show", &Popup::Show)
             .Method("Hide", &Popup::Hide);
     }
@@ -48,6 +49,8 @@ public:
     ShowHideStyle transition;
     std::vector<engine::Handle<Text>> labels;
     float autoHideAfter = 0;  // seconds shown before it hides itself; 0 never
+    // False for a popup that only its own buttons may close (a settlement): the back key leaves it.
+    bool closedByBackKey = true;
 
 protected:
     void Update() override;

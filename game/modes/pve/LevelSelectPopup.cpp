@@ -8,7 +8,7 @@
 #include "uifw/popups/Popup.h"
 #include "engine/system/RunState.h"
 #include "game/modes/pve/LevelEntry.h"
-#include "game/modes/pve/CampaignAds.h"
+#include "game/services/AdManager.h"
 
 namespace UiCtrl::Popup {
 namespace {
@@ -45,7 +45,7 @@ std::optional<Pve::LevelAsset> LevelSelectPopup::FindLevel(int level) {
     return std::nullopt;
 }
 
-void LevelSelectPopup::ShowBanner() { Pve::CampaignAds::ShowBanner(); }
-void LevelSelectPopup::HideBanner() { Pve::CampaignAds::HideBanner(); }
+void LevelSelectPopup::ShowBanner() { Monetize::AdManager::ShowBanner(); }
+void LevelSelectPopup::HideBanner() { Monetize::AdManager::HideBanner(); }
 
 }  // namespace UiCtrl::Popup

@@ -2,7 +2,7 @@
 
 #include "game/data/LevelAsset.h"
 #include "game/data/PveRecordManager.h"
-#include "game/modes/pve/CampaignAds.h"
+#include "game/services/AdManager.h"
 #include "game/modes/pve/PveCtrl.h"
 #include "game/modes/pve/SettlementFlow.h"
 #include "game/modes/pve/StageText.h"
@@ -48,9 +48,11 @@ void PveFailPopup::Next() {
 
 void PveFailPopup::Continue() {
     // The video may end after this popup or the level has gone: the reward looks both up again.
-    Pve::CampaignAds::ShowRewardedVideo([popup = engine::Handle<PveFailPopup>(this)] {
-        if (PveFailPopup* alive = popup.Get()) alive->Relive();
-    });
+    Monetize::AdManager::ShowRv(
+        [popup = engine::Handle<PveFailPopup>(this)] {
+            if (PveFailPopup* alive = popup.Get()) alive->Relive();
+        },
+        nullptr);
 }
 
 void PveFailPopup::Relive() {

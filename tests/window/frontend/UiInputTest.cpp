@@ -3,6 +3,7 @@
 #include <SDL_events.h>
 #include <SDL_touch.h>
 
+#include "PressCounter.h"
 #include "SdlEvents.h"
 #include "app/render/UiLayout.h"
 #include "app/window/InputRouter.h"
@@ -19,15 +20,6 @@ namespace {
 
 using engine::TouchPhase;
 using engine::Vector2;
-
-// What a button press reaches: counts its calls.
-class PressCounter : public engine::Component {
-public:
-    static constexpr std::string_view kTypeName = "PressCounter";
-    static void Describe(engine::FieldSet<PressCounter>& fields) { fields.Method("Count", &PressCounter::Count); }
-    void Count() { ++presses; }
-    int presses = 0;
-};
 
 constexpr Vector2 kScreen{1280, 720};
 

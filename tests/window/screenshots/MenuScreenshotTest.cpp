@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdint>
 #include <cstdlib>
 #include <string>
 
@@ -28,11 +27,6 @@ constexpr int kTutorialWhite = 3000;
 // Escape closes the tutorial that a fresh profile opens first.
 constexpr const char* kCloseTutorial = "key Escape\nwait 0.5\n";
 constexpr const char* kOpenToolTip = "call PopupHub.OpenToolTip \"Ready\"\n";
-
-Pixel Opaque(engine::Color colour) {
-    const auto channel = [](float value) { return static_cast<std::uint8_t>(value * 255 + 0.5f); };
-    return {channel(colour.r), channel(colour.g), channel(colour.b), 255};
-}
 
 // The window as a player opens it: the main menu's home page, at two window shapes.
 class MenuScreenshotTest : public UiScreenshotTest {

@@ -1,6 +1,7 @@
 #include "UiScreenshotTest.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstdlib>
 
 #include "app/render/UiLayout.h"
@@ -33,4 +34,9 @@ int UiScreenshotTest::PixelsLike(const PngImage& image, Pixel colour, engine::Re
         for (int x = std::max(static_cast<int>(rect.x), 0); x < std::min(static_cast<int>(rect.x + rect.width), image.width()); ++x)
             like += Near(image.At(x, y), colour);
     return like;
+}
+
+PngImage::Pixel UiScreenshotTest::Opaque(engine::Color colour) {
+    const auto channel = [](float value) { return static_cast<std::uint8_t>(value * 255 + 0.5f); };
+    return {channel(colour.r), channel(colour.g), channel(colour.b), 255};
 }

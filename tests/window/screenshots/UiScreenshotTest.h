@@ -21,6 +21,8 @@ protected:
     engine::Rect RectOf(const std::string& path, engine::Vector2 screen);
     // How many pixels of the region are near the colour (within 40 in the three channels together).
     static int PixelsLike(const PngImage& image, Pixel colour, engine::Rect rect);
+    // A colour the game draws with, as an opaque pixel.
+    static Pixel Opaque(engine::Color colour);
 
     GameWindow window{ContentDirectory()};
 };

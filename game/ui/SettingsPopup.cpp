@@ -1,0 +1,66 @@
+#include "game/ui/SettingsPopup.h"
+
+#include <cmath>
+#include <string>
+#include <utility>
+
+#include "engine/core/GameObject.h"
+#include "engine/system/Log.h"
+#include "game/data/PlayerSettings.h"
+
+namespace {
+
+void Show(const engine::Handle<uifw::Text>& label, const std::string& text) {
+    if (uifw::Text* shown = label.Get()) shown->text = text;
+}
+
+}  // namespace
+
+void SettingsPopup::OnEnable() {
+    WarnOfMissingWidgets();
+    ShowStoredValues();
+}
+
+void SettingsPopup::SetMusicVolume() { TakeSlider(musicSlider, &PlayerSettings::SetMusicVolume); }
+void SettingsPopup::SetEffectsVolume() { TakeSlider(effectsSlider, &PlayerSettings::SetEffectsVolume); }
+void SettingsPopup::SetAimSensitivity() { TakeSlider(aimSlider, &PlayerSettings::SetAimSensitivity); }
+
+void SettingsPopup::SetVibration() {
+    if (showingStored_) return;
+    if (const uifw::Toggle* toggle = vibrationToggle.Get()) PlayerSettings::SetVibration(toggle->isOn());
+    ShowLabels();
+}
+
+void SettingsPopup::TakeSlider(const engine::Handle<uifw::Slider>& slider, void (*set)(int percent)) {
+    if (showingStored_) return;
+    if (const uifw::Slider* widget = slider.Get()) set(static_cast<int>(std::lround(widget->value())));
+    ShowLabels();
+}
+
+void SettingsPopup::ShowStoredValues() {
+    showingStored_ = true;
+    if (uifw::Slider* slider = musicSlider.Get()) slider->SetValue(static_cast<float>(PlayerSettings::MusicVolume()));
+    if (uifw::Slider* slider = effectsSlider.Get()) slider->SetValue(static_cast<float>(PlayerSettings::EffectsVolume()));
+    if (uifw::Slider* slider = aimSlider.Get()) slider->SetValue(static_cast<float>(PlayerSettings::AimSensitivity()));
+    if (uifw::Toggle* toggle = vibrationToggle.Get()) toggle->SetIsOn(PlayerSettings::Vibration());
+    showingStored_ = false;
+    ShowLabels();
+}
+
+void SettingsPopup::ShowLabels() {
+    Show(musicText, "Music " + std::to_string(PlayerSettings::MusicVolume()));
+    Show(effectsText, "Effects " + std::to_string(PlayerSettings::EffectsVolume()));
+    Show(aimText, "Aim " + std::to_string(PlayerSettings::AimSensitivity()) + "%");
+    Show(vibrationText, PlayerSettings::Vibration() ? "Vibration On" : "Vibration Off");
+}
+
+void SettingsPopup::WarnOfMissingWidgets() const {
+    const std::pair<const char*, bool> widgets[] = {
+        {"musicSlider", static_cast<bool>(musicSlider)},   {"effectsSlider", static_cast<bool>(effectsSlider)},
+        {"aimSlider", static_cast<bool>(aimSlider)},       {"vibrationToggle", static_cast<bool>(vibrationToggle)},
+    };
+    for (const auto& [field, present] : widgets)
+        if (!present)
+            engine::Log::Warning("the settings popup \"" + gameObject().name() + "\" has no " + field +
+                                 ": that setting cannot be changed here");
+}

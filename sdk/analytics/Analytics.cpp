@@ -1,0 +1,91 @@
+#include "sdk/analytics/Analytics.h"
+
+#include <array>
+#include <mutex>
+#include <utility>
+
+#include "engine/system/Log.h"
+#include "engine/system/RunState.h"
+#include "sdk/core/ServiceSettings.h"
+#include "sdk/core/ServiceThread.h"
+
+namespace sdk {
+namespace {
+
+constexpr const char* kSettingsFile = "analytics.json";
+constexpr double kDefaultLatencySeconds = 0.5;
+constexpr double kMaxLatencySeconds = 60;
+
+constexpr std::array<std::pair<DependencyStatus, const char*>, 8> kStatusNames = {{
+    {DependencyStatus::Available, "available"},
+    {DependencyStatus::UnavailableDisabled, "disabled"},
+    {DependencyStatus::UnavailableInvalid, "invalid"},
+    {DependencyStatus::UnavailableMissing, "missing"},
+    {DependencyStatus::UnavailablePermission, "permission"},
+    {DependencyStatus::UnavailableUpdateRequired, "update-required"},
+    {DependencyStatus::UnavailableUpdating, "updating"},
+    {DependencyStatus::UnavailableOther, "other"},
+}};
+
+// The default app, written by the worker thread when a check completes and read by the game.
+struct State {
+    std::mutex mutex;
+    std::optional<AnalyticsApp> app;
+};
+
+State& Shared() {
+    static State state;
+    return state;
+}
+
+ServiceThread& Worker() {
+    static ServiceThread worker("analytics");
+    return worker;
+}
+
+void ForgetApp() {
+    State& state = Shared();
+    const std::lock_guard lock(state.mutex);
+    state.app.reset();
+}
+
+const engine::RunState::Registration registered("sdk::Analytics", &ForgetApp);
+
+DependencyStatus ReportedStatus(const ServiceSettings& settings) {
+    const std::string name = settings.Text("status", "available");
+    if (const auto status = Analytics::StatusNamed(name)) return *status;
+    engine::Log::Warning("settings " + settings.source() + ": \"status\" \"" + name +
+                         "\" is no dependency status; \"available\" is used");
+    return DependencyStatus::Available;
+}
+
+}  // namespace
+
+void Analytics::CheckAndFixDependenciesAsync(CheckHandler done) {
+    const ServiceSettings settings = ServiceSettings::Load(kSettingsFile);
+    const double latency = settings.Number("latency", kDefaultLatencySeconds, 0, kMaxLatencySeconds);
+    const DependencyStatus status = ReportedStatus(settings);
+    AnalyticsApp app{settings.Text("appName", "")};
+    Worker().Schedule(latency, [status, app = std::move(app), done = std::move(done)] {
+        if (status == DependencyStatus::Available) {
+            State& state = Shared();
+            const std::lock_guard lock(state.mutex);
+            state.app = app;
+        }
+        if (done) done(status);
+    });
+}
+
+std::optional<AnalyticsApp> Analytics::DefaultInstance() {
+    State& state = Shared();
+    const std::lock_guard lock(state.mutex);
+    return state.app;
+}
+
+std::optional<DependencyStatus> Analytics::StatusNamed(const std::string& name) {
+    for (const auto& [value, statusName] : kStatusNames)
+        if (name == statusName) return value;
+    return std::nullopt;
+}
+
+}  // namespace sdk

@@ -1,0 +1,133 @@
+#include <gtest/gtest.h>
+
+#include <array>
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "UiScreenshotTest.h"
+#include "engine/core/GameObject.h"
+#include "game/data/LevelAsset.h"
+#include "game/data/PveRecordManager.h"
+#include "game/ui/PopupHub.h"
+#include "uifw/popups/Popup.h"
+#include "uifw/popups/PopupCatalogue.h"
+
+namespace {
+
+using Pixel = PngImage::Pixel;
+
+// The star bar's track and marks, its fill, the wind arrow, the HUD's white numbers and grey
+// titles.
+constexpr Pixel kStarLit{255, 204, 51, 255};
+constexpr Pixel kBarFill{89, 204, 102, 255};
+constexpr Pixel kWindArrow{153, 217, 255, 255};
+constexpr Pixel kWhite{255, 255, 255, 255};
+constexpr Pixel kHudTitle{204, 204, 204, 255};
+
+constexpr const char* kCloseTutorial = "key Escape\nwait 0.5\n";
+// Level 1 won at 35 and two stars at 50: the first completed with two stars, the second open.
+constexpr const char* kLevel1WithTwoStars = "set PveRecordManager.record[1].Star 2\nset PveRecordManager.record[2].Status 1\n";
+constexpr const char* kStartLevel1 =
+    "call PopupHub.OpenLevelSelection\nwait 1\n"
+    "press \"Main Menu/Popups/PVE - Level Selection/Levels/Content/Level 1\"\nwait 1\n"
+    "press \"Main Menu/Popups/PVE - Level Info/Start\"\nwait 1\n";
+constexpr const char* kSelection = "Main Menu/Popups/PVE - Level Selection/Levels/Content/";
+constexpr const char* kWin = "Main Menu/Popups/PVE - Settlement Win/";
+
+// The campaign's screens: the level selection, the HUD of level 1 and its win settlement.
+class CampaignScreenshotTest : public UiScreenshotTest {
+protected:
+    void SetUp() override { OpenScene("Main Menu"); }
+
+    std::string Take(const std::string& script, int frames) {
+        std::string output;
+        shot_ = window.Take({.script = std::string(kCloseTutorial) + script, .onRange = false, .frames = frames}, output);
+        return output;
+    }
+    // The share of the element's pixels that are near the colour.
+    float Share(const std::string& path, Pixel colour) {
+        const engine::Rect rect = RectOf(path, kScreen);
+        return static_cast<float>(PixelsLike(*shot_, colour, rect)) / (rect.width * rect.height);
+    }
+
+    // The colour at the middle of the element.
+    Pixel Middle(const std::string& path) {
+        const engine::Rect rect = RectOf(path, kScreen);
+        return shot_->At(static_cast<int>(rect.x + rect.width / 2),
+                         shot_->height() - static_cast<int>(rect.y + rect.height / 2));
+    }
+    static int Distance(Pixel a, Pixel b) { return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]); }
+    // A star toggle is lit when its middle is the warm colour of the star, not its grey socket.
+    ::testing::AssertionResult StarsAre(const std::string& stars, std::array<bool, 3> lit) {
+        for (int i = 0; i < 3; ++i) {
+            const Pixel at = Middle(stars + "Star " + std::to_string(i + 1));
+            const bool warm = at[0] > at[2] + 10;
+            if (warm != lit[i])
+                return ::testing::AssertionFailure() << stars << "Star " << i + 1 << " is " << (warm ? "lit" : "not lit")
+                                                     << " (" << +at[0] << ", " << +at[1] << ", " << +at[2] << ")";
+        }
+        return ::testing::AssertionSuccess();
+    }
+
+    static constexpr engine::Vector2 kScreen{1280, 720};
+    std::optional<PngImage> shot_;
+};
+
+TEST_F(CampaignScreenshotTest, TheSelectionShowsEachLevelsStarsOrItsLock) {
+    Pve::PveRecordManager::CompleteRecord(1, 2);
+    engine::FindObjectOfType<PopupHub>()->OpenLevelSelection();
+    Frames(40);
+    const std::string output = Take(std::string(kLevel1WithTwoStars) + "call PopupHub.OpenLevelSelection\n", 40);
+    ASSERT_TRUE(shot_) << output;
+    EXPECT_TRUE(StarsAre(std::string(kSelection) + "Level 1/Stars/", {true, true, false}));
+    EXPECT_TRUE(StarsAre(std::string(kSelection) + "Level 2/Stars/", {false, false, false}));
+    // Stars shown for display only are drawn dimmed, as every widget that takes no input is.
+    EXPECT_GT(Distance(Middle(std::string(kSelection) + "Level 1/Stars/Star 1"),
+                       Middle(std::string(kSelection) + "Level 1/Stars/Star 3")), 100)
+        << "a lit star looks like an unlit one";
+    // A locked entry shows its lock and word where the stars would be, drawn over its background.
+    const Pixel background = Middle(std::string(kSelection) + "Level 3");  // between its number and its lock
+    EXPECT_LT(Share(std::string(kSelection) + "Level 3/Lock/Text", background), 0.95f) << "level 3 has no lock";
+}
+
+TEST_F(CampaignScreenshotTest, TheHudShowsTheGoalTheLimitTheWindAndTheStarBarWithItsMarks) {
+    Pve::LevelAsset::CurrentLevelAsset = Pve::LevelAsset{};
+    Load("Level - 1");
+    const std::string output = Take(std::string(kStartLevel1) + "call PveCtrl.NotifyHit 40\n", 10);
+    ASSERT_TRUE(shot_) << output;
+    EXPECT_GT(Share("Level - 1/Canvas/Target/Value", kWhite), 0.01f) << "no target score";
+    EXPECT_GT(Share("Level - 1/Canvas/Limit/Title", kHudTitle), 0.02f) << "no limit title";
+    EXPECT_GT(Share("Level - 1/Canvas/Limit/Value", kWhite), 0.01f) << "no bullets left";
+    EXPECT_GT(Share("Level - 1/Canvas/Wind/Arrow", kWindArrow), 0.5f) << "no wind arrow";
+    EXPECT_GT(Share("Level - 1/Canvas/Wind/Value", kWhite), 0.01f) << "no wind speed";
+    // 40 of the three stars' 65 fills the bar past the first mark (0.3 at 35) and not to the second.
+    const engine::Rect bar = RectOf("Level - 1/Canvas/Stars", kScreen);
+    const engine::Rect filled{bar.x + 4, bar.y + 4, bar.width * 0.3f - 8, bar.height - 8};
+    const engine::Rect empty{bar.x + bar.width * 0.6f + 6, bar.y + 4, bar.width * 0.4f - 12, bar.height - 8};
+    EXPECT_GT(PixelsLike(*shot_, kBarFill, filled), static_cast<int>(filled.width * filled.height * 0.9f));
+    EXPECT_GT(PixelsLike(*shot_, kStarLit, empty), static_cast<int>(empty.width * empty.height * 0.9f));
+    // The marks stand out above the bar.
+    for (const char* mark : {"Mark 1", "Mark 2", "Mark 3"}) {
+        const engine::Rect at = RectOf("Level - 1/Canvas/Stars/" + std::string(mark), kScreen);
+        const engine::Rect above{at.x, bar.y + bar.height + 1, at.width, at.y + at.height - bar.y - bar.height - 1};
+        EXPECT_GT(PixelsLike(*shot_, kStarLit, above), 0) << mark << " does not show";
+    }
+}
+
+TEST_F(CampaignScreenshotTest, TheWinSettlementShowsItsStarsAndButtons) {
+    Pve::LevelAsset::CurrentLevelAsset = Pve::LevelAsset{};
+    uifw::PopupCatalogue::Get("PVE - Settlement Win")->Show();
+    Frames(30);
+    // 50 points over the ten bullets: a win with two stars.
+    std::string script = std::string(kStartLevel1) + "call PveCtrl.NotifyHit 50\n";
+    for (int shot = 1; shot < 10; ++shot) script += "call PveCtrl.NotifyHit 0\n";
+    const std::string output = Take(script, 40);
+    ASSERT_TRUE(shot_) << output;
+    EXPECT_TRUE(StarsAre(std::string(kWin) + "Stars/", {true, true, false}));
+    EXPECT_GT(Share(std::string(kWin) + "Score", kWhite), 0.01f) << "no score";
+    for (const char* button : {"Leave", "Next"})
+        EXPECT_GT(Share(std::string(kWin) + button, kWhite), 0.02f) << "no " << button << " button";
+}
+
+}  // namespace
