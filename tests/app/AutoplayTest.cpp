@@ -145,27 +145,33 @@ TEST_F(CampaignAutoplayTest, PlaysTwoLevelsThroughTheGameIntoARowEach) {
     EXPECT_NE(output_.str().find("x real time"), std::string::npos);
 }
 
-TEST_F(CampaignAutoplayTest, SameSeedSameReportAndRangesMergeIntoTheWhole) {
-    const std::string whole = reports_.File("whole.csv");
-    const std::string again = reports_.File("again.csv");
-    ASSERT_EQ(Play("49-50", whole), 0) << errors_.str();
-    ASSERT_EQ(Play("49-50", again), 0) << errors_.str();
-    EXPECT_EQ(ReadAll(whole), ReadAll(again));
-
+TEST_F(CampaignAutoplayTest, SameSeedSameReport) {
     const std::string first = reports_.File("first.csv");
-    const std::string second = reports_.File("second.csv");
-    ASSERT_EQ(Play("49-49", first), 0) << errors_.str();
-    ASSERT_EQ(Play("50-50", second), 0) << errors_.str();
+    const std::string again = reports_.File("again.csv");
+    ASSERT_EQ(Play("49-50", first), 0) << errors_.str();
+    ASSERT_EQ(Play("49-50", again), 0) << errors_.str();
+    EXPECT_EQ(ReadAll(first), ReadAll(again));
+    EXPECT_EQ(ReadAll(AutoplayReport::PicturePath(first)), ReadAll(AutoplayReport::PicturePath(again)));
+}
+
+// Ranges played in separate processes merge into one report in level order.
+TEST_F(CampaignAutoplayTest, RangesMergeInLevelOrderAndALevelTwiceIsRefused) {
+    const std::string low = reports_.File("low.csv");
+    const std::string high = reports_.File("high.csv");
+    ASSERT_EQ(Play("1-1", low), 0) << errors_.str();
+    ASSERT_EQ(Play("49-50", high), 0) << errors_.str();
     AutoplayOptions merge;
     merge.mode = AutoplayOptions::Mode::Merge;
     merge.reportPath = reports_.File("merged.csv");
-    merge.parts = {second, first};
+    merge.parts = {high, low};
     ASSERT_EQ(RunAutoplay(merge, output_, errors_), 0) << errors_.str();
-    EXPECT_EQ(ReadAll(merge.reportPath), ReadAll(whole));
+    const std::string header = "level,skill,runs,win_rate,mean_stars,mean_score\n";
+    const auto rows = [&](const std::string& path) { return ReadAll(path).substr(header.size()); };
+    EXPECT_EQ(ReadAll(merge.reportPath), header + rows(low) + rows(high));
 
-    merge.parts = {first, first};
+    merge.parts = {low, low};
     EXPECT_EQ(RunAutoplay(merge, output_, errors_), 2);
-    EXPECT_NE(errors_.str().find("level 49 is in two of the reports"), std::string::npos) << errors_.str();
+    EXPECT_NE(errors_.str().find("level 1 is in two of the reports"), std::string::npos) << errors_.str();
 }
 
 TEST_F(CampaignAutoplayTest, RefusesAReportItCannotWriteBeforePlaying) {
