@@ -5,6 +5,8 @@
 
 #include "app/headless/HeadlessRunner.h"
 #include "app/headless/ScriptParser.h"
+#include "app/headless/autoplay/AutoplayOptions.h"
+#include "app/headless/autoplay/CampaignAutoplay.h"
 #include "app/window/WindowApp.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/AppPaths.h"
@@ -31,6 +33,14 @@ int main(int argc, char** argv) {
                                    return ScriptParser::ParseSeed(text) ? "" : "not a whole number from 0 to 2^64-1";
                                },
                                "SEED"));
+    AutoplayOptions::Words autoplay;
+    auto* autoplayOption =
+        cli.add_option("--autoplay", autoplay.mode, "headless: play the campaign by itself (campaign) or merge reports (merge)");
+    cli.add_option("--skill", autoplay.skill, "autoplay: the player's aiming error in mils (default 1)");
+    cli.add_option("--runs", autoplay.runs, "autoplay: attempts per level (default 20)");
+    cli.add_option("--levels", autoplay.levels, "autoplay: only the levels A-B");
+    cli.add_option("--report", autoplay.report, "autoplay: the report's CSV file (the picture goes beside it)");
+    cli.add_option("parts", autoplay.parts, "autoplay merge: the reports to merge");
     cli.add_option("--screenshot", window.screenshotPath, "write the last frame as PNG to this file, then exit");
     cli.add_option("--frames", window.frames, "run this many frames of 1/60 s after the script, then exit")
         ->check(CLI::NonNegativeNumber);
@@ -54,14 +64,34 @@ int main(int argc, char** argv) {
     sdk::Attribution::Configure();
     RegisterGameTypes();
 
+    if (*autoplayOption && !headless) {
+        std::fputs("sniper: --autoplay runs headless; add --headless\n", stderr);
+        return 2;
+    }
     int result = 0;
     if (headless) {
         if (!window.screenshotPath.empty() || window.frames > 0) {
             std::fputs("sniper: --screenshot and --frames draw in the window; drop --headless\n", stderr);
             return 2;
         }
+        if (*autoplayOption) {
+            if (!script.empty()) {
+                std::fputs("sniper: --autoplay plays by itself; drop --script\n", stderr);
+                return 2;
+            }
+            std::string error;
+            auto options = AutoplayOptions::Read(autoplay, error);
+            if (!options) {
+                std::fprintf(stderr, "sniper: %s\n", error.c_str());
+                return 2;
+            }
+            if (*seedOption) options->seed = *ScriptParser::ParseSeed(seed);
+            result = RunAutoplay(*options);
+            engine::Prefs::Close();
+            return result;
+        }
         if (script.empty()) {
-            std::fputs("sniper: --headless needs --script FILE\n", stderr);
+            std::fputs("sniper: --headless needs --script FILE or --autoplay\n", stderr);
             return 2;
         }
         HeadlessOptions options;

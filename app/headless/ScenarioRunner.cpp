@@ -5,15 +5,12 @@
 #include "app/headless/ComponentCalls.h"
 #include "app/headless/InspectableNames.h"
 #include "app/headless/ObjectPaths.h"
+#include "app/headless/WidgetUse.h"
 #include "engine/core/SceneSteps.h"
 #include "engine/core/World.h"
 #include "engine/system/Random.h"
 #include "game/shooting/ballistics/BulletDemo.h"
 #include "uifw/events/UiEvents.h"
-#include "uifw/popups/Popup.h"
-#include "uifw/popups/PopupStack.h"
-#include "uifw/widgets/Button.h"
-#include "uifw/widgets/Toggle.h"
 #include "uifw/widgets/Text.h"
 
 namespace {
@@ -120,33 +117,12 @@ std::string ScenarioRunner::Execute(const script::Key& command) {
 
 // ---- UI ----------------------------------------------------------------------------------------
 
-namespace {
-
-// A press or flip as a finger would make it: the widget must be there, not under an open popup
-// that takes the input, and willing (`use` is false for one inactive, disabled or locked).
-template <class Widget>
-std::string UseWidget(engine::World& world, const std::string& path, std::string_view kind, bool (*use)(Widget&)) {
-    std::string error;
-    const engine::GameObject* object = ObjectPaths::Find(world, path, error);
-    if (!object) return error;
-    auto* widget = object->GetComponent<Widget>();
-    if (!widget) return "no " + std::string(kind) + " on \"" + path + "\"";
-    if (!uifw::PopupStack::ReachesInput(*object))
-        return "the " + std::string(kind) + " on \"" + path + "\" is under the open popup \"" +
-               uifw::PopupStack::Top()->popupName() + "\", which takes the input";
-    if (!use(*widget))
-        return "the " + std::string(kind) + " on \"" + path + "\" is inactive, disabled or not interactable";
-    return {};
-}
-
-}  // namespace
-
 std::string ScenarioRunner::Execute(const script::Press& command) {
-    return UseWidget<uifw::Button>(world_, command.path, "Button", [](uifw::Button& button) { return button.Press(); });
+    return WidgetUse::PressButton(world_, command.path);
 }
 
 std::string ScenarioRunner::Execute(const script::Toggle& command) {
-    return UseWidget<uifw::Toggle>(world_, command.path, "Toggle", [](uifw::Toggle& toggle) { return toggle.Flip(); });
+    return WidgetUse::FlipToggle(world_, command.path);
 }
 
 std::string ScenarioRunner::Execute(const script::Send& command) {

@@ -73,16 +73,23 @@ void BulletDemo::Fire(engine::Vector3 targetPoiont, engine::GameObject* hitTarge
     target = hitTarget;
     DistanceTarget = engine::Vector3::Distance(MuzzlePosition(), targetPoiont);
 
-    // Single precision, in this order of operations: the landing point must match to the digit.
-    const float t = DistanceTarget / ValueAwake;
-    const float r = engine::kPi / (180.0f / static_cast<float>(AngleWind));
-    const float k = 1.0f - ResistAngle * 0.01f;
-    DV = -((t * t) * (g * 0.5f) + std::sin(r) * ValueWind * t) * k;
-    DH = -(ValueWind * t * std::cos(r)) * k;
+    const engine::Vector2 deflection = Deflection(DistanceTarget, ValueAwake, ValueWind, AngleWind);
+    DV = deflection.y;
+    DH = deflection.x;
 
     const float depth = hitTarget ? hitTarget->transform().position().z : targetPoiont.z;
     returnPoiont = {targetPoiont.x - DH, targetPoiont.y - DV, depth};
     SpawnObject(returnPoiont);
+}
+
+engine::Vector2 BulletDemo::Deflection(float distance, float muzzleVelocity, float windSpeed, int angleWind) {
+    // Single precision, in this order of operations: the landing point must match to the digit.
+    const float t = distance / muzzleVelocity;
+    const float r = engine::kPi / (180.0f / static_cast<float>(angleWind));
+    const float k = 1.0f - ResistAngle * 0.01f;
+    const float dv = -((t * t) * (g * 0.5f) + std::sin(r) * windSpeed * t) * k;
+    const float dh = -(windSpeed * t * std::cos(r)) * k;
+    return {dh, dv};
 }
 
 void BulletDemo::SpawnObject(engine::Vector3) {

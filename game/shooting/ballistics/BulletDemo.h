@@ -29,6 +29,9 @@ public:
 
     // Shots
     void Fire(engine::Vector3 targetPoiont, engine::GameObject* target);
+    // How far a shot over `distance` lands from its aim point, as Fire takes it off: x is DH, y is
+    // DV. A player who reads the wind and the drop aims by the same reckoning.
+    static engine::Vector2 Deflection(float distance, float muzzleVelocity, float windSpeed, int angleWind);
     void SpawnObject(engine::Vector3 pos);
 
     // Scores and marks

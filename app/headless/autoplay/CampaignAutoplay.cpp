@@ -1,0 +1,182 @@
+#include "app/headless/autoplay/CampaignAutoplay.h"
+
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <string>
+
+#include "app/headless/autoplay/AutoplayReport.h"
+#include "app/headless/autoplay/LevelAttempt.h"
+#include "app/headless/autoplay/PlayerModel.h"
+#include "engine/core/World.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/system/Log.h"
+#include "engine/system/Random.h"
+#include "engine/system/RunState.h"
+#include "game/GameStartup.h"
+#include "game/data/LevelList.h"
+#include "game/data/PveRecordManager.h"
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kAttemptFailed = 1;
+constexpr int kBadRequest = 2;
+constexpr int kCannotStart = 3;
+constexpr const char* kCampaign = "Campaign";
+
+// splitmix64 over the seed and the attempt, so neighbouring attempts draw unrelated streams.
+std::uint64_t AttemptSeed(std::uint64_t seed, int level, int run) {
+    std::uint64_t z = seed ^ (static_cast<std::uint64_t>(level) << 32 | static_cast<std::uint32_t>(run));
+    z += 0x9e3779b97f4a7c15ull;
+    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
+    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
+    return z ^ (z >> 31);
+}
+
+// The autoplay's own profile, in memory, fresh for this run of the autoplay.
+class MemoryProfile {
+public:
+    MemoryProfile() {
+        engine::Prefs::Use(engine::KeyValueStore::Open(":memory:"));
+        engine::RunState::ResetAll();
+    }
+    ~MemoryProfile() { engine::Prefs::Close(); }
+    MemoryProfile(const MemoryProfile&) = delete;
+    MemoryProfile& operator=(const MemoryProfile&) = delete;
+};
+
+class QuietLog {
+public:
+    QuietLog() { engine::Log::SetEchoToStderr(false); }
+    ~QuietLog() { engine::Log::SetEchoToStderr(true); }
+    QuietLog(const QuietLog&) = delete;
+    QuietLog& operator=(const QuietLog&) = delete;
+};
+
+// A report that cannot be written is found out before the levels are played, not after.
+bool CanWrite(const std::string& path) {
+    std::ofstream file(path, std::ios::app);
+    return static_cast<bool>(file);
+}
+
+class CampaignRun {
+public:
+    CampaignRun(const AutoplayOptions& options, std::ostream& output, std::ostream& errors)
+        : options_(options), output_(output), errors_(errors), player_(options.skill) {}
+
+    int Play(const Pve::LevelList& list, engine::World& world) {
+        const int last = options_.lastLevel.value_or(static_cast<int>(list.levels().size()));
+        if (last > static_cast<int>(list.levels().size())) {
+            errors_ << "sniper: --levels goes to " << last << ", but the campaign has " << list.levels().size()
+                    << " levels\n";
+            return kBadRequest;
+        }
+        for (int level = options_.firstLevel; level <= last; ++level)
+            if (Pve::PveRecord* record = Pve::PveRecordManager::GetPveRecord(level))
+                record->Status = Pve::LevelStatus::Unlocked;
+        LevelAttempt attempt(world, player_);
+        const std::clock_t cpuStart = std::clock();
+        for (int level = options_.firstLevel; level <= last; ++level)
+            if (!PlayLevel(*list.Level(level), attempt)) return kAttemptFailed;
+        cpuSeconds_ = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+        return kDone;
+    }
+
+    const AutoplayReport& report() const { return report_; }
+
+    void PrintPace() const {
+        char line[160];
+        std::snprintf(line, sizeof line, "autoplay: %.0f s of play in %.2f s of CPU (%.0fx real time)\n", playSeconds_,
+                      cpuSeconds_, cpuSeconds_ > 0 ? playSeconds_ / cpuSeconds_ : 0.0);
+        output_ << line;
+    }
+
+private:
+    bool PlayLevel(const Pve::LevelAsset& level, LevelAttempt& attempt) {
+        int wins = 0;
+        int stars = 0;
+        double score = 0;
+        for (int run = 1; run <= options_.runs; ++run) {
+            engine::Random::Seed(AttemptSeed(options_.seed, level.level, run));
+            std::string error;
+            const auto result = attempt.Play(level, error);
+            if (!result) {
+                errors_ << "sniper: level " << level.level << ", run " << run << ": " << error << '\n';
+                return false;
+            }
+            wins += result->won ? 1 : 0;
+            stars += result->stars;
+            score += result->score;
+            playSeconds_ += result->playSeconds;
+        }
+        const double runs = options_.runs;
+        report_.Add({level.level, options_.skill, options_.runs, wins / runs, stars / runs, score / runs});
+        return true;
+    }
+
+    const AutoplayOptions& options_;
+    std::ostream& output_;
+    std::ostream& errors_;
+    PlayerModel player_;
+    AutoplayReport report_;
+    double playSeconds_ = 0;
+    double cpuSeconds_ = 0;
+};
+
+int PlayCampaign(const AutoplayOptions& options, std::ostream& output, std::ostream& errors) {
+    // The game's chatter over thousands of attempts would drown what matters; the log file keeps
+    // it, and what stops the autoplay is said on `errors`.
+    const QuietLog quiet;
+    const MemoryProfile profile;
+    engine::Random::Seed(options.seed);
+    engine::World world;
+    std::string error;
+    if (!StartGame(world, error)) {
+        errors << "the game cannot start: " << error << '\n';
+        world.Shutdown();
+        return kCannotStart;
+    }
+    const Pve::LevelList* list = Pve::LevelList::Find(kCampaign, world.content(), error);
+    if (!list) {
+        errors << "sniper: the campaign's level list cannot be read: " << error << '\n';
+        world.Shutdown();
+        return kCannotStart;
+    }
+    CampaignRun run(options, output, errors);
+    const int result = run.Play(*list, world);
+    world.Shutdown();
+    if (result != kDone) return result;
+    if (!run.report().Write(options.reportPath, error)) {
+        errors << "sniper: " << error << '\n';
+        return kBadRequest;
+    }
+    run.PrintPace();
+    return kDone;
+}
+
+int Merge(const AutoplayOptions& options, std::ostream& errors) {
+    AutoplayReport merged;
+    std::string error;
+    for (const std::string& part : options.parts) {
+        const auto report = AutoplayReport::Read(part, error);
+        if (!report || !merged.Merge(*report, error)) {
+            errors << "sniper: " << error << '\n';
+            return kBadRequest;
+        }
+    }
+    if (merged.Write(options.reportPath, error)) return kDone;
+    errors << "sniper: " << error << '\n';
+    return kBadRequest;
+}
+
+}  // namespace
+
+int RunAutoplay(const AutoplayOptions& options, std::ostream& output, std::ostream& errors) {
+    if (!CanWrite(options.reportPath) || !CanWrite(AutoplayReport::PicturePath(options.reportPath))) {
+        errors << "sniper: cannot write the report " << options.reportPath << " or its picture\n";
+        return kBadRequest;
+    }
+    if (options.mode == AutoplayOptions::Mode::Merge) return Merge(options, errors);
+    return PlayCampaign(options, output, errors);
+}

@@ -1,0 +1,67 @@
+#pragma once
+
+#include <functional>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "app/headless/autoplay/PlayerModel.h"
+
+namespace engine {
+class GameObject;
+class World;
+}  // namespace engine
+namespace Pve {
+struct LevelAsset;
+}
+class BulletDemo;
+namespace uifw {
+class Popup;
+}
+
+// How one attempt at a level ended.
+struct AttemptResult {
+    bool won = false;
+    int stars = 0;          // as the win settlement shows them; 0 on a fail
+    int score = 0;          // the level's total score at its end
+    double playSeconds = 0; // of frames stepped, from the level's entry pressed to the settlement left
+};
+
+// Plays one attempt at a campaign level through the menu's screens, as a player would: the
+// level's entry on the selection, Start on its card, shots at the nearest target through the
+// rifle's solver, and Leave on the settlement, which brings the selection back. The level must
+// be unlocked already. Fire is called as the rifle's release calls it; the raise and the settle
+// are the player's pace, stepped as game time, and the next shot waits for the rifle to be given
+// back and for the last shot's score. Cards that come up over the screens (the tutorial's) are
+// put away.
+class LevelAttempt {
+public:
+    LevelAttempt(engine::World& world, const PlayerModel& player) : world_(world), player_(player) {}
+
+    // The attempt's end; none, with the reason, when the game does not get through it (a screen
+    // that never comes, a level that never ends).
+    std::optional<AttemptResult> Play(const Pve::LevelAsset& level, std::string& error);
+
+private:
+    bool StartLevel(const Pve::LevelAsset& level, std::string& error);
+    bool ShootUntilSettled(std::string& error);
+    void AwaitLateScores();
+    AttemptResult ReadSettlement() const;
+    bool LeaveSettlement(const Pve::LevelAsset& level, std::string& error);
+
+    std::vector<uifw::Popup*> ShownPopups() const;
+    void PutAwayPopups(const uifw::Popup* kept) const;
+    bool Press(const std::string& path, int maxFrames, std::string& error);
+    bool StepUntil(const std::function<bool()>& done, int maxFrames);
+    void Step();
+
+    ShotSituation Situation(const BulletDemo& solver, const engine::GameObject& body) const;
+    static engine::GameObject* NearestTarget(const BulletDemo& solver);
+    uifw::Popup* LatestSettlement() const;
+    bool Settled() const;
+
+    engine::World& world_;
+    const PlayerModel& player_;
+    long frames_ = 0;
+    int shotsFired_ = 0;
+};

@@ -1,0 +1,218 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <fstream>
+#include <sstream>
+#include <string>
+#include <vector>
+
+#include "app/headless/autoplay/AutoplayOptions.h"
+#include "app/headless/autoplay/AutoplayReport.h"
+#include "app/headless/autoplay/CampaignAutoplay.h"
+#include "engine/system/AppPaths.h"
+#include "game/GameTypes.h"
+#include "support/engine/TempDir.h"
+
+namespace {
+
+std::string ReadAll(const std::string& path) {
+    std::ifstream file(path, std::ios::binary);
+    std::stringstream text;
+    text << file.rdbuf();
+    return text.str();
+}
+
+std::size_t Count(const std::string& text, const std::string& part) {
+    std::size_t count = 0;
+    for (auto at = text.find(part); at != std::string::npos; at = text.find(part, at + 1)) ++count;
+    return count;
+}
+
+// ---- The command line ----------------------------------------------------------------------
+
+AutoplayOptions::Words Campaign() {
+    AutoplayOptions::Words words;
+    words.mode = "campaign";
+    words.report = "report.csv";
+    return words;
+}
+
+struct BadWordsCase {
+    const char* name;
+    void (*spoil)(AutoplayOptions::Words&);
+    const char* reason;
+};
+
+class AutoplayOptionsTest : public testing::TestWithParam<BadWordsCase> {};
+
+TEST_P(AutoplayOptionsTest, RefusesWithTheReason) {
+    AutoplayOptions::Words words = Campaign();
+    GetParam().spoil(words);
+    std::string error;
+    EXPECT_FALSE(AutoplayOptions::Read(words, error));
+    EXPECT_NE(error.find(GetParam().reason), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Words, AutoplayOptionsTest,
+    testing::Values(BadWordsCase{"unknown_mode", [](auto& w) { w.mode = "duel"; }, "takes campaign or merge"},
+                    BadWordsCase{"skill_not_a_number", [](auto& w) { w.skill = "good"; }, "--skill takes"},
+                    BadWordsCase{"skill_negative", [](auto& w) { w.skill = "-1"; }, "--skill takes"},
+                    BadWordsCase{"skill_not_finite", [](auto& w) { w.skill = "inf"; }, "--skill takes"},
+                    BadWordsCase{"runs_zero", [](auto& w) { w.runs = "0"; }, "--runs takes"},
+                    BadWordsCase{"runs_fractional", [](auto& w) { w.runs = "2.5"; }, "--runs takes"},
+                    BadWordsCase{"levels_reversed", [](auto& w) { w.levels = "5-2"; }, "--levels takes"},
+                    BadWordsCase{"levels_from_zero", [](auto& w) { w.levels = "0-2"; }, "--levels takes"},
+                    BadWordsCase{"levels_one_number", [](auto& w) { w.levels = "3"; }, "--levels takes"},
+                    BadWordsCase{"no_report", [](auto& w) { w.report.clear(); }, "needs --report"},
+                    BadWordsCase{"parts_to_campaign", [](auto& w) { w.parts = {"a.csv"}; }, "takes no report files"},
+                    BadWordsCase{"merge_without_parts", [](auto& w) { w.mode = "merge"; }, "needs the reports"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(AutoplayOptionsRead, TakesTheDefaultsAndAGoodLine) {
+    std::string error;
+    const auto defaults = AutoplayOptions::Read(Campaign(), error);
+    ASSERT_TRUE(defaults) << error;
+    EXPECT_EQ(defaults->skill, 1);
+    EXPECT_EQ(defaults->runs, 20);
+    EXPECT_EQ(defaults->firstLevel, 1);
+    EXPECT_FALSE(defaults->lastLevel);
+
+    AutoplayOptions::Words words = Campaign();
+    words.skill = "0.3";
+    words.runs = "200";
+    words.levels = "26-50";
+    const auto given = AutoplayOptions::Read(words, error);
+    ASSERT_TRUE(given) << error;
+    EXPECT_EQ(given->skill, 0.3);
+    EXPECT_EQ(given->runs, 200);
+    EXPECT_EQ(given->firstLevel, 26);
+    EXPECT_EQ(given->lastLevel, 50);
+}
+
+// ---- Whole autoplays through the game -----------------------------------------------------
+
+class CampaignAutoplayTest : public testing::Test {
+protected:
+    static void SetUpTestSuite() { RegisterGameTypes(); }
+
+    void SetUp() override {
+        const char* content = std::getenv("SNIPER_CONTENT_DIR");
+        ASSERT_NE(content, nullptr) << "SNIPER_CONTENT_DIR names the content folder";
+        engine::AppPaths::SetContentDirectory(content);
+        engine::AppPaths::SetDataDirectory(data_.Path().string());
+    }
+
+    int Play(const std::string& levels, const std::string& report, std::uint64_t seed = 5) {
+        AutoplayOptions::Words words = Campaign();
+        words.skill = "1";
+        words.runs = "3";
+        words.levels = levels;
+        words.report = report;
+        std::string error;
+        auto options = AutoplayOptions::Read(words, error);
+        EXPECT_TRUE(options) << error;
+        options->seed = seed;
+        return RunAutoplay(*options, output_, errors_);
+    }
+
+    TempDir data_{"sniper-autoplay-data"};
+    TempDir reports_{"sniper-autoplay-reports"};
+    std::ostringstream output_;
+    std::ostringstream errors_;
+};
+
+TEST_F(CampaignAutoplayTest, PlaysTwoLevelsThroughTheGameIntoARowEach) {
+    const std::string csv = reports_.File("two.csv");
+    ASSERT_EQ(Play("1-2", csv), 0) << errors_.str();
+
+    std::string error;
+    const auto report = AutoplayReport::Read(csv, error);
+    ASSERT_TRUE(report) << error;
+    ASSERT_EQ(report->rows().size(), 2u);
+    for (int i = 0; i < 2; ++i) {
+        const AutoplayReport::Row& row = report->rows()[static_cast<std::size_t>(i)];
+        EXPECT_EQ(row.level, 1 + i);
+        EXPECT_EQ(row.runs, 3);
+        EXPECT_EQ(row.skill, 1);
+        EXPECT_GT(row.meanScore, 0) << "the first levels are won at one mil";
+        EXPECT_LE(row.meanStars, 3 * row.winRate) << "stars come only with a win";
+    }
+    const std::string picture = ReadAll(AutoplayReport::PicturePath(csv));
+    EXPECT_EQ(AutoplayReport::PicturePath(csv), reports_.File("two.svg"));
+    EXPECT_NE(picture.find("<svg"), std::string::npos);
+    EXPECT_EQ(Count(picture, "<polyline"), 2u) << "the win rate and the mean stars";
+    EXPECT_NE(output_.str().find("x real time"), std::string::npos);
+}
+
+TEST_F(CampaignAutoplayTest, SameSeedSameReport) {
+    const std::string first = reports_.File("first.csv");
+    const std::string again = reports_.File("again.csv");
+    ASSERT_EQ(Play("49-50", first), 0) << errors_.str();
+    ASSERT_EQ(Play("49-50", again), 0) << errors_.str();
+    EXPECT_EQ(ReadAll(first), ReadAll(again));
+    EXPECT_EQ(ReadAll(AutoplayReport::PicturePath(first)), ReadAll(AutoplayReport::PicturePath(again)));
+}
+
+// Ranges played in separate processes merge into one report in level order.
+TEST_F(CampaignAutoplayTest, RangesMergeInLevelOrderAndALevelTwiceIsRefused) {
+    const std::string low = reports_.File("low.csv");
+    const std::string high = reports_.File("high.csv");
+    ASSERT_EQ(Play("1-1", low), 0) << errors_.str();
+    ASSERT_EQ(Play("49-50", high), 0) << errors_.str();
+    AutoplayOptions merge;
+    merge.mode = AutoplayOptions::Mode::Merge;
+    merge.reportPath = reports_.File("merged.csv");
+    merge.parts = {high, low};
+    ASSERT_EQ(RunAutoplay(merge, output_, errors_), 0) << errors_.str();
+    const std::string header = "level,skill,runs,win_rate,mean_stars,mean_score\n";
+    const auto rows = [&](const std::string& path) { return ReadAll(path).substr(header.size()); };
+    EXPECT_EQ(ReadAll(merge.reportPath), header + rows(low) + rows(high));
+
+    merge.parts = {low, low};
+    EXPECT_EQ(RunAutoplay(merge, output_, errors_), 2);
+    EXPECT_NE(errors_.str().find("level 1 is in two of the reports"), std::string::npos) << errors_.str();
+}
+
+TEST_F(CampaignAutoplayTest, RefusesAReportItCannotWriteBeforePlaying) {
+    EXPECT_EQ(Play("1-1", reports_.File("missing-folder/report.csv")), 2);
+    EXPECT_NE(errors_.str().find("cannot write the report"), std::string::npos) << errors_.str();
+    EXPECT_EQ(output_.str(), "") << "nothing was played";
+}
+
+TEST_F(CampaignAutoplayTest, RefusesLevelsPastTheCampaign) {
+    EXPECT_EQ(Play("50-51", reports_.File("past.csv")), 2);
+    EXPECT_NE(errors_.str().find("the campaign has 50 levels"), std::string::npos) << errors_.str();
+}
+
+// ---- Reading reports back ------------------------------------------------------------------
+
+struct BadReportCase {
+    const char* name;
+    const char* text;
+    const char* reason;
+};
+
+class AutoplayReportReadTest : public testing::TestWithParam<BadReportCase> {};
+
+TEST_P(AutoplayReportReadTest, NamesTheFileAndLine) {
+    const TempDir folder("sniper-autoplay-read");
+    const std::string path = folder.File("bad.csv");
+    std::ofstream(path) << GetParam().text;
+    std::string error;
+    EXPECT_FALSE(AutoplayReport::Read(path, error));
+    EXPECT_NE(error.find(path + ":" + GetParam().reason), std::string::npos) << error;
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Files, AutoplayReportReadTest,
+    testing::Values(BadReportCase{"no_header", "1,1,3,1,3,70\n", "1: expected the header"},
+                    BadReportCase{"short_row", "level,skill,runs,win_rate,mean_stars,mean_score\n1,1,3\n", "2: expected 6"},
+                    BadReportCase{"win_rate_past_one", "level,skill,runs,win_rate,mean_stars,mean_score\n1,1,3,1.5,3,70\n",
+                                  "2: a cell"},
+                    BadReportCase{"level_twice",
+                                  "level,skill,runs,win_rate,mean_stars,mean_score\n1,1,3,1,3,70\n1,1,3,1,3,70\n",
+                                  "3: level 1 is in two"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
