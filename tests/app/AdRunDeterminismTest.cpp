@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,7 +9,7 @@
 
 #include "engine/system/AppPaths.h"
 #include "engine/system/Log.h"
-#include "game/GameTypes.h"
+#include "ShippedGameTest.h"
 #include "support/engine/TempDir.h"
 
 namespace {
@@ -40,15 +39,10 @@ struct RunRecord {
     std::string events;
 };
 
-class AdRunDeterminismTest : public testing::Test {
+class AdRunDeterminismTest : public ShippedGameTest {
 protected:
-    static void SetUpTestSuite() { RegisterGameTypes(); }
-
     void SetUp() override {
-        const char* content = std::getenv("SNIPER_CONTENT_DIR");
-        ASSERT_NE(content, nullptr) << "SNIPER_CONTENT_DIR names the content folder";
-        engine::AppPaths::SetContentDirectory(content);
-        engine::AppPaths::SetDataDirectory(data_.Path().string());
+        ShippedGameTest::SetUp();
         std::ofstream(scripts_.File("ads.txt")) << kScript;
     }
 
@@ -79,7 +73,6 @@ protected:
         return text.str();
     }
 
-    TempDir data_{"sniper-ads-runs"};
     TempDir scripts_{"sniper-ads-scripts"};
 };
 

@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -10,7 +9,7 @@
 #include "app/headless/autoplay/AutoplayReport.h"
 #include "app/headless/autoplay/CampaignAutoplay.h"
 #include "engine/system/AppPaths.h"
-#include "game/GameTypes.h"
+#include "ShippedGameTest.h"
 #include "support/engine/TempDir.h"
 
 namespace {
@@ -92,16 +91,8 @@ TEST(AutoplayOptionsRead, TakesTheDefaultsAndAGoodLine) {
 
 // ---- Whole autoplays through the game -----------------------------------------------------
 
-class CampaignAutoplayTest : public testing::Test {
+class CampaignAutoplayTest : public ShippedGameTest {
 protected:
-    static void SetUpTestSuite() { RegisterGameTypes(); }
-
-    void SetUp() override {
-        const char* content = std::getenv("SNIPER_CONTENT_DIR");
-        ASSERT_NE(content, nullptr) << "SNIPER_CONTENT_DIR names the content folder";
-        engine::AppPaths::SetContentDirectory(content);
-        engine::AppPaths::SetDataDirectory(data_.Path().string());
-    }
 
     int Play(const std::string& levels, const std::string& report, std::uint64_t seed = 5) {
         AutoplayOptions::Words words = Campaign();
@@ -116,7 +107,6 @@ protected:
         return RunAutoplay(*options, output_, errors_);
     }
 
-    TempDir data_{"sniper-autoplay-data"};
     TempDir reports_{"sniper-autoplay-reports"};
     std::ostringstream output_;
     std::ostringstream errors_;

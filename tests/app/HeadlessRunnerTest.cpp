@@ -2,7 +2,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -10,22 +9,14 @@
 #include <vector>
 
 #include "engine/system/AppPaths.h"
-#include "game/GameTypes.h"
+#include "ShippedGameTest.h"
 #include "support/engine/TempDir.h"
 
 namespace {
 
 // Whole runs of the game from a script file, against the shipped content.
-class HeadlessRunnerTest : public testing::Test {
+class HeadlessRunnerTest : public ShippedGameTest {
 protected:
-    static void SetUpTestSuite() { RegisterGameTypes(); }
-
-    void SetUp() override {
-        const char* content = std::getenv("SNIPER_CONTENT_DIR");
-        ASSERT_NE(content, nullptr) << "SNIPER_CONTENT_DIR names the content folder";
-        engine::AppPaths::SetContentDirectory(content);
-        UseDataDirectory(data_);
-    }
 
     static void UseDataDirectory(const TempDir& directory) {
         engine::AppPaths::SetDataDirectory(directory.Path().string());
@@ -50,7 +41,6 @@ protected:
         return RunHeadless(options);
     }
 
-    TempDir data_{"sniper-runner-data"};
     TempDir scripts_{"sniper-runner-scripts"};
     std::ostringstream output_;
     std::ostringstream errors_;
