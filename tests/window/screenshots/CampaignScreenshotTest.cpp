@@ -4,6 +4,8 @@
 #include <cstdlib>
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "UiScreenshotTest.h"
 #include "engine/core/GameObject.h"
@@ -24,6 +26,7 @@ constexpr Pixel kBarFill{89, 204, 102, 255};
 constexpr Pixel kWindArrow{153, 217, 255, 255};
 constexpr Pixel kWhite{255, 255, 255, 255};
 constexpr Pixel kHudTitle{204, 204, 204, 255};
+constexpr Pixel kStarScore{255, 217, 77, 255};  // the level card's star scores
 
 constexpr const char* kCloseTutorial = "key Escape\nwait 0.5\n";
 // Level 1 won at 35 and two stars at 50: the first completed with two stars, the second open.
@@ -34,8 +37,12 @@ constexpr const char* kStartLevel1 =
     "press \"Main Menu/Popups/PVE - Level Info/Start\"\nwait 1\n";
 constexpr const char* kSelection = "Main Menu/Popups/PVE - Level Selection/Levels/Content/";
 constexpr const char* kWin = "Main Menu/Popups/PVE - Settlement Win/";
+constexpr const char* kInfo = "Main Menu/Popups/PVE - Level Info/";
+constexpr const char* kFail = "Main Menu/Popups/PVE - Settlement Fail/";
+constexpr const char* kPause = "Main Menu/Popups/PVE - Pause/";
 
-// The campaign's screens: the level selection, the HUD of level 1 and its win settlement.
+// The campaign's screens: the level selection and card, the HUD of level 1, its settlements and
+// its pause card.
 class CampaignScreenshotTest : public UiScreenshotTest {
 protected:
     void SetUp() override { OpenScene("Main Menu"); }
@@ -128,6 +135,39 @@ TEST_F(CampaignScreenshotTest, TheWinSettlementShowsItsStarsAndButtons) {
     EXPECT_GT(Share(std::string(kWin) + "Score", kWhite), 0.01f) << "no score";
     for (const char* button : {"Leave", "Next"})
         EXPECT_GT(Share(std::string(kWin) + button, kWhite), 0.02f) << "no " << button << " button";
+}
+
+// Each card shows its texts and its buttons, laid out as the fixture's copy of it says.
+TEST_F(CampaignScreenshotTest, TheLevelCardTheFailSettlementAndThePauseCardShowTheirTextsAndButtons) {
+    struct Card {
+        const char* popup;
+        const char* root;
+        std::string script;
+        std::vector<std::pair<const char*, Pixel>> shown;  // texts and buttons, and a colour of each
+    };
+    std::string failLevel1 = kStartLevel1;
+    for (int shot = 0; shot < 10; ++shot) failLevel1 += "call PveCtrl.NotifyHit 0\n";
+    const Card cards[] = {
+        {"PVE - Level Info", kInfo,
+         "call PopupHub.OpenLevelSelection\nwait 1\npress \"Main Menu/Popups/PVE - Level Selection/Levels/Content/"
+         "Level 1\"\nwait 1\n",
+         {{"Stage", kWhite}, {"Goal", kWhite}, {"Star 1", kStarScore}, {"Star 2", kStarScore}, {"Star 3", kStarScore},
+          {"Start", kWhite}}},
+        {"PVE - Settlement Fail", kFail, failLevel1,
+         {{"Stage", kWhite}, {"Score", kWhite}, {"Amount", kWhite}, {"Offer", kWhite}, {"Continue", kWhite},
+          {"Leave", kWhite}, {"Next", kWhite}}},
+        {"PVE - Pause", kPause, std::string(kStartLevel1) + "call PopupHub.OpenPvePause\nwait 1\n",
+         {{"Resume", kWhite}, {"Quit", kWhite}}},
+    };
+    Pve::LevelAsset::CurrentLevelAsset = Pve::LevelAsset{};
+    for (const Card& card : cards) {
+        uifw::PopupCatalogue::Get(card.popup)->Show();
+        Frames(30);
+        const std::string output = Take(card.script, 40);
+        ASSERT_TRUE(shot_) << card.popup << ": " << output;
+        for (const auto& [element, colour] : card.shown)
+            EXPECT_GT(Share(std::string(card.root) + element, colour), 0.01f) << card.popup << ": no " << element;
+    }
 }
 
 }  // namespace
