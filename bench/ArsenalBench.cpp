@@ -6,6 +6,7 @@
 #include "bench/BenchFile.h"
 #include "bench/GameSetup.h"
 #include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/RunState.h"
@@ -27,12 +28,14 @@ void BM_ArsenalPageFrame(benchmark::State& state) {
         return;
     }
     for (int i = 0; i < 10; ++i) world.Step(1.0f / 60.0f);
-    engine::GameObject* page = engine::GameObject::Find("Main Menu/Canvas/Arsenal");
+    // Look-ups see active objects only: the page is found below the canvas.
+    engine::GameObject* canvas = engine::GameObject::Find("Canvas");
+    engine::Transform* page = canvas ? canvas->transform().Find("Arsenal") : nullptr;
     if (!page) {
         state.SkipWithError("the main menu has no arsenal page");
         return;
     }
-    page->SetActive(true);
+    page->gameObject().SetActive(true);
     for (int i = 0; i < 10; ++i) world.Step(1.0f / 60.0f);  // past every item's start
 
     const long long before = AllocationCount();
