@@ -89,6 +89,17 @@ TEST_F(ArsenalPageTest, APriceThatIsNotAPlainNumberSellsNothingAndSaysWhy) {
     EXPECT_TRUE(traces_.Contains("log", "shows no plain price; nothing is sold"));
 }
 
+TEST_F(ArsenalPageTest, AnItemOfAnIndexNoRifleHasTakesNoMoney) {
+    GameData::SetCoins(5000);
+    ArsenalButton& stray = Item("Weapon Panel", "M24");
+    stray.gunIndex = Loadout::kRifleCount;  // content that lists one item too many
+    Panel("Weapon Panel").buttons.emplace_back(&stray);
+    stray.LockButtonFunction();
+    Panel("Weapon Panel").BuyButtonFunction();
+    EXPECT_EQ(GameData::Coins(), 5000);
+    EXPECT_TRUE(traces_.Contains("log", "M24 sells an item of no index; nothing is sold"));
+}
+
 TEST_F(ArsenalPageTest, WithNeitherItemPanelOpenTheBuyButtonDoesNothing) {
     GameData::SetCoins(5000);
     Item("Weapon Panel", "M24").LockButtonFunction();

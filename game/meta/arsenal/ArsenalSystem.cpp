@@ -42,6 +42,10 @@ void ArsenalSystem::BuyButtonFunction() {
 }
 
 void ArsenalSystem::Buy(ArsenalKind kind, const ArsenalButton& item) {
+    if (!Loadout::Exists(kind, item.gunIndex)) {  // nothing to hand over for the price
+        engine::Log::Warning("arsenal: " + item.gameObject().name() + " sells an item of no index; nothing is sold");
+        return;
+    }
     if (Loadout::IsOwned(kind, item.gunIndex)) {
         engine::Log::Info("arsenal: " + item.gameObject().name() + " is owned already; not sold again");
         return;
