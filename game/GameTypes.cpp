@@ -11,6 +11,7 @@
 #include "game/data/PlayerSettings.h"
 #include "game/data/PveRecordManager.h"
 #include "game/data/ReadCSV.h"
+#include "game/modes/pvp/DuelTypes.h"
 #include "game/modes/pvp/RivalInfo.h"
 #include "game/services/FacebookScript.h"
 #include "game/services/FirebaseManager.h"
@@ -93,6 +94,7 @@ void RegisterGameTypes() {
     RegisterShotTypes();
     RegisterAudioTypes();
     RegisterUtilTypes();
+    RegisterDuelTypes();
 
     GameData::RegisterInspectables();
     Pve::PveRecordManager::RegisterInspectables();

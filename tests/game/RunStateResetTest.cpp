@@ -22,6 +22,7 @@
 #include "game/modes/pve/LevelSelectPopup.h"
 #include "game/modes/pve/PveCtrl.h"
 #include "game/services/AdManager.h"
+#include "game/modes/pvp/ModeCtrl.h"
 #include "game/modes/pvp/RivalInfo.h"
 #include "game/shooting/GameManager.h"
 #include "game/shooting/PvpEventCtrl.h"
@@ -138,6 +139,12 @@ const StoreCase kStores[] = {
          const Pve::PveRecord* second = Pve::PveRecordManager::GetPveRecord(2);
          return second && second->Status == Pve::LevelStatus::Locked;
      }},
+    {"Pvp::ModeCtrl",
+     [] {
+         Pvp::ModeCtrl::Instance = &Unplaced<Pvp::ModeCtrl>();
+         Pvp::ModeCtrl::s_isPlayerFirst = true;
+     },
+     [] { return !Pvp::ModeCtrl::Instance && !Pvp::ModeCtrl::s_isPlayerFirst; }},
     {"Pvp::PvpEventCtrl",
      [] {
          Pvp::PvpEventCtrl::SubscribePlayerFire(Pvp::PvpEventCtrl::FireHandler::Bind(&TheEar(), &Ear::Fired));
