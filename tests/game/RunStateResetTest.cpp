@@ -22,6 +22,7 @@
 #include "game/modes/pve/LevelSelectPopup.h"
 #include "game/modes/pve/PveCtrl.h"
 #include "game/services/AdManager.h"
+#include "game/modes/pvp/ModeCtrl.h"
 #include "game/modes/pvp/RivalInfo.h"
 #include "game/shooting/GameManager.h"
 #include "game/shooting/PvpEventCtrl.h"
@@ -138,6 +139,12 @@ const StoreCase kStores[] = {
          const Pve::PveRecord* second = Pve::PveRecordManager::GetPveRecord(2);
          return second && second->Status == Pve::LevelStatus::Locked;
      }},
+    {"Pvp::ModeCtrl",
+     [] {
+         Pvp::ModeCtrl::Instance = &Unplaced<Pvp::ModeCtrl>();
+         Pvp::ModeCtrl::s_isPlayerFirst = true;
+     },
+     [] { return !Pvp::ModeCtrl::Instance && !Pvp::ModeCtrl::s_isPlayerFirst; }},
     {"Pvp::PvpEventCtrl",
      [] {
          Pvp::PvpEventCtrl::SubscribePlayerFire(Pvp::PvpEventCtrl::FireHandler::Bind(&TheEar(), &Ear::Fired));
@@ -154,10 +161,11 @@ const StoreCase kStores[] = {
          Pvp::RoomManager::CurrentRoomSetting = Pvp::RoomSetting{2, 500, 3, 1, 5, 800, 1.0f, 4.0f};
          Pvp::RoomManager::currentWindSpeed = 3.5f;
          Pvp::RoomManager::currentPointerDirection = 120;
+         Pvp::RoomManager::RoomSettings.push_back(Pvp::RoomSetting{1, 100, 0, 0, 0, 100, 0.0f, 1.0f});
      },
      [] {
          return !Pvp::RoomManager::CurrentRoomSetting && Pvp::RoomManager::currentWindSpeed == 0 &&
-                Pvp::RoomManager::currentPointerDirection == 0;
+                Pvp::RoomManager::currentPointerDirection == 0 && Pvp::RoomManager::RoomSettings.empty();
      }},
     {"ReadCSV",
      [] {
