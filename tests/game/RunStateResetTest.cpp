@@ -35,6 +35,7 @@
 #include "sdk/core/HandOver.h"
 #include "sdk/core/ServiceThread.h"
 #include "sdk/social/Social.h"
+#include "sdk/store/Store.h"
 #include "sdk/haptics/Haptics.h"
 #include "support/engine/TempDir.h"
 
@@ -201,6 +202,14 @@ const StoreCase kStores[] = {
          sdk::ads::AdNetwork::SetViewer(sdk::ads::Viewer::CloseEarly);
      },
      [] { return sdk::ads::AdNetwork::ready() && sdk::ads::AdNetwork::viewer() == sdk::ads::Viewer::Watch; }},
+    {"sdk::store::Store",
+     [] {
+         sdk::store::Store::SetOutcome(sdk::store::Outcome::Cancel);
+         sdk::store::Store::Purchase("coins_small", nullptr);
+     },
+     [] {
+         return sdk::store::Store::outcome() == sdk::store::Outcome::Player && !sdk::store::Store::Confirmation();
+     }},
 };
 
 // A run that used the stores, then the next run with a store of its own.
