@@ -54,6 +54,8 @@ protected:
 
     void PlayDuel(const std::vector<int>& player, const std::vector<int>& rival) {
         Load("Main Menu");
+        // Back on the menu the level-up would credit the pending experience; these tests read it pending.
+        At("Main Menu/Level Up").SetActive(false);
         GameData::SetCoins(kStartCoins);
         Pvp::RoomManager::CurrentRoomSetting = Pvp::RoomSetting{1, kFee, 0, 1, 1, 100, 0.0f, 1.0f};
         engine::GameObject* duel = engine::GameObject::Create("Duel");
