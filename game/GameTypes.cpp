@@ -48,6 +48,7 @@
 #include "game/shooting/ballistics/BulletDemo.h"
 #include "game/shooting/ballistics/RoomManager.h"
 #include "game/util/UtilTypes.h"
+#include "game/meta/wheel/WheelTypes.h"
 #include "uifw/UiTypes.h"
 
 void RegisterGameTypes() {
@@ -93,6 +94,7 @@ void RegisterGameTypes() {
     RegisterShotTypes();
     RegisterAudioTypes();
     RegisterUtilTypes();
+    RegisterWheelTypes();
 
     GameData::RegisterInspectables();
     Pve::PveRecordManager::RegisterInspectables();

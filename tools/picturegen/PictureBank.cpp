@@ -2,6 +2,8 @@
 
 #include <cmath>
 
+#include "tools/picturegen/WheelPictures.h"
+
 namespace picturegen {
 
 namespace {
@@ -11,7 +13,7 @@ constexpr int kSocialPhoto = 160;
 }  // namespace
 
 std::vector<PictureBank::Named> PictureBank::All() {
-    return {
+    std::vector<Named> all{
         {"coin", Coin()},
         {"diamond", Diamond()},
         {"lock", Lock()},
@@ -25,6 +27,8 @@ std::vector<PictureBank::Named> PictureBank::All() {
         {"rifle_bolt", Rifle(false)},
         {"rifle_marksman", Rifle(true)},
     };
+    for (Named& picture : WheelPictures::All()) all.push_back(std::move(picture));
+    return all;
 }
 
 Canvas PictureBank::Coin() {
