@@ -11,7 +11,6 @@
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/RunState.h"
-#include "game/GameStartup.h"
 #include "game/data/GameData.h"
 #include "game/shooting/TargetConfig.h"
 #include "game/shooting/ballistics/BulletDemo.h"
@@ -101,15 +100,9 @@ void BM_MenuFrameWithPopupOpening(benchmark::State& state) {
     engine::RunState::ResetAll();
     engine::World world;
     std::string error;
-    if (!StartGame(world, error)) {
+    if (!StartOnMenu(world, error)) {
         state.SkipWithError(error.c_str());
         return;
-    }
-    for (int i = 0; i < 10; ++i) world.Step(1.0f / 60.0f);
-    // A fresh profile opens a tutorial card first: put it away, as the player does.
-    while (uifw::Popup* top = uifw::PopupStack::Top()) {
-        top->Hide();
-        for (int i = 0; i < 30; ++i) world.Step(1.0f / 60.0f);
     }
     engine::FindObjectOfType<PopupHub>()->OpenToolTip("Ready");
     uifw::Popup* tip = uifw::PopupStack::Top();

@@ -8,11 +8,8 @@
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/RunState.h"
-#include "game/GameStartup.h"
 #include "game/meta/wheel/FreeWheel.h"
 #include "game/ui/PopupHub.h"
-#include "uifw/popups/Popup.h"
-#include "uifw/popups/PopupStack.h"
 
 namespace {
 
@@ -27,15 +24,9 @@ void BM_SpinningWheelFrame(benchmark::State& state) {
     engine::RunState::ResetAll();
     engine::World world;
     std::string error;
-    if (!StartGame(world, error)) {
+    if (!StartOnMenu(world, error)) {
         state.SkipWithError(error.c_str());
         return;
-    }
-    Step(world, 10);
-    // A fresh profile opens a tutorial card first: put it away, as the player does.
-    while (uifw::Popup* top = uifw::PopupStack::Top()) {
-        top->Hide();
-        Step(world, 30);
     }
     engine::FindObjectOfType<PopupHub>()->OpenFortuneWheel();
     Step(world, 30);
