@@ -11,6 +11,7 @@
 #include "game/data/PlayerSettings.h"
 #include "game/data/PveRecordManager.h"
 #include "game/data/ReadCSV.h"
+#include "game/meta/arsenal/ArsenalTypes.h"
 #include "game/modes/pvp/RivalInfo.h"
 #include "game/services/FacebookScript.h"
 #include "game/services/FirebaseManager.h"
@@ -94,6 +95,7 @@ void RegisterGameTypes() {
     RegisterShotTypes();
     RegisterAudioTypes();
     RegisterUtilTypes();
+    RegisterArsenalTypes();
     RegisterWheelTypes();
 
     GameData::RegisterInspectables();

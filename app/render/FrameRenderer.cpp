@@ -20,7 +20,9 @@ constexpr engine::Color kNoCamera{0.05f, 0.05f, 0.06f, 1};
 }
 
 FrameRenderer::FrameRenderer()
-    : world_(flat_, text_, sprites_), scope_(world_, flat_, text_), ui_(flat_, text_, sprites_) {}
+    : world_(flat_, text_, sprites_),
+      scope_(world_, flat_, text_),
+      ui_(flat_, text_, sprites_, [this](const engine::Camera& camera, engine::Rect rect) { DrawModelView(camera, rect); }) {}
 
 FrameRenderer::~FrameRenderer() = default;
 
@@ -48,6 +50,7 @@ void FrameRenderer::Draw(engine::Vector2 screenSize, const engine::GameObject* p
         DrawScreenCameras(screenSize);
 
     gl::Viewport(0, 0, static_cast<GLsizei>(screenSize.x), static_cast<GLsizei>(screenSize.y));
+    screenSize_ = screenSize;
     flat_.BeginScreen(screenSize.x, screenSize.y);
     ui_.Draw(UiLayout::Collect(screenSize), uifw::RectTransform::ScaleFor(screenSize), pressed);
     // The ad network's views lie above the game's own, as a phone's do above its picture; the
@@ -67,6 +70,12 @@ void FrameRenderer::DrawScreenCameras(engine::Vector2 screenSize) {
         const engine::Rect& v = camera->viewport;
         world_.Draw(*camera, {v.x * screenSize.x, v.y * screenSize.y, v.width * screenSize.x, v.height * screenSize.y});
     }
+}
+
+void FrameRenderer::DrawModelView(const engine::Camera& camera, engine::Rect rect) {
+    world_.Draw(camera, rect);
+    gl::Viewport(0, 0, static_cast<GLsizei>(screenSize_.x), static_cast<GLsizei>(screenSize_.y));
+    flat_.BeginScreen(screenSize_.x, screenSize_.y);
 }
 
 PngImage FrameRenderer::Capture(engine::Vector2 screenSize) {

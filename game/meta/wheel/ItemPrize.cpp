@@ -1,43 +1,11 @@
 #include "game/meta/wheel/ItemPrize.h"
 
-#include <array>
-
 #include "engine/content/ContentLibrary.h"
-#include "game/data/GameData.h"
 
 namespace MiniGame {
 namespace {
 
 constexpr const char* kFile = "wheels/ItemPrizes.json";
-
-struct OwnedFlag {
-    int (*get)();
-    void (*set)(int);
-};
-constexpr std::array<OwnedFlag, 10> kRifles{{
-    {&GameData::IsRifleZeroLock, &GameData::SetIsRifleZeroLock},
-    {&GameData::IsRifleOneLock, &GameData::SetIsRifleOneLock},
-    {&GameData::IsRifleTwoLock, &GameData::SetIsRifleTwoLock},
-    {&GameData::IsRifleThreeLock, &GameData::SetIsRifleThreeLock},
-    {&GameData::IsRifleFourLock, &GameData::SetIsRifleFourLock},
-    {&GameData::IsRifleFiveLock, &GameData::SetIsRifleFiveLock},
-    {&GameData::IsRifleSixLock, &GameData::SetIsRifleSixLock},
-    {&GameData::IsRifleSevenLock, &GameData::SetIsRifleSevenLock},
-    {&GameData::IsRifleEightLock, &GameData::SetIsRifleEightLock},
-    {&GameData::IsRifleNineLock, &GameData::SetIsRifleNineLock},
-}};
-constexpr std::array<OwnedFlag, 5> kScopes{{
-    {&GameData::IsRedDotLock, &GameData::SetIsRedDotLock},
-    {&GameData::IsTwoXLock, &GameData::SetIsTwoXLock},
-    {&GameData::IsFourXLock, &GameData::SetIsFourXLock},
-    {&GameData::IsSixXLock, &GameData::SetIsSixXLock},
-    {&GameData::IsEightXLock, &GameData::SetIsEightXLock},
-}};
-
-const OwnedFlag& Flag(const ItemPrize& item) {
-    return item.kind == ItemPrize::Kind::Rifle ? kRifles[static_cast<std::size_t>(item.index)]
-                                               : kScopes[static_cast<std::size_t>(item.index)];
-}
 
 // The entry read into `item`, or the reason it is bad.
 std::string ReadEntry(const nlohmann::json& entry, ItemPrize& item) {
@@ -51,11 +19,10 @@ std::string ReadEntry(const nlohmann::json& entry, ItemPrize& item) {
     };
     const std::string kind = text("kind");
     if (kind != "rifle" && kind != "scope") return "kind: \"rifle\" or \"scope\"";
-    item.kind = kind == "rifle" ? ItemPrize::Kind::Rifle : ItemPrize::Kind::Scope;
-    const std::size_t count = item.kind == ItemPrize::Kind::Rifle ? kRifles.size() : kScopes.size();
+    item.kind = kind == "rifle" ? ArsenalKind::Rifle : ArsenalKind::Scope;
     const auto index = number("index");
-    if (!index || *index < 0 || static_cast<std::size_t>(*index) >= count)
-        return "index: a whole number from 0 to " + std::to_string(count - 1);
+    if (!index || !Loadout::Exists(item.kind, *index))
+        return "index: a whole number from 0 to " + std::to_string(Loadout::Count(item.kind) - 1);
     item.index = *index;
     item.name = text("name");
     if (item.name.empty()) return "name: a non-empty text";
@@ -89,9 +56,5 @@ std::optional<ItemPrize> ItemPrize::Find(RewardType type, std::string& error) {
     error = std::string(kFile) + ": no entry for " + std::string(wanted);
     return std::nullopt;
 }
-
-bool ItemPrize::IsOwned() const { return Flag(*this).get() == 1; }
-
-void ItemPrize::Unlock() const { Flag(*this).set(1); }
 
 }  // namespace MiniGame

@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/data/RewardAsset.h"
+#include "game/meta/arsenal/Loadout.h"
 
 namespace MiniGame {
 
@@ -11,17 +12,15 @@ namespace MiniGame {
 // {"items": [{"rewardType": "SniperSvd", "kind": "rifle", "index": 2, "name": "SVD",
 // "ownedCoins": 2000}, ...]}.
 struct ItemPrize {
-    enum class Kind { Rifle, Scope };
-
     // The item of `type`; none, with the reason naming the file and the entry, when the file
     // lacks it or is bad.
     static std::optional<ItemPrize> Find(RewardType type, std::string& error);
 
-    // Ownership through the profile's flags (1 = owned).
-    bool IsOwned() const;
-    void Unlock() const;
+    // Ownership, through the arsenal's loadout.
+    bool IsOwned() const { return Loadout::IsOwned(kind, index); }
+    void Unlock() const { Loadout::SetOwned(kind, index); }
 
-    Kind kind = Kind::Rifle;
+    ArsenalKind kind = ArsenalKind::Rifle;
     int index = 0;         // rifle 0-9 or scope 0-4
     std::string name;      // for the prize popup
     int ownedCoins = 0;    // paid instead when the item is owned already
