@@ -11,6 +11,8 @@
 #include "game/data/PlayerSettings.h"
 #include "game/data/PveRecordManager.h"
 #include "game/data/ReadCSV.h"
+#include "game/meta/LevelUpConfig.h"
+#include "game/meta/PlayerLevelUp.h"
 #include "game/meta/arsenal/ArsenalTypes.h"
 #include "game/modes/pvp/RivalInfo.h"
 #include "game/services/FacebookScript.h"
@@ -40,6 +42,7 @@
 #include "game/ui/PopupHub.h"
 #include "game/ui/SceneLoader.h"
 #include "game/ui/SettingsPopup.h"
+#include "game/ui/StorePage.h"
 #include "game/ui/SwipeMenu.h"
 #include "game/ui/TutorialButtonFunction.h"
 #include "game/ui/TutorialManager.h"
@@ -91,6 +94,9 @@ void RegisterGameTypes() {
     engine::TypeRegistry::Register<TorvoTracking>();
     engine::TypeRegistry::Register<FacebookScript>();
     engine::TypeRegistry::Register<SettingsPopup>();
+    engine::TypeRegistry::Register<PlayerLevelUp>();
+    engine::TypeRegistry::Register<LevelUpConfig>();
+    engine::TypeRegistry::Register<StorePage>();
     RegisterRifleTypes();
     RegisterShotTypes();
     RegisterAudioTypes();
@@ -112,4 +118,5 @@ void RegisterGameTypes() {
     Pve::RegisterLevelAssetInspectables();
     Monetize::AdManager::RegisterInspectables();
     PlayerSettings::RegisterInspectables();
+    PlayerLevelUp::RegisterInspectables();
 }

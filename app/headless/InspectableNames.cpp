@@ -7,6 +7,7 @@
 #include "app/headless/ObjectPaths.h"
 #include "engine/core/World.h"
 #include "sdk/social/Social.h"
+#include "sdk/store/Store.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ using engine::InspectValue;
 // The outside services' stand-ins name their own values; a script reaches them as any other.
 const bool serviceNamesRegistered = [] {
     sdk::Social::RegisterInspectables();
+    sdk::store::Store::RegisterInspectables();
     return true;
 }();
 

@@ -6,6 +6,7 @@
 #include "app/render/BannerPainter.h"
 #include "app/render/ScreenCameras.h"
 #include "app/render/ScopeSight.h"
+#include "app/render/StoreSheet.h"
 #include "app/render/UiLayout.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -13,6 +14,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/Log.h"
 #include "sdk/ads/AdScreen.h"
+#include "sdk/store/Store.h"
 #include "uifw/RectTransform.h"
 
 namespace {
@@ -60,6 +62,7 @@ void FrameRenderer::Draw(engine::Vector2 screenSize, const engine::GameObject* p
     loading_.Draw(flat_, text_, screenSize);
     saveWarning_.Update(engine::Prefs::Store().WritesFailing(), engine::Time::unscaledTime());
     saveWarning_.Draw(flat_, text_, screenSize);
+    StoreSheet::Draw(sdk::store::Store::Confirmation(), flat_, text_, screenSize);
     adOverlay_.Update(sdk::ads::AdScreen::FullScreen(), engine::Time::unscaledTime());
     adOverlay_.Draw(flat_, text_, screenSize);
     text_.EndFrame();
