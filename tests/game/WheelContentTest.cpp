@@ -55,6 +55,6 @@ TEST_P(WheelContentTest, EverySectorHasAPrizeWithAnIconAndTheWheelCanDrawOne) {
     EXPECT_GT(totalWeight, 0);
 }
 
-INSTANTIATE_TEST_SUITE_P(Tabs, WheelContentTest, ::testing::Values("Free Wheel", "Gem Wheel"));
+INSTANTIATE_TEST_SUITE_P(Tabs, WheelContentTest, ::testing::Values("Free Wheel", "Gem Wheel", "Cash Wheel"));
 
 }  // namespace

@@ -1,6 +1,7 @@
 #include "game/meta/wheel/WheelTypes.h"
 
 #include "engine/content/ComponentType.h"
+#include "game/meta/wheel/CashWheel.h"
 #include "game/meta/wheel/FreeWheel.h"
 #include "game/meta/wheel/GemWheel.h"
 #include "game/meta/wheel/Spinner.h"
@@ -11,5 +12,6 @@ void RegisterWheelTypes() {
     engine::TypeRegistry::Register<MiniGame::WheelSector>();
     engine::TypeRegistry::Register<MiniGame::FreeWheel>();
     engine::TypeRegistry::Register<MiniGame::GemWheel>();
+    engine::TypeRegistry::Register<MiniGame::CashWheel>();
     MiniGame::FreeWheel::RegisterInspectables();
 }
