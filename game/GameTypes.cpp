@@ -58,6 +58,7 @@
 #include "game/shooting/ballistics/BulletDemo.h"
 #include "game/shooting/ballistics/RoomManager.h"
 #include "game/util/UtilTypes.h"
+#include "game/meta/wheel/WheelTypes.h"
 #include "uifw/UiTypes.h"
 
 void RegisterGameTypes() {
@@ -113,6 +114,7 @@ void RegisterGameTypes() {
     RegisterUtilTypes();
     RegisterArsenalTypes();
     RegisterDuelTypes();
+    RegisterWheelTypes();
 
     GameData::RegisterInspectables();
     Pve::PveRecordManager::RegisterInspectables();

@@ -39,6 +39,8 @@ public:
 
     // A short card whose first label shows `text` ("Not Enough Coins.").
     void OpenToolTip(std::string text);
+    // The card that says what a fortune wheel paid (`text`: "+500 Coins").
+    void OpenWheelPrize(std::string text);
 
     // A level's card, describing `levelData`.
     void OpenLevelInfo(const Pve::LevelAsset& levelData);
@@ -65,6 +67,7 @@ public:
     static constexpr const char* kToolTip = "ToolTip";
     static constexpr const char* kPvpSettlement = "PVP - Settlement";
     static constexpr const char* kFortuneWheel = "Fortune Wheel";
+    static constexpr const char* kWheelPrize = "Wheel Prize";
     static constexpr const char* kRoomSelection = "Room Selection";
     static constexpr const char* kLevelSelection = "PVE - Level Selection";
     static constexpr const char* kWinPopup = "PVE - Settlement Win";
@@ -82,4 +85,5 @@ protected:
 
 private:
     static void Open(const char* popupName);
+    static void OpenWithText(const char* popupName, std::string text);  // into its first label
 };

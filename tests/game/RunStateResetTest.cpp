@@ -12,6 +12,7 @@
 #include "engine/system/Log.h"
 #include "engine/system/Network.h"
 #include "engine/system/RunState.h"
+#include "engine/system/WallClock.h"
 #include "game/audio/AudioControl.h"
 #include "game/audio/AudioMix.h"
 #include "game/data/GameData.h"
@@ -198,6 +199,9 @@ const StoreCase kStores[] = {
      [] { return UiCtrl::Popup::LevelSelectPopup::LevelAssets.empty(); }},
     {"engine::Network", [] { engine::Network::SetReachability(engine::NetworkReachability::NotReachable); },
      [] { return engine::Network::reachability() == engine::NetworkReachability::ViaLocalAreaNetwork; }},
+    {"engine::WallClock",
+     [] { engine::WallClock::Set(*engine::LocalDateTime::ParseIso("2001-01-01T00:00:00", std::chrono::minutes(0))); },
+     [] { return engine::WallClock::Now().Date() > std::chrono::local_days(std::chrono::year(2020) / 1 / 1); }},
     {"sdk::Analytics",
      [] {
          sdk::Analytics::CheckAndFixDependenciesAsync(nullptr);

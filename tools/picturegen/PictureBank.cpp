@@ -4,6 +4,7 @@
 #include <utility>
 
 #include "tools/picturegen/RivalAvatars.h"
+#include "tools/picturegen/WheelPictures.h"
 
 namespace picturegen {
 
@@ -29,6 +30,7 @@ std::vector<PictureBank::Named> PictureBank::All() {
         {"rifle_marksman", Rifle(true)},
     };
     for (Named& avatar : RivalAvatars::All()) all.push_back(std::move(avatar));
+    for (Named& picture : WheelPictures::All()) all.push_back(std::move(picture));
     return all;
 }
 
