@@ -30,12 +30,17 @@ public:
     FreshMenu(const FreshMenu&) = delete;
     FreshMenu& operator=(const FreshMenu&) = delete;
 
-    // False, with the benchmark skipped for the reason, when the game cannot start.
+    // False, with the benchmark skipped for the reason, when the game cannot start. Started, it
+    // runs past the services' start-up (the ads' initialisation and first loads answer within
+    // about 2 s), whose one-off answers are no part of a steady frame.
     bool Start(benchmark::State& state) {
         std::string error;
-        if (StartGame(*world_, error)) return true;
-        state.SkipWithError(error.c_str());
-        return false;
+        if (!StartGame(*world_, error)) {
+            state.SkipWithError(error.c_str());
+            return false;
+        }
+        Frames(kServiceStartUpFrames);
+        return true;
     }
     void Frames(int count) {
         for (int i = 0; i < count; ++i) world_->Step(1.0f / 60.0f);
@@ -43,6 +48,8 @@ public:
     engine::World& world() { return *world_; }
 
 private:
+    static constexpr int kServiceStartUpFrames = 3 * 60;
+
     BenchFile file_;
     std::unique_ptr<engine::World> world_;
 };

@@ -1,6 +1,7 @@
 #include "game/audio/AudioControl.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
@@ -122,20 +123,40 @@ void AudioControl::CheckForQuiet(const Playlist& playlist) {
         return;
     }
     source->clip = clips[static_cast<std::size_t>(engine::Random::Range(0, static_cast<int>(clips.size())))];
-    StartCoroutine(FadeIn(playlist.clips));
+    RequestFadeIn(playlist);
 }
 
-engine::Routine AudioControl::FadeIn(const std::vector<engine::AudioClipRef>* chosenFrom) {
-    Trace("fade-in");
-    audioSource->volume = 0;
-    co_await engine::WaitForSeconds{kFadeHold};
-    // A room entered during the hold has stopped the music: its clip is not the old playlist's.
-    const std::optional<Playlist> selected = SelectedPlaylist();
-    if (!audioSource || !selected || selected->clips != chosenFrom) co_return;
-    PlayMusic(*audioSource);
-    while (audioSource && audioSource->volume < kFullVolume) {
-        audioSource->volume += kFadeStep;
-        co_await engine::WaitForSeconds{kFadeStepInterval};
+// The routine starts with the first request and takes it at once; later ones it takes in the
+// frame they are made. A fade lasts 3.5 s at most, so it is waiting again by the next check.
+void AudioControl::RequestFadeIn(const Playlist& playlist) {
+    fadeInRequest_ = playlist.clips;
+    if (!fadingIn_) StartCoroutine(FadeInEachRequest());
+}
+
+engine::Routine AudioControl::FadeInEachRequest() {
+    // Deactivating the object ends the routine; the next request starts it again.
+    struct Running {
+        engine::Handle<AudioControl> director;
+        ~Running() {
+            if (AudioControl* control = director.Get()) control->fadingIn_ = false;
+        }
+    };
+    fadingIn_ = true;
+    const Running running{engine::Handle<AudioControl>(this)};
+    for (;;) {
+        if (!fadeInRequest_) co_await engine::WaitUntil{[this] { return fadeInRequest_ != nullptr; }};
+        const std::vector<engine::AudioClipRef>* chosenFrom = std::exchange(fadeInRequest_, nullptr);
+        Trace("fade-in");
+        audioSource->volume = 0;
+        co_await engine::WaitForSeconds{kFadeHold};
+        // A room entered during the hold has stopped the music: its clip is not the old playlist's.
+        const std::optional<Playlist> selected = SelectedPlaylist();
+        if (!audioSource || !selected || selected->clips != chosenFrom) continue;
+        PlayMusic(*audioSource);
+        while (audioSource && audioSource->volume < kFullVolume) {
+            audioSource->volume += kFadeStep;
+            co_await engine::WaitForSeconds{kFadeStepInterval};
+        }
     }
 }
 

@@ -59,6 +59,11 @@ private:
     };
     std::optional<Playlist> SelectedPlaylist() const;
     void CheckForQuiet(const Playlist& playlist);
-    engine::Routine FadeIn(const std::vector<engine::AudioClipRef>* chosenFrom);
+    void RequestFadeIn(const Playlist& playlist);
+    engine::Routine FadeInEachRequest();
     engine::Routine FadeOut();
+
+    // One routine fades in every clip the checks ask for, so a steady menu allocates nothing.
+    const std::vector<engine::AudioClipRef>* fadeInRequest_ = nullptr;
+    bool fadingIn_ = false;  // the routine is running
 };

@@ -194,6 +194,16 @@ TEST_F(AudioControlTest, ARoomEnteredWhileAClipWaitsToFadeInKeepsTheOldPlaylists
     EXPECT_EQ(traces_.Records("music"), (std::vector<std::string>{"fade-in", "play " + ClipName()}));
 }
 
+TEST_F(AudioControlTest, ADirectorDeactivatedWhileAClipWaitsFadesTheNextOneInOnceActiveAgain) {
+    AudioControl& director = MakeDirector(60);
+    Frames(1);  // the menu clip is chosen and waits a second
+    director.gameObject().SetActive(false);  // which ends its fade
+    director.gameObject().SetActive(true);
+    traces_.Clear();
+    SecondsUntil(Playing, 6.1);
+    EXPECT_EQ(traces_.Records("music"), (std::vector<std::string>{"fade-in", "play " + ClipName()}));
+}
+
 TEST_F(AudioControlTest, WithoutASourceItSaysSoEveryFiveSecondsAndEveryOperationStillSelects) {
     MakeDirector(60, false);
     WaitSeconds(12);
