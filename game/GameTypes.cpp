@@ -13,6 +13,7 @@
 #include "game/data/ReadCSV.h"
 #include "game/modes/pvp/DuelTypes.h"
 #include "game/modes/pvp/RivalInfo.h"
+#include "game/modes/pvp/RivalTypes.h"
 #include "game/services/FacebookScript.h"
 #include "game/services/FirebaseManager.h"
 #include "game/services/TorvoTracking.h"
@@ -91,6 +92,7 @@ void RegisterGameTypes() {
     engine::TypeRegistry::Register<FacebookScript>();
     engine::TypeRegistry::Register<SettingsPopup>();
     RegisterRifleTypes();
+    RegisterRivalTypes();
     RegisterShotTypes();
     RegisterAudioTypes();
     RegisterUtilTypes();

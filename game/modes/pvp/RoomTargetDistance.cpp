@@ -1,0 +1,21 @@
+#include "game/modes/pvp/RoomTargetDistance.h"
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Transform.h"
+#include "engine/system/Log.h"
+#include "game/shooting/ballistics/RoomManager.h"
+
+namespace Pvp {
+
+void RoomTargetDistance::Awake() {
+    const auto& room = RoomManager::CurrentRoomSetting;
+    if (!room) {
+        engine::Log::Warning("\"" + gameObject().Path() + "\": no room entered; the targets stay where the scene puts them");
+        return;
+    }
+    engine::Vector3 place = transform().localPosition();
+    place.z = static_cast<float>(room->distance);
+    transform().SetLocalPosition(place);
+}
+
+}  // namespace Pvp
