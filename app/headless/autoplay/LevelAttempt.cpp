@@ -1,23 +1,19 @@
 #include "app/headless/autoplay/LevelAttempt.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <limits>
 
 #include "app/headless/ScenarioRunner.h"
 #include "app/headless/ObjectPaths.h"
 #include "app/headless/WidgetUse.h"
+#include "app/headless/autoplay/TargetSight.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "game/data/GameData.h"
 #include "game/data/LevelAsset.h"
-#include "game/data/ReadCSV.h"
 #include "game/modes/pve/PveCtrl.h"
 #include "game/shooting/GameManager.h"
 #include "game/shooting/PvpEventCtrl.h"
-#include "game/shooting/TargetConfig.h"
 #include "game/shooting/ballistics/BulletDemo.h"
 #include "game/ui/PopupHub.h"
 #include "game/ui/SceneLoader.h"
@@ -40,32 +36,6 @@ constexpr int kLevelFrames = 600 * script::kFramesPerSecond;
 constexpr int kLateScoreFrames = 4 * script::kFramesPerSecond;  // a score is announced 2 s after the hit
 
 std::string EntryPath(int level) { return kSelection + "/Levels/Content/Level " + std::to_string(level); }
-
-// The points a zone scores, from its name ("10"); none for an object that is no zone.
-std::optional<int> ZonePoints(const std::string& name) {
-    int points = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), points);
-    if (name.empty() || error != std::errc() || end != name.data() + name.size()) return std::nullopt;
-    return points;
-}
-
-// Where a player aims on a target: the centre of its best-scoring zone, else its middle.
-engine::Vector3 AimCentre(const engine::GameObject& body) {
-    const engine::Transform* best = nullptr;
-    int bestPoints = std::numeric_limits<int>::min();
-    if (const engine::Transform* zones = body.transform().Find("Rings"))
-        for (const engine::Transform* zone : zones->children())
-            if (const auto points = ZonePoints(zone->gameObject().name()); points && *points > bestPoints) {
-                bestPoints = *points;
-                best = zone;
-            }
-    return (best ? *best : body.transform()).position();
-}
-
-engine::Vector3 Muzzle(const BulletDemo& solver) {
-    const engine::Transform* muzzle = solver.playerPos.Get();
-    return (muzzle ? *muzzle : solver.transform()).position();
-}
 
 }  // namespace
 
@@ -122,51 +92,23 @@ bool LevelAttempt::ShootUntilSettled(std::string& error) {
             continue;
         }
         BulletDemo* solver = engine::FindObjectOfType<BulletDemo>();
-        engine::GameObject* body = solver ? NearestTarget(*solver) : nullptr;
+        engine::GameObject* body = solver ? TargetSight::NearestTarget(*solver) : nullptr;
         if (!body) {
             error = "the level has no solver or no target to shoot at";
             return false;
         }
-        const long release = frames_ + std::lround(player_.ShotSeconds(Situation(*solver, *body)) * script::kFramesPerSecond);
+        const long release = frames_ + std::lround(player_.ShotSeconds(TargetSight::Situation(*solver, *body)) * script::kFramesPerSecond);
         while (!over() && frames_ < release) Step();
         if (over()) break;
         // Aimed where the target is at the release: a patrol has moved it meanwhile.
         Pvp::PvpEventCtrl::NotifyPlayerFire();
-        solver->Fire(player_.Aim(Situation(*solver, *body)), body);
+        solver->Fire(player_.Aim(TargetSight::Situation(*solver, *body)), body);
         GameManager::single().isFire = false;
         ++shotsFired_;
     }
     if (Settled()) return true;
     error = "the level did not end within " + std::to_string(kLevelFrames / script::kFramesPerSecond) + " s of play";
     return false;
-}
-
-engine::GameObject* LevelAttempt::NearestTarget(const BulletDemo& solver) {
-    const engine::Vector3 muzzle = Muzzle(solver);
-    engine::GameObject* nearest = nullptr;
-    float nearestDistance = std::numeric_limits<float>::max();
-    for (const auto& handle : solver.targetsList)
-        if (engine::GameObject* body = handle.Get(); body && body->activeInHierarchy())
-            if (const float d = engine::Vector3::Distance(muzzle, AimCentre(*body)); d < nearestDistance) {
-                nearestDistance = d;
-                nearest = body;
-            }
-    return nearest;
-}
-
-ShotSituation LevelAttempt::Situation(const BulletDemo& solver, const engine::GameObject& body) const {
-    ShotSituation shot;
-    shot.muzzle = Muzzle(solver);
-    shot.centre = AimCentre(body);
-    // The player knows the rifle: the gun table's muzzle velocity, as Fire takes it.
-    const int rifle = GameData::EquipingWeaponIndex();
-    shot.muzzleVelocity = rifle >= 0 && static_cast<std::size_t>(rifle) < ReadCSV::gunConfig.size()
-                              ? ReadCSV::gunConfig[static_cast<std::size_t>(rifle)].VA
-                              : BulletDemo::ValueAwake;
-    shot.windSpeed = BulletDemo::ValueWind;
-    shot.angleWind = solver.AngleWind;
-    if (const auto* config = body.GetComponent<TargetConfig>(); config && config->isMove) shot.patrolSpeed = config->moveSpeed;
-    return shot;
 }
 
 // ---- The settlement ----------------------------------------------------------------------------

@@ -55,8 +55,6 @@ private:
     bool StepUntil(const std::function<bool()>& done, int maxFrames);
     void Step();
 
-    ShotSituation Situation(const BulletDemo& solver, const engine::GameObject& body) const;
-    static engine::GameObject* NearestTarget(const BulletDemo& solver);
     uifw::Popup* LatestSettlement() const;
     bool Settled() const;
 

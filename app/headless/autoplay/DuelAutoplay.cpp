@@ -1,0 +1,109 @@
+#include "app/headless/autoplay/DuelAutoplay.h"
+
+#include <array>
+#include <cstdio>
+#include <ctime>
+#include <fstream>
+#include <string>
+
+#include "app/headless/autoplay/AutoplaySession.h"
+#include "app/headless/autoplay/DuelAttempt.h"
+#include "app/headless/autoplay/PlayerModel.h"
+#include "engine/core/World.h"
+#include "engine/system/Random.h"
+#include "game/GameStartup.h"
+#include "game/data/RoomSetting.h"
+
+namespace {
+
+constexpr int kDone = 0;
+constexpr int kAttemptFailed = 1;
+constexpr int kBadRequest = 2;
+constexpr int kCannotStart = 3;
+
+// The five rooms as the room selection offers them (id, fee, distance, wind range). The duel is
+// entered by making the room current, as the room's entry does after taking the fee.
+constexpr std::array<Pvp::RoomSetting, 5> kRooms{{
+    {.id = 1, .startCoins = 100, .distance = 100, .windMin = 0.0f, .windMax = 1.0f},
+    {.id = 2, .startCoins = 500, .distance = 200, .windMin = 0.0f, .windMax = 2.0f},
+    {.id = 3, .startCoins = 1000, .distance = 300, .windMin = 1.0f, .windMax = 3.5f},
+    {.id = 4, .startCoins = 2500, .distance = 400, .windMin = 2.0f, .windMax = 5.0f},
+    {.id = 5, .startCoins = 5000, .distance = 500, .windMin = 3.0f, .windMax = 6.5f},
+}};
+
+struct Tally {
+    int wins = 0;
+    int draws = 0;
+    int fails = 0;
+    double playerScore = 0;
+    double rivalScore = 0;
+    double playSeconds = 0;
+
+    void Add(const DuelResult& duel) {
+        using Result = Pvp::ModeCtrl::GameResult;
+        wins += duel.result == Result::Win ? 1 : 0;
+        draws += duel.result == Result::Draw ? 1 : 0;
+        fails += duel.result == Result::Fail ? 1 : 0;
+        playerScore += duel.playerScore;
+        rivalScore += duel.rivalScore;
+        playSeconds += duel.playSeconds;
+    }
+};
+
+std::string RatesLine(const AutoplayOptions& options, const Tally& tally) {
+    const double runs = options.runs;
+    char line[200];
+    std::snprintf(line, sizeof line, "%d,%g,%d,%.4f,%.4f,%.4f,%.3f,%.3f", options.room, options.skill, options.runs,
+                  tally.wins / runs, tally.draws / runs, tally.fails / runs, tally.playerScore / runs,
+                  tally.rivalScore / runs);
+    return line;
+}
+
+bool WriteReport(const std::string& path, const std::string& row) {
+    std::ofstream file(path, std::ios::trunc);
+    file << "room,skill,runs,win_rate,draw_rate,fail_rate,mean_player_score,mean_rival_score\n" << row << '\n';
+    return static_cast<bool>(file);
+}
+
+}  // namespace
+
+int PlayDuels(const AutoplayOptions& options, std::ostream& output, std::ostream& errors) {
+    const QuietLog quiet;
+    const MemoryProfile profile;
+    engine::Random::Seed(options.seed);
+    engine::World world;
+    std::string error;
+    if (!StartGame(world, error)) {
+        errors << "the game cannot start: " << error << '\n';
+        world.Shutdown();
+        return kCannotStart;
+    }
+    const PlayerModel player(options.skill);
+    DuelAttempt attempt(world, player);
+    const Pvp::RoomSetting& room = kRooms[static_cast<std::size_t>(options.room - 1)];
+    Tally tally;
+    const std::clock_t cpuStart = std::clock();
+    for (int run = 1; run <= options.runs; ++run) {
+        engine::Random::Seed(AttemptSeed(options.seed, options.room, run));
+        const auto duel = attempt.Play(room, error);
+        if (!duel) {
+            errors << "sniper: room " << options.room << ", duel " << run << ": " << error << '\n';
+            world.Shutdown();
+            return kAttemptFailed;
+        }
+        tally.Add(*duel);
+    }
+    const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
+    world.Shutdown();
+    const std::string row = RatesLine(options, tally);
+    if (!options.reportPath.empty() && !WriteReport(options.reportPath, row)) {
+        errors << "sniper: cannot write the report " << options.reportPath << '\n';
+        return kBadRequest;
+    }
+    char rates[160];
+    std::snprintf(rates, sizeof rates, "duel: room %d, skill %g, %d duels: win %.1f %%, draw %.1f %%, fail %.1f %%\n",
+                  options.room, options.skill, options.runs, 100.0 * tally.wins / options.runs,
+                  100.0 * tally.draws / options.runs, 100.0 * tally.fails / options.runs);
+    output << rates << PaceLine(tally.playSeconds, cpuSeconds);
+    return kDone;
+}
