@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <iterator>
 #include <map>
 #include <string>
@@ -10,10 +11,12 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
+#include "engine/render/Camera.h"
 #include "engine/render/ParticleSystem.h"
 #include "engine/system/Random.h"
 #include "game/audio/AudioManager.h"
 #include "game/modes/pvp/ModeCtrl.h"
+#include "game/modes/pvp/TargetCamFraming.h"
 #include "game/modes/pvp/ThirdPersonControl.h"
 #include "game/modes/pvp/ThirdPersonTargetControl.h"
 #include "game/modes/pvp/ThirdPersonTargetPoint.h"
@@ -170,6 +173,24 @@ TEST_F(RivalMarksmanTest, WithoutASoundPlayerTheShotStillCompletes) {
     Rival();
     EXPECT_EQ(AwaitResult(), "RivalBulletHit true 10");
     EXPECT_EQ(traces_.Count("sound"), 0u);
+}
+
+TEST_F(RivalMarksmanTest, TheTargetCameraTurnsToTheTargetAndFramesItWhereverTheRoomPutsIt) {
+    for (const float distance : {100.0f, 400.0f}) {
+        ThirdPersonTargetControl& control = Target({{Level::LEVELONE, 10}});
+        control.transform().SetPosition({-5, 1.5f, distance});
+        ThirdPersonControl& rival = Rival();
+        engine::GameObject& cam = *rival.targetCam;
+        cam.SetActive(true);
+        const engine::Vector3 toTarget = control.transform().position() - cam.transform().position();
+        const engine::Vector3 forward = cam.transform().forward();
+        EXPECT_NEAR(engine::Vector3::Dot(forward, toTarget) / toTarget.Magnitude(), 1.0f, 1e-5f) << distance;
+        const float frame = cam.GetComponent<Pvp::TargetCamFraming>()->frameHeight;
+        const float seen = 2 * toTarget.Magnitude() * std::tan(cam.GetComponent<engine::Camera>()->fieldOfView * 0.5f * engine::kDegToRad);
+        EXPECT_NEAR(seen, frame, 1e-3f) << distance;
+        engine::DestroyImmediate(&rival.gameObject());
+        engine::DestroyImmediate(&control.gameObject());
+    }
 }
 
 // ---- The score call, by the point's score -----------------------------------------------------

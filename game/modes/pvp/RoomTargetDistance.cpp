@@ -1,5 +1,7 @@
 #include "game/modes/pvp/RoomTargetDistance.h"
 
+#include <string>
+
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/system/Log.h"
@@ -11,6 +13,11 @@ void RoomTargetDistance::Awake() {
     const auto& room = RoomManager::CurrentRoomSetting;
     if (!room) {
         engine::Log::Warning("\"" + gameObject().Path() + "\": no room entered; the targets stay where the scene puts them");
+        return;
+    }
+    if (room->distance <= 0) {
+        engine::Log::Warning("\"" + gameObject().Path() + "\": room " + std::to_string(room->id) + " has no distance (" +
+                             std::to_string(room->distance) + "); the targets stay where the scene puts them");
         return;
     }
     engine::Vector3 place = transform().localPosition();

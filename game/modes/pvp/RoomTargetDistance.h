@@ -15,7 +15,8 @@ public:
     static void Describe(engine::FieldSet<RoomTargetDistance>&) {}
 
 protected:
-    // Without a current room the authored place stays, with a line in the log.
+    // Without a current room, or with a room of no distance, the authored place stays, with a
+    // line in the log.
     void Awake() override;
 };
 
