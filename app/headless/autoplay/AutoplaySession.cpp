@@ -2,10 +2,13 @@
 
 #include <cstdio>
 #include <fstream>
+#include <ostream>
 
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/Log.h"
+#include "engine/system/Random.h"
 #include "engine/system/RunState.h"
+#include "game/GameStartup.h"
 
 MemoryProfile::MemoryProfile() {
     engine::Prefs::Use(engine::KeyValueStore::Open(":memory:"));
@@ -17,6 +20,18 @@ MemoryProfile::~MemoryProfile() { engine::Prefs::Close(); }
 QuietLog::QuietLog() { engine::Log::SetEchoToStderr(false); }
 
 QuietLog::~QuietLog() { engine::Log::SetEchoToStderr(true); }
+
+AutoplayGame::AutoplayGame(std::uint64_t seed) {
+    engine::Random::Seed(seed);
+    started_ = StartGame(world_, error_);
+}
+
+AutoplayGame::~AutoplayGame() { world_.Shutdown(); }
+
+bool AutoplayGame::Started(std::ostream& errors) const {
+    if (!started_) errors << "the game cannot start: " << error_ << '\n';
+    return started_;
+}
 
 std::uint64_t AttemptSeed(std::uint64_t seed, int place, int run) {
     std::uint64_t z = seed ^ (static_cast<std::uint64_t>(place) << 32 | static_cast<std::uint32_t>(run));

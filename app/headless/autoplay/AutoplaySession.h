@@ -1,10 +1,13 @@
 #pragma once
 
 #include <cstdint>
+#include <iosfwd>
 #include <string>
 
-// What every autoplay run shares: a profile of its own in memory, a quiet log, a seed per
-// attempt and the line that tells the pace.
+#include "engine/core/World.h"
+
+// What every autoplay run shares: the game started on a profile of its own in memory with a
+// quiet log, a seed per attempt and the line that tells the pace.
 
 // The autoplay's own profile, in memory, fresh for this run of the autoplay; every shared value
 // starts as at start-up.
@@ -23,6 +26,27 @@ public:
     ~QuietLog();
     QuietLog(const QuietLog&) = delete;
     QuietLog& operator=(const QuietLog&) = delete;
+};
+
+// The game as the autoplay plays it: the shared generator seeded and the main menu started, on
+// the two above; shut down when it goes.
+class AutoplayGame {
+public:
+    explicit AutoplayGame(std::uint64_t seed);
+    ~AutoplayGame();
+    AutoplayGame(const AutoplayGame&) = delete;
+    AutoplayGame& operator=(const AutoplayGame&) = delete;
+
+    // Whether the game started; when not, says why on `errors`.
+    bool Started(std::ostream& errors) const;
+    engine::World& world() { return world_; }
+
+private:
+    QuietLog quiet_;
+    MemoryProfile profile_;
+    engine::World world_;
+    std::string error_;
+    bool started_ = false;
 };
 
 // splitmix64 over the seed and the attempt (a level or room, and the run), so neighbouring

@@ -10,7 +10,6 @@
 #include "app/headless/autoplay/PlayerModel.h"
 #include "engine/core/World.h"
 #include "engine/system/Random.h"
-#include "game/GameStartup.h"
 #include "game/data/LevelList.h"
 #include "game/data/PveRecordManager.h"
 
@@ -83,26 +82,21 @@ private:
 
 int PlayCampaign(const AutoplayOptions& options, std::ostream& output, std::ostream& errors) {
     // What stops the autoplay is said on `errors`.
-    const QuietLog quiet;
-    const MemoryProfile profile;
-    engine::Random::Seed(options.seed);
-    engine::World world;
-    std::string error;
-    if (!StartGame(world, error)) {
-        errors << "the game cannot start: " << error << '\n';
-        world.Shutdown();
-        return kCannotStart;
-    }
-    const Pve::LevelList* list = Pve::LevelList::Find(kCampaign, world.content(), error);
-    if (!list) {
-        errors << "sniper: the campaign's level list cannot be read: " << error << '\n';
-        world.Shutdown();
-        return kCannotStart;
-    }
+    int result = kDone;
     CampaignRun run(options, output, errors);
-    const int result = run.Play(*list, world);
-    world.Shutdown();
+    {
+        AutoplayGame game(options.seed);
+        if (!game.Started(errors)) return kCannotStart;
+        std::string error;
+        const Pve::LevelList* list = Pve::LevelList::Find(kCampaign, game.world().content(), error);
+        if (!list) {
+            errors << "sniper: the campaign's level list cannot be read: " << error << '\n';
+            return kCannotStart;
+        }
+        result = run.Play(*list, game.world());
+    }
     if (result != kDone) return result;
+    std::string error;
     if (!run.report().Write(options.reportPath, error)) {
         errors << "sniper: " << error << '\n';
         return kBadRequest;

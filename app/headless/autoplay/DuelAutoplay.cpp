@@ -9,9 +9,7 @@
 #include "app/headless/autoplay/AutoplaySession.h"
 #include "app/headless/autoplay/DuelAttempt.h"
 #include "app/headless/autoplay/PlayerModel.h"
-#include "engine/core/World.h"
 #include "engine/system/Random.h"
-#include "game/GameStartup.h"
 #include "game/data/RoomSetting.h"
 
 namespace {
@@ -68,33 +66,27 @@ bool WriteReport(const std::string& path, const std::string& row) {
 }  // namespace
 
 int PlayDuels(const AutoplayOptions& options, std::ostream& output, std::ostream& errors) {
-    const QuietLog quiet;
-    const MemoryProfile profile;
-    engine::Random::Seed(options.seed);
-    engine::World world;
-    std::string error;
-    if (!StartGame(world, error)) {
-        errors << "the game cannot start: " << error << '\n';
-        world.Shutdown();
-        return kCannotStart;
-    }
-    const PlayerModel player(options.skill);
-    DuelAttempt attempt(world, player);
-    const Pvp::RoomSetting& room = kRooms[static_cast<std::size_t>(options.room - 1)];
     Tally tally;
-    const std::clock_t cpuStart = std::clock();
-    for (int run = 1; run <= options.runs; ++run) {
-        engine::Random::Seed(AttemptSeed(options.seed, options.room, run));
-        const auto duel = attempt.Play(room, error);
-        if (!duel) {
-            errors << "sniper: room " << options.room << ", duel " << run << ": " << error << '\n';
-            world.Shutdown();
-            return kAttemptFailed;
+    double cpuSeconds = 0;
+    {
+        AutoplayGame game(options.seed);
+        if (!game.Started(errors)) return kCannotStart;
+        const PlayerModel player(options.skill);
+        DuelAttempt attempt(game.world(), player);
+        const Pvp::RoomSetting& room = kRooms[static_cast<std::size_t>(options.room - 1)];
+        const std::clock_t cpuStart = std::clock();
+        for (int run = 1; run <= options.runs; ++run) {
+            engine::Random::Seed(AttemptSeed(options.seed, options.room, run));
+            std::string error;
+            const auto duel = attempt.Play(room, error);
+            if (!duel) {
+                errors << "sniper: room " << options.room << ", duel " << run << ": " << error << '\n';
+                return kAttemptFailed;
+            }
+            tally.Add(*duel);
         }
-        tally.Add(*duel);
+        cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     }
-    const double cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
-    world.Shutdown();
     const std::string row = RatesLine(options, tally);
     if (!options.reportPath.empty() && !WriteReport(options.reportPath, row)) {
         errors << "sniper: cannot write the report " << options.reportPath << '\n';
