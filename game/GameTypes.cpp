@@ -11,9 +11,14 @@
 #include "game/data/PlayerSettings.h"
 #include "game/data/PveRecordManager.h"
 #include "game/data/ReadCSV.h"
+#include "game/modes/pvp/AutoSync.h"
 #include "game/modes/pvp/DuelTypes.h"
+#include "game/modes/pvp/PvpSettlementPopup.h"
 #include "game/modes/pvp/RivalInfo.h"
 #include "game/modes/pvp/RivalTypes.h"
+#include "game/modes/pvp/Room.h"
+#include "game/modes/pvp/RoomSelectPopup.h"
+#include "game/modes/pvp/UserInfo.h"
 #include "game/services/FacebookScript.h"
 #include "game/services/FirebaseManager.h"
 #include "game/services/TorvoTracking.h"
@@ -87,6 +92,11 @@ void RegisterGameTypes() {
     engine::TypeRegistry::Register<Monetize::AdManager>();
     engine::TypeRegistry::Register<AdmobAds>();
     engine::TypeRegistry::Register<PlayerInfo::RivalInfo>();
+    engine::TypeRegistry::Register<PlayerInfo::AutoSync>();
+    engine::TypeRegistry::Register<Pvp::Room>();
+    engine::TypeRegistry::Register<Pvp::RoomManager>();
+    engine::TypeRegistry::Register<UiCtrl::Popup::RoomSelectPopup>();
+    engine::TypeRegistry::Register<UiCtrl::Popup::PvpSettlementPopup>();
     engine::TypeRegistry::Register<FirebaseManager>();
     engine::TypeRegistry::Register<TorvoTracking>();
     engine::TypeRegistry::Register<FacebookScript>();
@@ -101,6 +111,8 @@ void RegisterGameTypes() {
     GameData::RegisterInspectables();
     Pve::PveRecordManager::RegisterInspectables();
     Pvp::RoomManager::RegisterInspectables();
+    PlayerInfo::RivalInfo::RegisterInspectables();
+    PlayerInfo::UserInfo::RegisterInspectables();
     FirebaseManager::RegisterInspectables();
     ReadCSV::RegisterInspectables();
     GameManager::RegisterInspectables();

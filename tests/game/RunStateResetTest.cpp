@@ -161,10 +161,11 @@ const StoreCase kStores[] = {
          Pvp::RoomManager::CurrentRoomSetting = Pvp::RoomSetting{2, 500, 3, 1, 5, 800, 1.0f, 4.0f};
          Pvp::RoomManager::currentWindSpeed = 3.5f;
          Pvp::RoomManager::currentPointerDirection = 120;
+         Pvp::RoomManager::RoomSettings.push_back(Pvp::RoomSetting{1, 100, 0, 0, 0, 100, 0.0f, 1.0f});
      },
      [] {
          return !Pvp::RoomManager::CurrentRoomSetting && Pvp::RoomManager::currentWindSpeed == 0 &&
-                Pvp::RoomManager::currentPointerDirection == 0;
+                Pvp::RoomManager::currentPointerDirection == 0 && Pvp::RoomManager::RoomSettings.empty();
      }},
     {"ReadCSV",
      [] {

@@ -1,6 +1,9 @@
 #include "tools/picturegen/PictureBank.h"
 
 #include <cmath>
+#include <utility>
+
+#include "tools/picturegen/RivalAvatars.h"
 
 namespace picturegen {
 
@@ -11,7 +14,7 @@ constexpr int kSocialPhoto = 160;
 }  // namespace
 
 std::vector<PictureBank::Named> PictureBank::All() {
-    return {
+    std::vector<Named> all = {
         {"coin", Coin()},
         {"diamond", Diamond()},
         {"lock", Lock()},
@@ -25,6 +28,8 @@ std::vector<PictureBank::Named> PictureBank::All() {
         {"rifle_bolt", Rifle(false)},
         {"rifle_marksman", Rifle(true)},
     };
+    for (Named& avatar : RivalAvatars::All()) all.push_back(std::move(avatar));
+    return all;
 }
 
 Canvas PictureBank::Coin() {
