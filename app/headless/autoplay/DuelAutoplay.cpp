@@ -1,6 +1,5 @@
 #include "app/headless/autoplay/DuelAutoplay.h"
 
-#include <array>
 #include <cstdio>
 #include <ctime>
 #include <fstream>
@@ -10,7 +9,6 @@
 #include "app/headless/autoplay/DuelAttempt.h"
 #include "app/headless/autoplay/PlayerModel.h"
 #include "engine/system/Random.h"
-#include "game/data/RoomSetting.h"
 
 namespace {
 
@@ -18,16 +16,6 @@ constexpr int kDone = 0;
 constexpr int kAttemptFailed = 1;
 constexpr int kBadRequest = 2;
 constexpr int kCannotStart = 3;
-
-// The five rooms as the room selection offers them (id, fee, distance, wind range). The duel is
-// entered by making the room current, as the room's entry does after taking the fee.
-constexpr std::array<Pvp::RoomSetting, 5> kRooms{{
-    {.id = 1, .startCoins = 100, .distance = 100, .windMin = 0.0f, .windMax = 1.0f},
-    {.id = 2, .startCoins = 500, .distance = 200, .windMin = 0.0f, .windMax = 2.0f},
-    {.id = 3, .startCoins = 1000, .distance = 300, .windMin = 1.0f, .windMax = 3.5f},
-    {.id = 4, .startCoins = 2500, .distance = 400, .windMin = 2.0f, .windMax = 5.0f},
-    {.id = 5, .startCoins = 5000, .distance = 500, .windMin = 3.0f, .windMax = 6.5f},
-}};
 
 struct Tally {
     int wins = 0;
@@ -73,12 +61,11 @@ int PlayDuels(const AutoplayOptions& options, std::ostream& output, std::ostream
         if (!game.Started(errors)) return kCannotStart;
         const PlayerModel player(options.skill);
         DuelAttempt attempt(game.world(), player);
-        const Pvp::RoomSetting& room = kRooms[static_cast<std::size_t>(options.room - 1)];
         const std::clock_t cpuStart = std::clock();
         for (int run = 1; run <= options.runs; ++run) {
             engine::Random::Seed(AttemptSeed(options.seed, options.room, run));
             std::string error;
-            const auto duel = attempt.Play(room, error);
+            const auto duel = attempt.Play(options.room, error);
             if (!duel) {
                 errors << "sniper: room " << options.room << ", duel " << run << ": " << error << '\n';
                 return kAttemptFailed;

@@ -4,7 +4,6 @@
 #include <cmath>
 
 #include "app/headless/ScenarioRunner.h"
-#include "app/headless/ObjectPaths.h"
 #include "app/headless/WidgetUse.h"
 #include "app/headless/autoplay/TargetSight.h"
 #include "engine/core/GameObject.h"
@@ -27,7 +26,6 @@ const std::string kSelection = "Main Menu/Popups/" + kSelectionName;
 const std::string kInfoStart = "Main Menu/Popups/PVE - Level Info/Start";
 const std::string kWin = "PVE - Settlement Win";
 const std::string kFail = "PVE - Settlement Fail";
-const std::string kPopups = "Main Menu/Popups";
 
 // Generous bounds: a screen shows in well under a second, a level loads in a few frames, and no
 // level lasts ten minutes of play. Past them the game is stuck, not slow.
@@ -40,13 +38,13 @@ std::string EntryPath(int level) { return kSelection + "/Levels/Content/Level " 
 }  // namespace
 
 std::optional<AttemptResult> LevelAttempt::Play(const Pve::LevelAsset& level, std::string& error) {
-    frames_ = 0;
+    hands_.ResetFrames();
     shotsFired_ = 0;
     if (!StartLevel(level, error) || !ShootUntilSettled(error)) return std::nullopt;
     AwaitLateScores();
     AttemptResult result = ReadSettlement();
     if (!LeaveSettlement(level, error)) return std::nullopt;
-    result.playSeconds = static_cast<double>(frames_) / script::kFramesPerSecond;
+    result.playSeconds = static_cast<double>(hands_.frames()) / script::kFramesPerSecond;
     return result;
 }
 
@@ -55,9 +53,9 @@ std::optional<AttemptResult> LevelAttempt::Play(const Pve::LevelAsset& level, st
 bool LevelAttempt::StartLevel(const Pve::LevelAsset& level, std::string& error) {
     // A fresh profile greets the player with the tutorial's cards, and the menu may show another
     // on the way back from a level; the player puts them away.
-    PutAwayPopups(nullptr);
+    hands_.PutAwayPopups(nullptr, kSelectionName);
     const std::string entry = EntryPath(level.level);
-    const auto shown = ShownPopups();
+    const auto shown = hands_.ShownPopups();
     if (std::none_of(shown.begin(), shown.end(), [](const uifw::Popup* p) { return p->popupName() == kSelectionName; })) {
         PopupHub* hub = PopupHub::Instance.Get();
         if (!hub) {
@@ -66,11 +64,11 @@ bool LevelAttempt::StartLevel(const Pve::LevelAsset& level, std::string& error) 
         }
         hub->OpenLevelSelection();
     }
-    if (!Press(entry, kScreenFrames, error) || !Press(kInfoStart, kScreenFrames, error)) return false;
+    if (!hands_.Press(entry, kScreenFrames, error) || !hands_.Press(kInfoStart, kScreenFrames, error)) return false;
     const std::string scene = SceneLoader::PveSceneName(level.level);
-    const bool playing = StepUntil(
+    const bool playing = hands_.StepUntil(
         [&] {
-            return Pve::PveCtrl::Instance.Get() && world_.FindScene(scene) && !world_.IsLoadingScene() &&
+            return Pve::PveCtrl::Instance.Get() && hands_.world().FindScene(scene) && !hands_.world().IsLoadingScene() &&
                    engine::FindObjectOfType<BulletDemo>() && GameManager::single().isFire;
         },
         kScreenFrames);
@@ -81,14 +79,14 @@ bool LevelAttempt::StartLevel(const Pve::LevelAsset& level, std::string& error) 
 // ---- The shots ---------------------------------------------------------------------------------
 
 bool LevelAttempt::ShootUntilSettled(std::string& error) {
-    const long lastFrame = frames_ + kLevelFrames;
-    const auto over = [&] { return Settled() || frames_ >= lastFrame; };
+    const long lastFrame = hands_.frames() + kLevelFrames;
+    const auto over = [&] { return Settled() || hands_.frames() >= lastFrame; };
     while (!over()) {
         // The rifle is given back once the bullet's camera has gone; the player also waits for
         // the last shot's score to come in before taking the next.
         const Pve::PveCtrl* ctrl = Pve::PveCtrl::Instance.Get();
         if (!GameManager::single().isFire || (ctrl && ctrl->Shot() < shotsFired_)) {
-            Step();
+            hands_.Step();
             continue;
         }
         BulletDemo* solver = engine::FindObjectOfType<BulletDemo>();
@@ -97,8 +95,9 @@ bool LevelAttempt::ShootUntilSettled(std::string& error) {
             error = "the level has no solver or no target to shoot at";
             return false;
         }
-        const long release = frames_ + std::lround(player_.ShotSeconds(TargetSight::Situation(*solver, *body)) * script::kFramesPerSecond);
-        while (!over() && frames_ < release) Step();
+        const long release = hands_.frames() + std::lround(player_.ShotSeconds(TargetSight::Situation(*solver, *body)) *
+                                                           script::kFramesPerSecond);
+        while (!over() && hands_.frames() < release) hands_.Step();
         if (over()) break;
         // Aimed where the target is at the release: a patrol has moved it meanwhile.
         Pvp::PvpEventCtrl::NotifyPlayerFire();
@@ -117,7 +116,7 @@ bool LevelAttempt::ShootUntilSettled(std::string& error) {
 // ended can open a second one over the first.
 uifw::Popup* LevelAttempt::LatestSettlement() const {
     uifw::Popup* latest = nullptr;
-    for (uifw::Popup* popup : ShownPopups())
+    for (uifw::Popup* popup : hands_.ShownPopups())
         if (popup->popupName() == kWin || popup->popupName() == kFail) latest = popup;
     return latest;
 }
@@ -127,7 +126,7 @@ bool LevelAttempt::Settled() const { return LatestSettlement() != nullptr; }
 // A shot fired just before a time limit ran out still scores after the settlement has opened;
 // the player waits for it and reads the settlement that is on top then.
 void LevelAttempt::AwaitLateScores() {
-    StepUntil(
+    hands_.StepUntil(
         [&] {
             const Pve::PveCtrl* ctrl = Pve::PveCtrl::Instance.Get();
             return !ctrl || ctrl->Shot() >= shotsFired_;
@@ -153,12 +152,12 @@ AttemptResult LevelAttempt::ReadSettlement() const {
 bool LevelAttempt::LeaveSettlement(const Pve::LevelAsset& level, std::string& error) {
     const std::string scene = SceneLoader::PveSceneName(level.level);
     bool pressed = false;
-    const bool left = StepUntil(
+    const bool left = hands_.StepUntil(
         [&] {
-            if (pressed) return !world_.FindScene(scene) && !world_.IsLoadingScene();
+            if (pressed) return !hands_.world().FindScene(scene) && !hands_.world().IsLoadingScene();
             const uifw::Popup* settlement = LatestSettlement();
             if (!settlement) return false;
-            PutAwayPopups(settlement);
+            hands_.PutAwayPopups(settlement, kSelectionName);
             if (const engine::Transform* leave = settlement->transform().Find("Leave"))
                 pressed = WidgetUse::PressButton(leave->gameObject()).empty();
             return false;
@@ -168,47 +167,4 @@ bool LevelAttempt::LeaveSettlement(const Pve::LevelAsset& level, std::string& er
         error = "the settlement was not left, or \"" + scene + "\" not unloaded, within " + std::to_string(kScreenFrames) +
                 " frames";
     return left;
-}
-
-// ---- Popups ------------------------------------------------------------------------------------
-
-std::vector<uifw::Popup*> LevelAttempt::ShownPopups() const {
-    std::vector<uifw::Popup*> shown;
-    std::string ignored;
-    if (const engine::GameObject* popups = ObjectPaths::Find(world_, kPopups, ignored))
-        for (const engine::Transform* child : popups->transform().children())
-            if (auto* popup = child->gameObject().GetComponent<uifw::Popup>(); popup && popup->isShown())
-                shown.push_back(popup);
-    return shown;
-}
-
-// Every shown popup but `kept` and the level selection is hidden, as a player closes a card.
-void LevelAttempt::PutAwayPopups(const uifw::Popup* kept) const {
-    for (uifw::Popup* popup : ShownPopups())
-        if (popup != kept && popup->popupName() != kSelectionName) popup->Hide();
-}
-
-// ---- Frames ------------------------------------------------------------------------------------
-
-// Pressed as soon as the button takes a finger: a screen that is still showing may not yet.
-bool LevelAttempt::Press(const std::string& path, int maxFrames, std::string& error) {
-    for (int frame = 0; frame <= maxFrames; ++frame) {
-        error = WidgetUse::PressButton(world_, path);
-        if (error.empty()) return true;
-        Step();
-    }
-    return false;
-}
-
-bool LevelAttempt::StepUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int frame = 0; frame < maxFrames; ++frame) {
-        if (done()) return true;
-        Step();
-    }
-    return done();
-}
-
-void LevelAttempt::Step() {
-    world_.Step(ScenarioRunner::kFrameSeconds);
-    ++frames_;
 }
