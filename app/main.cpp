@@ -35,10 +35,11 @@ int main(int argc, char** argv) {
                                "SEED"));
     AutoplayOptions::Words autoplay;
     auto* autoplayOption =
-        cli.add_option("--autoplay", autoplay.mode, "headless: play the campaign by itself (campaign) or merge reports (merge)");
+        cli.add_option("--autoplay", autoplay.mode, "headless: play the campaign by itself (campaign), merge reports (merge) or play duels (duel)");
     cli.add_option("--skill", autoplay.skill, "autoplay: the player's aiming error in mils (default 1)");
-    cli.add_option("--runs", autoplay.runs, "autoplay: attempts per level (default 20)");
+    cli.add_option("--runs", autoplay.runs, "autoplay: attempts per level, or duels (default 20)");
     cli.add_option("--levels", autoplay.levels, "autoplay: only the levels A-B");
+    cli.add_option("--room", autoplay.room, "autoplay duel: the room's id, 1 to 5");
     cli.add_option("--report", autoplay.report, "autoplay: the report's CSV file (the picture goes beside it)");
     cli.add_option("parts", autoplay.parts, "autoplay merge: the reports to merge");
     cli.add_option("--screenshot", window.screenshotPath, "write the last frame as PNG to this file, then exit");

@@ -18,6 +18,7 @@
 #include "game/modes/pvp/DuelTypes.h"
 #include "game/modes/pvp/PvpSettlementPopup.h"
 #include "game/modes/pvp/RivalInfo.h"
+#include "game/modes/pvp/RivalTypes.h"
 #include "game/modes/pvp/Room.h"
 #include "game/modes/pvp/RoomSelectPopup.h"
 #include "game/modes/pvp/UserInfo.h"
@@ -109,6 +110,7 @@ void RegisterGameTypes() {
     engine::TypeRegistry::Register<LevelUpConfig>();
     engine::TypeRegistry::Register<StorePage>();
     RegisterRifleTypes();
+    RegisterRivalTypes();
     RegisterShotTypes();
     RegisterAudioTypes();
     RegisterUtilTypes();

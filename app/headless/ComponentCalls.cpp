@@ -1,5 +1,6 @@
 #include "app/headless/ComponentCalls.h"
 
+#include "app/headless/BusCalls.h"
 #include "app/headless/ObjectPaths.h"
 #include "engine/content/ComponentType.h"
 #include "engine/core/World.h"
@@ -32,6 +33,7 @@ engine::Component* Receiver(const engine::World& world, const script::Call& call
 }  // namespace
 
 std::string ComponentCalls::Call(const engine::World& world, const script::Call& call) {
+    if (auto published = BusCalls::Call(call)) return *published;
     std::string error;
     engine::Component* component = Receiver(world, call, error);
     if (!component) return error;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 
@@ -9,6 +10,9 @@
 
 namespace Pve {
 struct LevelAsset;
+}
+namespace uifw {
+class Popup;
 }
 
 // The one place that knows the popups' names: each screen has an opener that fetches its popup
@@ -47,6 +51,12 @@ public:
     // The pause card of the level being played; nothing while no level plays.
     void OpenPvePause();
 
+    // The duel's turn banners, showing `round` ("2/3"). Each pauses the turn timer while it
+    // shows; once hidden the turn begins with a full timer (and the player's rifle and aiming
+    // back on for the player's turn). Nothing when the catalogue has no such banner.
+    void OpenYourTurn(const std::string& round);
+    void OpenRivalTurn(const std::string& round);
+
     // Screens shown as they are authored
     void OpenPvpSettlement();
     void OpenFortuneWheel();
@@ -65,6 +75,8 @@ public:
 
     // The catalogue names
     static constexpr const char* kToolTip = "ToolTip";
+    static constexpr const char* kYourTurn = "PVP - Your Turn";
+    static constexpr const char* kRivalTurn = "PVP - Rival\u2019s Turn";
     static constexpr const char* kPvpSettlement = "PVP - Settlement";
     static constexpr const char* kFortuneWheel = "Fortune Wheel";
     static constexpr const char* kWheelPrize = "Wheel Prize";
@@ -86,4 +98,7 @@ protected:
 private:
     static void Open(const char* popupName);
     static void OpenWithText(const char* popupName, std::string text);  // into its first label
+    // Writes `round` into the banner, pauses the turn timer while it shows, runs `turnBegins` once
+    // it has hidden (each replacing the action set before) and shows it.
+    static void PrepareTurnBanner(uifw::Popup& popup, const std::string& round, std::function<void()> turnBegins);
 };

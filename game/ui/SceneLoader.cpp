@@ -20,7 +20,7 @@ void SceneLoader::LoadPveScene() {
         return;
     }
     _currentPveSceneName = PveSceneName(level->level);
-    StartLoad(_currentPveSceneName, Mode::Pve);
+    StartLoad(_currentPveSceneName);
 }
 
 void SceneLoader::LoadPvpScene() {
@@ -30,29 +30,28 @@ void SceneLoader::LoadPvpScene() {
         return;
     }
     _currentPvpSceneName = PvpSceneName(room->id, engine::Random::Range(1, 3));
-    StartLoad(_currentPvpSceneName, Mode::Pvp);
+    StartLoad(_currentPvpSceneName);
 }
 
 std::string SceneLoader::LevelLoadFailedMessage(const std::string& sceneName) {
     return "\"" + sceneName + "\" could not be loaded.";
 }
 
-void SceneLoader::StartLoad(const std::string& sceneName, Mode mode) {
+void SceneLoader::StartLoad(const std::string& sceneName) {
     AsyncOperation = engine::SceneManager::LoadSceneAsync(sceneName);
     AsyncOperation->allowSceneActivation = false;
-    StartCoroutine(WaitForLoad(AsyncOperation, mode));
+    StartCoroutine(WaitForLoad(AsyncOperation));
 }
 
 // A load ends either way within a few frames of its activation being allowed: the engine builds
 // a scene a few roots a frame and reports a missing or broken one as failed.
-engine::Routine SceneLoader::WaitForLoad(std::shared_ptr<engine::SceneOperation> operation, Mode mode) {
+engine::Routine SceneLoader::WaitForLoad(std::shared_ptr<engine::SceneOperation> operation) {
     while (!operation->isDone) co_await engine::NextFrame{};
     if (!operation->failed) {
-        if (mode == Mode::Pve) ShowMenu(false);
+        ShowMenu(false);
         co_return;
     }
     engine::Log::Error("SceneLoader: the scene \"" + operation->sceneName + "\" did not load: " + operation->error);
-    if (mode != Mode::Pve) co_return;
     ShowMenu(true);
     if (PopupHub* hub = PopupHub::Instance.Get()) hub->OpenToolTip(LevelLoadFailedMessage(operation->sceneName));
 }
@@ -69,7 +68,10 @@ void SceneLoader::DestroyPveScene() {
     Unload(_currentPveSceneName);
     ShowMenu(true);
 }
-void SceneLoader::DestroyPvpScene() { Unload(_currentPvpSceneName); }
+void SceneLoader::DestroyPvpScene() {
+    Unload(_currentPvpSceneName);
+    ShowMenu(true);
+}
 
 void SceneLoader::Unload(const std::string& sceneName) {
     if (!sceneName.empty() && engine::SceneManager::GetSceneByName(sceneName))

@@ -12,8 +12,8 @@
 
 // Loads the play scenes of the two modes over the menu and unloads them when the mode is left.
 // A load is held before activation until the UI says to activate it, so a mode scene can be
-// built behind a loading screen. The menu canvas is put away while a level scene is active; a
-// level scene that does not load is named in a tool tip and the menu stays.
+// built behind a loading screen. The menu canvas is put away while a level or duel scene is
+// active; a scene that does not load is named in a tool tip and the menu stays.
 class SceneLoader : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "SceneLoader";
@@ -36,7 +36,7 @@ public:
     void ActivateLoadedScene();
 
     // Unloading the scene last loaded for a mode; nothing when it is not loaded (never, or left
-    // already). Leaving a level brings the menu canvas back.
+    // already). Leaving a level or a duel brings the menu canvas back.
     void DestroyPveScene();
     void DestroyPvpScene();
 
@@ -44,16 +44,15 @@ public:
     static std::string PvpSceneName(int roomId, int variant);
     static std::string LevelLoadFailedMessage(const std::string& sceneName);
 
-    engine::Handle<engine::GameObject> menuCanvas;  // hidden while a level scene is active
+    engine::Handle<engine::GameObject> menuCanvas;  // hidden while a level or duel scene is active
 
     std::shared_ptr<engine::SceneOperation> AsyncOperation;
     std::string _currentPvpSceneName;
     std::string _currentPveSceneName;
 
 private:
-    enum class Mode { Pve, Pvp };
-    void StartLoad(const std::string& sceneName, Mode mode);
+    void StartLoad(const std::string& sceneName);
     static void Unload(const std::string& sceneName);
-    engine::Routine WaitForLoad(std::shared_ptr<engine::SceneOperation> operation, Mode mode);
+    engine::Routine WaitForLoad(std::shared_ptr<engine::SceneOperation> operation);
     void ShowMenu(bool shown);
 };

@@ -54,7 +54,7 @@ TEST_P(AutoplayOptionsTest, RefusesWithTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Words, AutoplayOptionsTest,
-    testing::Values(BadWordsCase{"unknown_mode", [](auto& w) { w.mode = "duel"; }, "takes campaign or merge"},
+    testing::Values(BadWordsCase{"unknown_mode", [](auto& w) { w.mode = "arena"; }, "takes campaign, merge or duel"},
                     BadWordsCase{"skill_not_a_number", [](auto& w) { w.skill = "good"; }, "--skill takes"},
                     BadWordsCase{"skill_negative", [](auto& w) { w.skill = "-1"; }, "--skill takes"},
                     BadWordsCase{"skill_not_finite", [](auto& w) { w.skill = "inf"; }, "--skill takes"},
@@ -65,7 +65,13 @@ INSTANTIATE_TEST_SUITE_P(
                     BadWordsCase{"levels_one_number", [](auto& w) { w.levels = "3"; }, "--levels takes"},
                     BadWordsCase{"no_report", [](auto& w) { w.report.clear(); }, "needs --report"},
                     BadWordsCase{"parts_to_campaign", [](auto& w) { w.parts = {"a.csv"}; }, "takes no report files"},
-                    BadWordsCase{"merge_without_parts", [](auto& w) { w.mode = "merge"; }, "needs the reports"}),
+                    BadWordsCase{"merge_without_parts", [](auto& w) { w.mode = "merge"; }, "needs the reports"},
+                    BadWordsCase{"room_to_campaign", [](auto& w) { w.room = "1"; }, "--room is for --autoplay duel"},
+                    BadWordsCase{"duel_without_room", [](auto& w) { w.mode = "duel"; }, "needs --room"},
+                    BadWordsCase{"room_zero", [](auto& w) { w.mode = "duel", w.room = "0"; }, "--room takes"},
+                    BadWordsCase{"room_past_five", [](auto& w) { w.mode = "duel", w.room = "6"; }, "--room takes"},
+                    BadWordsCase{"parts_to_duel", [](auto& w) { w.mode = "duel", w.room = "2", w.parts = {"a.csv"}; },
+                                 "duel takes no report files"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AutoplayOptionsRead, TakesTheDefaultsAndAGoodLine) {
@@ -87,6 +93,18 @@ TEST(AutoplayOptionsRead, TakesTheDefaultsAndAGoodLine) {
     EXPECT_EQ(given->runs, 200);
     EXPECT_EQ(given->firstLevel, 26);
     EXPECT_EQ(given->lastLevel, 50);
+}
+
+TEST(AutoplayOptionsRead, ADuelTakesItsRoomAndNeedsNoReport) {
+    AutoplayOptions::Words words;
+    words.mode = "duel";
+    words.room = "3";
+    std::string error;
+    const auto duel = AutoplayOptions::Read(words, error);
+    ASSERT_TRUE(duel) << error;
+    EXPECT_EQ(duel->mode, AutoplayOptions::Mode::Duel);
+    EXPECT_EQ(duel->room, 3);
+    EXPECT_TRUE(duel->reportPath.empty());
 }
 
 // ---- Whole autoplays through the game -----------------------------------------------------

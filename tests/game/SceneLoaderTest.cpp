@@ -71,6 +71,23 @@ TEST_F(SceneLoaderTest, DrawsBothVariantsOfARoom) {
     EXPECT_EQ(names, (std::set<std::string>{"PvpRoom 2-1", "PvpRoom 2-2"}));
 }
 
+TEST_F(SceneLoaderTest, PutsTheMenuAwayWhileADuelPlaysAndBringsItBackAfter) {
+    engine::GameObject* menu = engine::GameObject::Create("Menu Canvas");
+    loader_->menuCanvas = menu;
+    Pvp::RoomSetting room;
+    room.id = 2;
+    Pvp::RoomManager::CurrentRoomSetting = room;
+    loader_->LoadPvpScene();
+    Frames(2);
+    EXPECT_TRUE(menu->activeSelf());  // held before activation: the menu stays
+    loader_->ActivateLoadedScene();
+    Frames(2);
+    ASSERT_TRUE(Loaded(loader_->_currentPvpSceneName));
+    EXPECT_FALSE(menu->activeSelf());
+    loader_->DestroyPvpScene();
+    EXPECT_TRUE(menu->activeSelf());
+}
+
 TEST_F(SceneLoaderTest, WithoutALevelOrRoomOrEarlierLoadNothingHappens) {
     loader_->LoadPveScene();
     loader_->LoadPvpScene();

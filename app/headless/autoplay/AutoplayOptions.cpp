@@ -7,6 +7,7 @@ namespace {
 
 constexpr double kMostSkill = 100;
 constexpr int kMostRuns = 100000;
+constexpr int kRooms = 5;
 
 template <class Number>
 std::optional<Number> ReadNumber(const std::string& text) {
@@ -33,8 +34,9 @@ std::optional<AutoplayOptions> AutoplayOptions::Read(const Words& words, std::st
     AutoplayOptions options;
     if (words.mode == "campaign") options.mode = Mode::Campaign;
     else if (words.mode == "merge") options.mode = Mode::Merge;
+    else if (words.mode == "duel") options.mode = Mode::Duel;
     else {
-        error = "--autoplay takes campaign or merge, not \"" + words.mode + "\"";
+        error = "--autoplay takes campaign, merge or duel, not \"" + words.mode + "\"";
         return std::nullopt;
     }
     const auto skill = ReadNumber<double>(words.skill);
@@ -53,14 +55,27 @@ std::optional<AutoplayOptions> AutoplayOptions::Read(const Words& words, std::st
         error = "--levels takes A-B, two level numbers with 1 <= A <= B, not \"" + words.levels + "\"";
         return std::nullopt;
     }
-    if (words.report.empty()) {
+    const bool duel = options.mode == Mode::Duel;
+    if (duel != !words.room.empty()) {
+        error = duel ? "--autoplay duel needs --room I" : "--room is for --autoplay duel";
+        return std::nullopt;
+    }
+    if (duel) {
+        const auto room = ReadNumber<int>(words.room);
+        if (!room || *room < 1 || *room > kRooms) {
+            error = "--room takes a room's id, a whole number from 1 to 5, not \"" + words.room + "\"";
+            return std::nullopt;
+        }
+        options.room = *room;
+    }
+    if (words.report.empty() && !duel) {
         error = "--autoplay needs --report FILE";
         return std::nullopt;
     }
     options.reportPath = words.report;
     if ((options.mode == Mode::Merge) == words.parts.empty()) {
         error = options.mode == Mode::Merge ? "--autoplay merge needs the reports to merge after its options"
-                                            : "--autoplay campaign takes no report files to merge";
+                                            : "--autoplay " + words.mode + " takes no report files to merge";
         return std::nullopt;
     }
     options.parts = words.parts;

@@ -1,19 +1,15 @@
 #include "app/headless/autoplay/CampaignAutoplay.h"
 
-#include <cstdio>
 #include <ctime>
-#include <fstream>
 #include <string>
 
 #include "app/headless/autoplay/AutoplayReport.h"
+#include "app/headless/autoplay/AutoplaySession.h"
+#include "app/headless/autoplay/DuelAutoplay.h"
 #include "app/headless/autoplay/LevelAttempt.h"
 #include "app/headless/autoplay/PlayerModel.h"
 #include "engine/core/World.h"
-#include "engine/store/KeyValueStore.h"
-#include "engine/system/Log.h"
 #include "engine/system/Random.h"
-#include "engine/system/RunState.h"
-#include "game/GameStartup.h"
 #include "game/data/LevelList.h"
 #include "game/data/PveRecordManager.h"
 
@@ -24,41 +20,6 @@ constexpr int kAttemptFailed = 1;
 constexpr int kBadRequest = 2;
 constexpr int kCannotStart = 3;
 constexpr const char* kCampaign = "Campaign";
-
-// splitmix64 over the seed and the attempt, so neighbouring attempts draw unrelated streams.
-std::uint64_t AttemptSeed(std::uint64_t seed, int level, int run) {
-    std::uint64_t z = seed ^ (static_cast<std::uint64_t>(level) << 32 | static_cast<std::uint32_t>(run));
-    z += 0x9e3779b97f4a7c15ull;
-    z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
-    z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
-    return z ^ (z >> 31);
-}
-
-// The autoplay's own profile, in memory, fresh for this run of the autoplay.
-class MemoryProfile {
-public:
-    MemoryProfile() {
-        engine::Prefs::Use(engine::KeyValueStore::Open(":memory:"));
-        engine::RunState::ResetAll();
-    }
-    ~MemoryProfile() { engine::Prefs::Close(); }
-    MemoryProfile(const MemoryProfile&) = delete;
-    MemoryProfile& operator=(const MemoryProfile&) = delete;
-};
-
-class QuietLog {
-public:
-    QuietLog() { engine::Log::SetEchoToStderr(false); }
-    ~QuietLog() { engine::Log::SetEchoToStderr(true); }
-    QuietLog(const QuietLog&) = delete;
-    QuietLog& operator=(const QuietLog&) = delete;
-};
-
-// A report that cannot be written is found out before the levels are played, not after.
-bool CanWrite(const std::string& path) {
-    std::ofstream file(path, std::ios::app);
-    return static_cast<bool>(file);
-}
 
 class CampaignRun {
 public:
@@ -85,12 +46,7 @@ public:
 
     const AutoplayReport& report() const { return report_; }
 
-    void PrintPace() const {
-        char line[160];
-        std::snprintf(line, sizeof line, "autoplay: %.0f s of play in %.2f s of CPU (%.0fx real time)\n", playSeconds_,
-                      cpuSeconds_, cpuSeconds_ > 0 ? playSeconds_ / cpuSeconds_ : 0.0);
-        output_ << line;
-    }
+    void PrintPace() const { output_ << PaceLine(playSeconds_, cpuSeconds_); }
 
 private:
     bool PlayLevel(const Pve::LevelAsset& level, LevelAttempt& attempt) {
@@ -125,28 +81,22 @@ private:
 };
 
 int PlayCampaign(const AutoplayOptions& options, std::ostream& output, std::ostream& errors) {
-    // The game's chatter over thousands of attempts would drown what matters; the log file keeps
-    // it, and what stops the autoplay is said on `errors`.
-    const QuietLog quiet;
-    const MemoryProfile profile;
-    engine::Random::Seed(options.seed);
-    engine::World world;
-    std::string error;
-    if (!StartGame(world, error)) {
-        errors << "the game cannot start: " << error << '\n';
-        world.Shutdown();
-        return kCannotStart;
-    }
-    const Pve::LevelList* list = Pve::LevelList::Find(kCampaign, world.content(), error);
-    if (!list) {
-        errors << "sniper: the campaign's level list cannot be read: " << error << '\n';
-        world.Shutdown();
-        return kCannotStart;
-    }
+    // What stops the autoplay is said on `errors`.
+    int result = kDone;
     CampaignRun run(options, output, errors);
-    const int result = run.Play(*list, world);
-    world.Shutdown();
+    {
+        AutoplayGame game(options.seed);
+        if (!game.Started(errors)) return kCannotStart;
+        std::string error;
+        const Pve::LevelList* list = Pve::LevelList::Find(kCampaign, game.world().content(), error);
+        if (!list) {
+            errors << "sniper: the campaign's level list cannot be read: " << error << '\n';
+            return kCannotStart;
+        }
+        result = run.Play(*list, game.world());
+    }
     if (result != kDone) return result;
+    std::string error;
     if (!run.report().Write(options.reportPath, error)) {
         errors << "sniper: " << error << '\n';
         return kBadRequest;
@@ -173,6 +123,11 @@ int Merge(const AutoplayOptions& options, std::ostream& errors) {
 }  // namespace
 
 int RunAutoplay(const AutoplayOptions& options, std::ostream& output, std::ostream& errors) {
+    if (options.mode == AutoplayOptions::Mode::Duel) {
+        if (options.reportPath.empty() || CanWrite(options.reportPath)) return PlayDuels(options, output, errors);
+        errors << "sniper: cannot write the report " << options.reportPath << '\n';
+        return kBadRequest;
+    }
     if (!CanWrite(options.reportPath) || !CanWrite(AutoplayReport::PicturePath(options.reportPath))) {
         errors << "sniper: cannot write the report " << options.reportPath << " or its picture\n";
         return kBadRequest;

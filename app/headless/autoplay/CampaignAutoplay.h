@@ -5,10 +5,10 @@
 #include "app/headless/autoplay/AutoplayOptions.h"
 
 // Runs the autoplay: plays the campaign's levels through the real game and writes the report,
-// or merges reports. The campaign is played on a profile of its own in memory, so a player's
-// stored progress is never touched; every level in the range is unlocked through its record
-// first. Each attempt seeds the shared generator from the seed, the level and the run, so the
-// same options give the same report.
+// merges reports, or plays duels (DuelAutoplay.h). The campaign is played on a profile of its
+// own in memory, so a player's stored progress is never touched; every level in the range is
+// unlocked through its record first. Each attempt seeds the shared generator from the seed, the
+// level and the run, so the same options give the same report.
 //
 // Exit codes: 0 the report is written; 1 the game did not get through an attempt (the level,
 // run and reason are printed); 2 the report cannot be written, a level range outside the

@@ -1,23 +1,18 @@
 #include "app/headless/autoplay/LevelAttempt.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
-#include <limits>
 
 #include "app/headless/ScenarioRunner.h"
-#include "app/headless/ObjectPaths.h"
 #include "app/headless/WidgetUse.h"
+#include "app/headless/autoplay/TargetSight.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "game/data/GameData.h"
 #include "game/data/LevelAsset.h"
-#include "game/data/ReadCSV.h"
 #include "game/modes/pve/PveCtrl.h"
 #include "game/shooting/GameManager.h"
 #include "game/shooting/PvpEventCtrl.h"
-#include "game/shooting/TargetConfig.h"
 #include "game/shooting/ballistics/BulletDemo.h"
 #include "game/ui/PopupHub.h"
 #include "game/ui/SceneLoader.h"
@@ -31,7 +26,6 @@ const std::string kSelection = "Main Menu/Popups/" + kSelectionName;
 const std::string kInfoStart = "Main Menu/Popups/PVE - Level Info/Start";
 const std::string kWin = "PVE - Settlement Win";
 const std::string kFail = "PVE - Settlement Fail";
-const std::string kPopups = "Main Menu/Popups";
 
 // Generous bounds: a screen shows in well under a second, a level loads in a few frames, and no
 // level lasts ten minutes of play. Past them the game is stuck, not slow.
@@ -41,42 +35,16 @@ constexpr int kLateScoreFrames = 4 * script::kFramesPerSecond;  // a score is an
 
 std::string EntryPath(int level) { return kSelection + "/Levels/Content/Level " + std::to_string(level); }
 
-// The points a zone scores, from its name ("10"); none for an object that is no zone.
-std::optional<int> ZonePoints(const std::string& name) {
-    int points = 0;
-    const auto [end, error] = std::from_chars(name.data(), name.data() + name.size(), points);
-    if (name.empty() || error != std::errc() || end != name.data() + name.size()) return std::nullopt;
-    return points;
-}
-
-// Where a player aims on a target: the centre of its best-scoring zone, else its middle.
-engine::Vector3 AimCentre(const engine::GameObject& body) {
-    const engine::Transform* best = nullptr;
-    int bestPoints = std::numeric_limits<int>::min();
-    if (const engine::Transform* zones = body.transform().Find("Rings"))
-        for (const engine::Transform* zone : zones->children())
-            if (const auto points = ZonePoints(zone->gameObject().name()); points && *points > bestPoints) {
-                bestPoints = *points;
-                best = zone;
-            }
-    return (best ? *best : body.transform()).position();
-}
-
-engine::Vector3 Muzzle(const BulletDemo& solver) {
-    const engine::Transform* muzzle = solver.playerPos.Get();
-    return (muzzle ? *muzzle : solver.transform()).position();
-}
-
 }  // namespace
 
 std::optional<AttemptResult> LevelAttempt::Play(const Pve::LevelAsset& level, std::string& error) {
-    frames_ = 0;
+    hands_.ResetFrames();
     shotsFired_ = 0;
     if (!StartLevel(level, error) || !ShootUntilSettled(error)) return std::nullopt;
     AwaitLateScores();
     AttemptResult result = ReadSettlement();
     if (!LeaveSettlement(level, error)) return std::nullopt;
-    result.playSeconds = static_cast<double>(frames_) / script::kFramesPerSecond;
+    result.playSeconds = static_cast<double>(hands_.frames()) / script::kFramesPerSecond;
     return result;
 }
 
@@ -85,9 +53,9 @@ std::optional<AttemptResult> LevelAttempt::Play(const Pve::LevelAsset& level, st
 bool LevelAttempt::StartLevel(const Pve::LevelAsset& level, std::string& error) {
     // A fresh profile greets the player with the tutorial's cards, and the menu may show another
     // on the way back from a level; the player puts them away.
-    PutAwayPopups(nullptr);
+    hands_.PutAwayPopups(nullptr, kSelectionName);
     const std::string entry = EntryPath(level.level);
-    const auto shown = ShownPopups();
+    const auto shown = hands_.ShownPopups();
     if (std::none_of(shown.begin(), shown.end(), [](const uifw::Popup* p) { return p->popupName() == kSelectionName; })) {
         PopupHub* hub = PopupHub::Instance.Get();
         if (!hub) {
@@ -96,11 +64,11 @@ bool LevelAttempt::StartLevel(const Pve::LevelAsset& level, std::string& error) 
         }
         hub->OpenLevelSelection();
     }
-    if (!Press(entry, kScreenFrames, error) || !Press(kInfoStart, kScreenFrames, error)) return false;
+    if (!hands_.Press(entry, kScreenFrames, error) || !hands_.Press(kInfoStart, kScreenFrames, error)) return false;
     const std::string scene = SceneLoader::PveSceneName(level.level);
-    const bool playing = StepUntil(
+    const bool playing = hands_.StepUntil(
         [&] {
-            return Pve::PveCtrl::Instance.Get() && world_.FindScene(scene) && !world_.IsLoadingScene() &&
+            return Pve::PveCtrl::Instance.Get() && hands_.world().FindScene(scene) && !hands_.world().IsLoadingScene() &&
                    engine::FindObjectOfType<BulletDemo>() && GameManager::single().isFire;
         },
         kScreenFrames);
@@ -111,28 +79,29 @@ bool LevelAttempt::StartLevel(const Pve::LevelAsset& level, std::string& error) 
 // ---- The shots ---------------------------------------------------------------------------------
 
 bool LevelAttempt::ShootUntilSettled(std::string& error) {
-    const long lastFrame = frames_ + kLevelFrames;
-    const auto over = [&] { return Settled() || frames_ >= lastFrame; };
+    const long lastFrame = hands_.frames() + kLevelFrames;
+    const auto over = [&] { return Settled() || hands_.frames() >= lastFrame; };
     while (!over()) {
         // The rifle is given back once the bullet's camera has gone; the player also waits for
         // the last shot's score to come in before taking the next.
         const Pve::PveCtrl* ctrl = Pve::PveCtrl::Instance.Get();
         if (!GameManager::single().isFire || (ctrl && ctrl->Shot() < shotsFired_)) {
-            Step();
+            hands_.Step();
             continue;
         }
         BulletDemo* solver = engine::FindObjectOfType<BulletDemo>();
-        engine::GameObject* body = solver ? NearestTarget(*solver) : nullptr;
+        engine::GameObject* body = solver ? TargetSight::NearestTarget(*solver) : nullptr;
         if (!body) {
             error = "the level has no solver or no target to shoot at";
             return false;
         }
-        const long release = frames_ + std::lround(player_.ShotSeconds(Situation(*solver, *body)) * script::kFramesPerSecond);
-        while (!over() && frames_ < release) Step();
+        const long release = hands_.frames() + std::lround(player_.ShotSeconds(TargetSight::Situation(*solver, *body)) *
+                                                           script::kFramesPerSecond);
+        while (!over() && hands_.frames() < release) hands_.Step();
         if (over()) break;
         // Aimed where the target is at the release: a patrol has moved it meanwhile.
         Pvp::PvpEventCtrl::NotifyPlayerFire();
-        solver->Fire(player_.Aim(Situation(*solver, *body)), body);
+        solver->Fire(player_.Aim(TargetSight::Situation(*solver, *body)), body);
         GameManager::single().isFire = false;
         ++shotsFired_;
     }
@@ -141,41 +110,13 @@ bool LevelAttempt::ShootUntilSettled(std::string& error) {
     return false;
 }
 
-engine::GameObject* LevelAttempt::NearestTarget(const BulletDemo& solver) {
-    const engine::Vector3 muzzle = Muzzle(solver);
-    engine::GameObject* nearest = nullptr;
-    float nearestDistance = std::numeric_limits<float>::max();
-    for (const auto& handle : solver.targetsList)
-        if (engine::GameObject* body = handle.Get(); body && body->activeInHierarchy())
-            if (const float d = engine::Vector3::Distance(muzzle, AimCentre(*body)); d < nearestDistance) {
-                nearestDistance = d;
-                nearest = body;
-            }
-    return nearest;
-}
-
-ShotSituation LevelAttempt::Situation(const BulletDemo& solver, const engine::GameObject& body) const {
-    ShotSituation shot;
-    shot.muzzle = Muzzle(solver);
-    shot.centre = AimCentre(body);
-    // The player knows the rifle: the gun table's muzzle velocity, as Fire takes it.
-    const int rifle = GameData::EquipingWeaponIndex();
-    shot.muzzleVelocity = rifle >= 0 && static_cast<std::size_t>(rifle) < ReadCSV::gunConfig.size()
-                              ? ReadCSV::gunConfig[static_cast<std::size_t>(rifle)].VA
-                              : BulletDemo::ValueAwake;
-    shot.windSpeed = BulletDemo::ValueWind;
-    shot.angleWind = solver.AngleWind;
-    if (const auto* config = body.GetComponent<TargetConfig>(); config && config->isMove) shot.patrolSpeed = config->moveSpeed;
-    return shot;
-}
-
 // ---- The settlement ----------------------------------------------------------------------------
 
 // The settlement opened last that is still showing: a score that comes in after the level has
 // ended can open a second one over the first.
 uifw::Popup* LevelAttempt::LatestSettlement() const {
     uifw::Popup* latest = nullptr;
-    for (uifw::Popup* popup : ShownPopups())
+    for (uifw::Popup* popup : hands_.ShownPopups())
         if (popup->popupName() == kWin || popup->popupName() == kFail) latest = popup;
     return latest;
 }
@@ -185,7 +126,7 @@ bool LevelAttempt::Settled() const { return LatestSettlement() != nullptr; }
 // A shot fired just before a time limit ran out still scores after the settlement has opened;
 // the player waits for it and reads the settlement that is on top then.
 void LevelAttempt::AwaitLateScores() {
-    StepUntil(
+    hands_.StepUntil(
         [&] {
             const Pve::PveCtrl* ctrl = Pve::PveCtrl::Instance.Get();
             return !ctrl || ctrl->Shot() >= shotsFired_;
@@ -211,12 +152,12 @@ AttemptResult LevelAttempt::ReadSettlement() const {
 bool LevelAttempt::LeaveSettlement(const Pve::LevelAsset& level, std::string& error) {
     const std::string scene = SceneLoader::PveSceneName(level.level);
     bool pressed = false;
-    const bool left = StepUntil(
+    const bool left = hands_.StepUntil(
         [&] {
-            if (pressed) return !world_.FindScene(scene) && !world_.IsLoadingScene();
+            if (pressed) return !hands_.world().FindScene(scene) && !hands_.world().IsLoadingScene();
             const uifw::Popup* settlement = LatestSettlement();
             if (!settlement) return false;
-            PutAwayPopups(settlement);
+            hands_.PutAwayPopups(settlement, kSelectionName);
             if (const engine::Transform* leave = settlement->transform().Find("Leave"))
                 pressed = WidgetUse::PressButton(leave->gameObject()).empty();
             return false;
@@ -226,47 +167,4 @@ bool LevelAttempt::LeaveSettlement(const Pve::LevelAsset& level, std::string& er
         error = "the settlement was not left, or \"" + scene + "\" not unloaded, within " + std::to_string(kScreenFrames) +
                 " frames";
     return left;
-}
-
-// ---- Popups ------------------------------------------------------------------------------------
-
-std::vector<uifw::Popup*> LevelAttempt::ShownPopups() const {
-    std::vector<uifw::Popup*> shown;
-    std::string ignored;
-    if (const engine::GameObject* popups = ObjectPaths::Find(world_, kPopups, ignored))
-        for (const engine::Transform* child : popups->transform().children())
-            if (auto* popup = child->gameObject().GetComponent<uifw::Popup>(); popup && popup->isShown())
-                shown.push_back(popup);
-    return shown;
-}
-
-// Every shown popup but `kept` and the level selection is hidden, as a player closes a card.
-void LevelAttempt::PutAwayPopups(const uifw::Popup* kept) const {
-    for (uifw::Popup* popup : ShownPopups())
-        if (popup != kept && popup->popupName() != kSelectionName) popup->Hide();
-}
-
-// ---- Frames ------------------------------------------------------------------------------------
-
-// Pressed as soon as the button takes a finger: a screen that is still showing may not yet.
-bool LevelAttempt::Press(const std::string& path, int maxFrames, std::string& error) {
-    for (int frame = 0; frame <= maxFrames; ++frame) {
-        error = WidgetUse::PressButton(world_, path);
-        if (error.empty()) return true;
-        Step();
-    }
-    return false;
-}
-
-bool LevelAttempt::StepUntil(const std::function<bool()>& done, int maxFrames) {
-    for (int frame = 0; frame < maxFrames; ++frame) {
-        if (done()) return true;
-        Step();
-    }
-    return done();
-}
-
-void LevelAttempt::Step() {
-    world_.Step(ScenarioRunner::kFrameSeconds);
-    ++frames_;
 }

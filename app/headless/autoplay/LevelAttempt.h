@@ -1,10 +1,10 @@
 #pragma once
 
-#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
 
+#include "app/headless/autoplay/MenuHands.h"
 #include "app/headless/autoplay/PlayerModel.h"
 
 namespace engine {
@@ -36,7 +36,7 @@ struct AttemptResult {
 // put away.
 class LevelAttempt {
 public:
-    LevelAttempt(engine::World& world, const PlayerModel& player) : world_(world), player_(player) {}
+    LevelAttempt(engine::World& world, const PlayerModel& player) : hands_(world), player_(player) {}
 
     // The attempt's end; none, with the reason, when the game does not get through it (a screen
     // that never comes, a level that never ends).
@@ -49,19 +49,11 @@ private:
     AttemptResult ReadSettlement() const;
     bool LeaveSettlement(const Pve::LevelAsset& level, std::string& error);
 
-    std::vector<uifw::Popup*> ShownPopups() const;
-    void PutAwayPopups(const uifw::Popup* kept) const;
-    bool Press(const std::string& path, int maxFrames, std::string& error);
-    bool StepUntil(const std::function<bool()>& done, int maxFrames);
-    void Step();
 
-    ShotSituation Situation(const BulletDemo& solver, const engine::GameObject& body) const;
-    static engine::GameObject* NearestTarget(const BulletDemo& solver);
     uifw::Popup* LatestSettlement() const;
     bool Settled() const;
 
-    engine::World& world_;
+    MenuHands hands_;
     const PlayerModel& player_;
-    long frames_ = 0;
     int shotsFired_ = 0;
 };

@@ -1,6 +1,12 @@
 #include "game/modes/pvp/ModeCtrl.h"
 
+#include "engine/core/Time.h"
+#include "engine/system/Log.h"
+#include "engine/system/Random.h"
 #include "engine/system/RunState.h"
+#include "game/modes/pvp/FightingUi.h"
+#include "game/shooting/ballistics/RoomManager.h"
+#include "game/ui/PopupHub.h"
 
 namespace Pvp {
 namespace {
@@ -16,11 +22,116 @@ int TotalScore(const std::vector<BulletHitEventArgs>& record) {
     return total;
 }
 
+FightingUi* Hud() { return FightingUi::Instance.Get(); }
+PopupHub* Hub() { return PopupHub::Instance.Get(); }
+
 }  // namespace
 
-void ModeCtrl::Awake() { Instance = this; }
+void ModeCtrl::Describe(engine::FieldSet<ModeCtrl>& fields) {
+    fields.Field("characterController", &ModeCtrl::characterController)
+        .Field("_timerSetting", &ModeCtrl::_timerSetting)
+        .Field("isPlayersTurn", &ModeCtrl::isPlayersTurn)
+        .Field("_isTimmerEnabled", &ModeCtrl::_isTimmerEnabled)
+        .Field("_timeLeft", &ModeCtrl::_timeLeft)
+        .Method("PauseTimer", &ModeCtrl::PauseTimer)
+        .Method("RestartTimer", &ModeCtrl::RestartTimer);
+}
+
+void ModeCtrl::RandomFirst() { s_isPlayerFirst = engine::Random::Range(0, 2) == 0; }
+
+void ModeCtrl::Awake() {
+    Instance = this;
+    RandomFirst();
+    playerRecord.clear();
+    rivalRecord.clear();
+    RoomManager::GenerateWindSpeed();
+    if (FightingUi* hud = Hud()) hud->Init();
+    else engine::Log::Error("ModeCtrl: no duel HUD is loaded before the controller; the duel plays without one");
+    PvpEventCtrl::ResetSubscriptions();
+    Subscribe();
+}
+
+void ModeCtrl::Subscribe() {
+    PvpEventCtrl::SubscribePlayerBulletHit(PvpEventCtrl::HitHandler::Bind(this, &ModeCtrl::PlayerShootHandler));
+    PvpEventCtrl::SubscribeRivalBulletHit(PvpEventCtrl::HitHandler::Bind(this, &ModeCtrl::RivalShootHandler));
+    PvpEventCtrl::SubscribePlayerFire(PvpEventCtrl::FireHandler::Bind(this, &ModeCtrl::OnPlayerFire));
+}
+
+void ModeCtrl::OnPlayerFire(std::string_view, const EventArgs&) { _isTimmerEnabled = false; }
+
+void ModeCtrl::Start() { StartGame(); }
+
+void ModeCtrl::StartGame() {
+    FpsController* rig = characterController.Get();
+    isPlayersTurn = s_isPlayerFirst;
+    if (PopupHub* hub = Hub()) {
+        if (isPlayersTurn) hub->OpenYourTurn(GetCurrentRound());
+        else hub->OpenRivalTurn(GetCurrentRound());
+    }
+    if (!rig) return;
+    if (isPlayersTurn) rig->PlayerTurn();
+    else rig->OpponentTurn();
+}
+
+void ModeCtrl::PauseTimer() { _isTimmerEnabled = false; }
+
+void ModeCtrl::RestartTimer() {
+    _isTimmerEnabled = true;
+    _timeLeft = _timerSetting;
+}
+
+void ModeCtrl::Update() {
+    if (!_isTimmerEnabled) return;
+    _timeLeft -= engine::Time::deltaTime();
+    const float fraction = _timeLeft / _timerSetting;
+    if (FightingUi* hud = Hud()) {
+        if (uifw::ProgressBar* bar = (isPlayersTurn ? hud->playerCounter : hud->rivalCounter).Get()) bar->SetValue(fraction);
+    }
+    if (fraction > 0) return;
+    if (isPlayersTurn) PvpEventCtrl::NotifyPlayerBulletHit(false, 0);
+    else PvpEventCtrl::NotifyRivalBulletHit(false, 0);
+    _isTimmerEnabled = false;
+}
+
+bool ModeCtrl::Record(std::vector<BulletHitEventArgs>& record, const BulletHitEventArgs& args) {
+    if (CheckGameOver()) {
+        // A late result would start an eleventh turn over the settlement.
+        engine::Log::Info("ModeCtrl: a shot result after the tenth shot is not recorded");
+        return false;
+    }
+    record.emplace_back(args.IsHit, args.Score);
+    return true;
+}
+
+void ModeCtrl::PlayerShootHandler(std::string_view, const BulletHitEventArgs& args) {
+    if (!Record(playerRecord, args)) return;
+    if (FightingUi* hud = Hud()) hud->UpdatePlayerRecord(playerRecord);
+    if (CheckGameOver()) {
+        GameOver();
+        return;
+    }
+    if (PopupHub* hub = Hub()) hub->OpenRivalTurn(GetCurrentRound());
+    if (FpsController* rig = characterController.Get()) rig->OpponentTurn();
+}
+
+void ModeCtrl::RivalShootHandler(std::string_view, const BulletHitEventArgs& args) {
+    if (!Record(rivalRecord, args)) return;
+    if (FightingUi* hud = Hud()) hud->UpdateRivalRecord(rivalRecord);
+    if (CheckGameOver()) {
+        GameOver();
+        return;
+    }
+    if (PopupHub* hub = Hub()) hub->OpenYourTurn(GetCurrentRound());
+    if (FpsController* rig = characterController.Get()) rig->PlayerTurn();
+}
 
 bool ModeCtrl::CheckGameOver() const { return playerRecord.size() + rivalRecord.size() == kShotsPerDuel; }
+
+void ModeCtrl::GameOver() {
+    if (FpsController* rig = characterController.Get()) rig->DisableController();
+    _isTimmerEnabled = false;
+    if (PopupHub* hub = Hub()) hub->OpenPvpSettlement();
+}
 
 std::string ModeCtrl::GetCurrentRound() const {
     const std::size_t shots = playerRecord.size() + rivalRecord.size();

@@ -7,22 +7,20 @@
 #include "engine/content/FieldSet.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/modes/pvp/FpsController.h"
 #include "game/shooting/PvpEventCtrl.h"
 
 namespace Pvp {
 
 // The rules of one duel: ten shots in strict alternation between the player and the rival, five
-// each, the first shooter drawn at random. Each side's results are recorded in order; after the
-// tenth the higher total wins and the settlement opens.
+// each, the first shooter drawn at random. Each turn opens with its banner and lasts at most
+// _timerSetting seconds; a turn that runs out is a miss. After the tenth shot the higher total
+// wins and the settlement opens. Created once per duel scene, after the duel's HUD (it sets the
+// HUD up), so the HUD comes before it in the scene.
 class ModeCtrl : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "ModeCtrl";
-    static void Describe(engine::FieldSet<ModeCtrl>& fields) {
-        fields.Field("_timerSetting", &ModeCtrl::_timerSetting)
-            .Field("isPlayersTurn", &ModeCtrl::isPlayersTurn)
-            .Field("_isTimmerEnabled", &ModeCtrl::_isTimmerEnabled)
-            .Field("_timeLeft", &ModeCtrl::_timeLeft);
-    }
+    static void Describe(engine::FieldSet<ModeCtrl>& fields);
 
     // Always from the player's side.
     enum class GameResult { Win = 0, Draw = 1, Fail = 2 };
@@ -37,25 +35,55 @@ public:
     // Whether the player shoots first in the current duel.
     static inline bool s_isPlayerFirst = false;
 
+    // The duel
+    // Draws the first shooter: either side with probability one half.
+    static void RandomFirst();
+    // The first banner and the first side's rig, once the controller is first active.
+    void StartGame();
+    // The turn timer: paused while a banner shows, restarted full when it has hidden.
+    void PauseTimer();
+    void RestartTimer();
+
+    // Shot results from the bus. A result after the tenth is not recorded.
+    void PlayerShootHandler(std::string_view sender, const BulletHitEventArgs& args);
+    void RivalShootHandler(std::string_view sender, const BulletHitEventArgs& args);
+
     // Outcome
     // True exactly when both records together hold all ten shots.
     bool CheckGameOver() const;
+    // The player can no longer shoot, the timer stops and the settlement opens.
+    void GameOver();
     // "shot of the round/round" for the next shot: "1/1", "2/1", "1/2", ... "2/5".
     std::string GetCurrentRound() const;
     // Win when the player's total score is above the rival's, Draw when equal, Fail otherwise.
     GameResult GetGameResult() const;
 
+    // "ModeCtrl.s_isPlayerFirst", ".aiLevel", ".playerRecord.count", ".rivalRecord.count",
+    // ".playerRecord[I].Score" and ".IsHit" (and the rival's), ".isPlayersTurn", "._isTimmerEnabled",
+    // "._timeLeft" and ".GetGameResult" ("Win", "Draw" or "Fail");
+    // read-only, failing while no duel is loaded (the statics excepted).
+    static void RegisterInspectables();
+
+    engine::Handle<FpsController> characterController;
     // Each side's shot results in order: copies made on arrival, never the bus's own objects.
     std::vector<BulletHitEventArgs> playerRecord;
     std::vector<BulletHitEventArgs> rivalRecord;
 
-    float _timerSetting = 20;     // seconds in one turn
-    bool isPlayersTurn = false;   // whose turn the timer and the countdown bars refer to
+    float _timerSetting = 20;    // seconds in one turn
+    bool isPlayersTurn = false;  // whose turn the timer and the countdown bars refer to
     bool _isTimmerEnabled = false;
-    float _timeLeft = 0;          // seconds left in the current turn
+    float _timeLeft = 0;  // seconds left in the current turn
 
 protected:
     void Awake() override;
+    void Start() override;
+    void Update() override;
+
+private:
+    void Subscribe();
+    void OnPlayerFire(std::string_view sender, const EventArgs& args);
+    // Records one side's shot; false when the duel was over already.
+    bool Record(std::vector<BulletHitEventArgs>& record, const BulletHitEventArgs& args);
 };
 
 }  // namespace Pvp

@@ -1,0 +1,60 @@
+#pragma once
+
+#include <cstdint>
+#include <iosfwd>
+#include <string>
+
+#include "engine/core/World.h"
+
+// What every autoplay run shares: the game started on a profile of its own in memory with a
+// quiet log, a seed per attempt and the line that tells the pace.
+
+// The autoplay's own profile, in memory, fresh for this run of the autoplay; every shared value
+// starts as at start-up.
+class MemoryProfile {
+public:
+    MemoryProfile();
+    ~MemoryProfile();
+    MemoryProfile(const MemoryProfile&) = delete;
+    MemoryProfile& operator=(const MemoryProfile&) = delete;
+};
+
+// The game's chatter over thousands of attempts would drown what matters; the log file keeps it.
+class QuietLog {
+public:
+    QuietLog();
+    ~QuietLog();
+    QuietLog(const QuietLog&) = delete;
+    QuietLog& operator=(const QuietLog&) = delete;
+};
+
+// The game as the autoplay plays it: the shared generator seeded and the main menu started, on
+// the two above; shut down when it goes.
+class AutoplayGame {
+public:
+    explicit AutoplayGame(std::uint64_t seed);
+    ~AutoplayGame();
+    AutoplayGame(const AutoplayGame&) = delete;
+    AutoplayGame& operator=(const AutoplayGame&) = delete;
+
+    // Whether the game started; when not, says why on `errors`.
+    bool Started(std::ostream& errors) const;
+    engine::World& world() { return world_; }
+
+private:
+    QuietLog quiet_;
+    MemoryProfile profile_;
+    engine::World world_;
+    std::string error_;
+    bool started_ = false;
+};
+
+// splitmix64 over the seed and the attempt (a level or room, and the run), so neighbouring
+// attempts draw unrelated streams.
+std::uint64_t AttemptSeed(std::uint64_t seed, int place, int run);
+
+// A report that cannot be written is found out before anything is played, not after.
+bool CanWrite(const std::string& path);
+
+// "autoplay: 92486 s of play in 11.76 s of CPU (7867x real time)\n"
+std::string PaceLine(double playSeconds, double cpuSeconds);

@@ -1,0 +1,158 @@
+#include "app/headless/autoplay/DuelAttempt.h"
+
+#include <algorithm>
+#include <cmath>
+#include <numeric>
+
+#include "app/headless/ScenarioRunner.h"
+#include "app/headless/autoplay/TargetSight.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Scene.h"
+#include "engine/core/World.h"
+#include "game/data/GameData.h"
+#include "game/shooting/GameManager.h"
+#include "game/shooting/PvpEventCtrl.h"
+#include "game/shooting/ballistics/BulletDemo.h"
+#include "game/shooting/ballistics/RoomManager.h"
+#include "game/ui/PopupHub.h"
+#include "uifw/popups/Popup.h"
+
+namespace {
+
+const std::string kSelectionName = "Room Selection";
+const std::string kSettlementName = "PVP - Settlement";
+const std::string kClaim = "Main Menu/Popups/" + kSettlementName + "/Claim";
+
+// Generous bounds: a screen shows and a scene loads in well under a second, and ten turns of at
+// most 20 s each with their banners and the rival's show last well under five minutes. Past
+// them the game is stuck, not slow.
+constexpr int kScreenFrames = 10 * script::kFramesPerSecond;
+constexpr int kDuelFrames = 300 * script::kFramesPerSecond;
+
+std::string CoinEntry(int roomId) {
+    return "Main Menu/Popups/" + kSelectionName + "/Rooms/Room " + std::to_string(roomId) + "/Coins";
+}
+
+int Total(const std::vector<Pvp::BulletHitEventArgs>& record) {
+    return std::accumulate(record.begin(), record.end(), 0,
+                           [](int sum, const Pvp::BulletHitEventArgs& shot) { return sum + shot.Score; });
+}
+
+bool Shown(const std::vector<uifw::Popup*>& popups, const std::string& name) {
+    return std::any_of(popups.begin(), popups.end(), [&](const uifw::Popup* p) { return p->popupName() == name; });
+}
+
+}  // namespace
+
+std::optional<DuelResult> DuelAttempt::Play(int roomId, std::string& error) {
+    hands_.ResetFrames();
+    shotsFired_ = 0;
+    if (!EnterRoom(roomId, error) || !ShootUntilOver(error)) return std::nullopt;
+    const Pvp::ModeCtrl& mode = *Pvp::ModeCtrl::Instance;
+    DuelResult result{mode.GetGameResult(), Total(mode.playerRecord), Total(mode.rivalRecord), 0};
+    if (!LeaveSettlement(error)) return std::nullopt;
+    result.playSeconds = static_cast<double>(hands_.frames()) / script::kFramesPerSecond;
+    return result;
+}
+
+// ---- Into the room ---------------------------------------------------------------------------
+
+bool DuelAttempt::EnterRoom(int roomId, std::string& error) {
+    hands_.PutAwayPopups(nullptr, kSelectionName);
+    if (!Shown(hands_.ShownPopups(), kSelectionName)) {
+        PopupHub* hub = PopupHub::Instance.Get();
+        if (!hub) {
+            error = "the main menu has no PopupHub to open the room selection";
+            return false;
+        }
+        hub->OpenRoomSelection();
+    }
+    // The selection's RoomManager fills the room list when the screen is first made.
+    const auto findRoom = [&] {
+        const auto& rooms = Pvp::RoomManager::RoomSettings;
+        return std::find_if(rooms.begin(), rooms.end(), [&](const Pvp::RoomSetting& r) { return r.id == roomId; });
+    };
+    if (!hands_.StepUntil([&] { return findRoom() != Pvp::RoomManager::RoomSettings.end(); }, kScreenFrames)) {
+        error = "the room selection has no room " + std::to_string(roomId);
+        return false;
+    }
+    GameData::SetCoins(findRoom()->startCoins);
+    if (!hands_.Press(CoinEntry(roomId), kScreenFrames, error)) return false;
+    const bool begun = hands_.StepUntil(
+        [&] {
+            const Pvp::ModeCtrl* mode = Pvp::ModeCtrl::Instance.Get();
+            if (!mode || hands_.world().IsLoadingScene()) return false;
+            scene_ = mode->gameObject().scene()->name();
+            return true;
+        },
+        kScreenFrames);
+    if (!begun) error = "no duel of room " + std::to_string(roomId) + " began within " + std::to_string(kScreenFrames) + " frames";
+    return begun;
+}
+
+// ---- The shots -------------------------------------------------------------------------------
+
+bool DuelAttempt::ShootUntilOver(std::string& error) {
+    const long lastFrame = hands_.frames() + kDuelFrames;
+    while (hands_.frames() < lastFrame) {
+        const Pvp::ModeCtrl* mode = Pvp::ModeCtrl::Instance.Get();
+        if (!mode) {
+            error = "the duel's controller went away before the duel ended";
+            return false;
+        }
+        if (mode->CheckGameOver()) return true;
+        if (!PlayersTurnReady()) {
+            hands_.Step();
+            continue;
+        }
+        if (!Shoot(error)) return false;
+    }
+    error = "the duel did not end within " + std::to_string(kDuelFrames / script::kFramesPerSecond) + " s of play";
+    return false;
+}
+
+// The player's turn has begun (its banner has gone, so the timer runs), the rifle is free, and
+// the player's last shot has been recorded.
+bool DuelAttempt::PlayersTurnReady() const {
+    const Pvp::ModeCtrl* mode = Pvp::ModeCtrl::Instance.Get();
+    return mode && mode->isPlayersTurn && mode->_isTimmerEnabled && GameManager::single().isFire &&
+           mode->playerRecord.size() >= shotsFired_;
+}
+
+bool DuelAttempt::Shoot(std::string& error) {
+    BulletDemo* solver = engine::FindObjectOfType<BulletDemo>();
+    engine::GameObject* body = solver ? TargetSight::NearestTarget(*solver) : nullptr;
+    if (!body) {
+        error = "the duel has no solver or no target to shoot at";
+        return false;
+    }
+    const long release = hands_.frames() + std::lround(player_.ShotSeconds(TargetSight::Situation(*solver, *body)) *
+                                                       script::kFramesPerSecond);
+    // Too slow a player loses the turn to the timer, as a person would.
+    while (hands_.frames() < release && PlayersTurnReady()) hands_.Step();
+    if (!PlayersTurnReady()) return true;
+    Pvp::PvpEventCtrl::NotifyPlayerFire();
+    solver->Fire(player_.Aim(TargetSight::Situation(*solver, *body)), body);
+    GameManager::single().isFire = false;
+    ++shotsFired_;
+    return true;
+}
+
+// ---- The settlement --------------------------------------------------------------------------
+
+bool DuelAttempt::LeaveSettlement(std::string& error) {
+    bool pressed = false;
+    const bool left = hands_.StepUntil(
+        [&] {
+            if (pressed) return !hands_.world().FindScene(scene_) && !hands_.world().IsLoadingScene();
+            if (!Shown(hands_.ShownPopups(), kSettlementName)) return false;
+            std::string notYet;
+            pressed = hands_.Press(kClaim, 0, notYet);
+            return false;
+        },
+        kScreenFrames);
+    if (!left)
+        error = "the settlement was not claimed, or \"" + scene_ + "\" not unloaded, within " + std::to_string(kScreenFrames) +
+                " frames";
+    return left;
+}

@@ -1,0 +1,47 @@
+#pragma once
+
+#include <optional>
+#include <string>
+
+#include "app/headless/autoplay/MenuHands.h"
+#include "app/headless/autoplay/PlayerModel.h"
+#include "game/modes/pvp/ModeCtrl.h"
+
+namespace engine {
+class World;
+}
+
+// How one duel ended, from the player's side.
+struct DuelResult {
+    Pvp::ModeCtrl::GameResult result = Pvp::ModeCtrl::GameResult::Draw;
+    int playerScore = 0;
+    int rivalScore = 0;
+    double playSeconds = 0;  // of frames stepped, from the room's entry to the settlement left
+};
+
+// Plays one duel through the menu's screens, as a player would: the room's coin entry on the
+// room selection (the player is given the fee first, so that a long run never goes broke), then
+// on each of the player's turns, once its banner has gone and the rifle is given back, the
+// player takes its time and fires through the rifle's solver at the duel target, while the
+// rival's turns play by themselves; Claim on the settlement goes back to the rooms. Cards that
+// come up over the screens (the tutorial's) are put away.
+class DuelAttempt {
+public:
+    DuelAttempt(engine::World& world, const PlayerModel& player) : hands_(world), player_(player) {}
+
+    // The duel's end; none, with the reason, when the game does not get through it (a screen or
+    // scene that never comes, a duel that never ends).
+    std::optional<DuelResult> Play(int roomId, std::string& error);
+
+private:
+    bool EnterRoom(int roomId, std::string& error);
+    bool ShootUntilOver(std::string& error);
+    bool PlayersTurnReady() const;
+    bool Shoot(std::string& error);
+    bool LeaveSettlement(std::string& error);
+
+    MenuHands hands_;
+    const PlayerModel& player_;
+    std::string scene_;
+    std::size_t shotsFired_ = 0;
+};

@@ -1,0 +1,40 @@
+#pragma once
+
+#include <functional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace engine {
+class World;
+}
+namespace uifw {
+class Popup;
+}
+
+// The autoplay's hands on the game: frames stepped at the runner's fixed step and counted, and
+// buttons pressed as soon as they take a finger (a screen that is still showing may not yet), and
+// cards put away as a player closes them.
+class MenuHands {
+public:
+    explicit MenuHands(engine::World& world) : world_(world) {}
+
+    // Presses the button at `path` within `maxFrames`; false with the reason when it never takes.
+    bool Press(const std::string& path, int maxFrames, std::string& error);
+    // Steps until `done` holds, at most `maxFrames`; whether it held.
+    bool StepUntil(const std::function<bool()>& done, int maxFrames);
+    void Step();
+
+    // The menu's popups that are showing, in their order under "Main Menu/Popups".
+    std::vector<uifw::Popup*> ShownPopups() const;
+    // Hides every shown popup but `kept` and the one named `keptName`.
+    void PutAwayPopups(const uifw::Popup* kept, std::string_view keptName) const;
+
+    engine::World& world() const { return world_; }
+    long frames() const { return frames_; }
+    void ResetFrames() { frames_ = 0; }
+
+private:
+    engine::World& world_;
+    long frames_ = 0;
+};

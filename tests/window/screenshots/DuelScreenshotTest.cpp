@@ -1,0 +1,92 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include "UiScreenshotTest.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+
+namespace {
+
+using Pixel = PngImage::Pixel;
+
+// The sides' colours on the HUD (their scores and shot markers), the countdown bar's fill and
+// the white of the distance and wind read-outs.
+constexpr Pixel kPlayerGreen{115, 230, 115, 255};
+constexpr Pixel kRivalOrange{255, 128, 89, 255};
+constexpr Pixel kBarFill{89, 204, 102, 255};
+constexpr Pixel kWhite{255, 255, 255, 255};
+
+// A duel room of the test's own: the shipped duel templates around one target.
+constexpr const char* kDuelRoom = R"({"objects": [
+  {"template": "PvpHud"},
+  {"template": "PvpGameManager", "overrides": {":ModeCtrl.characterController": "Player"}},
+  {"template": "PvpRig", "position": [0, 1.6, 0], "overrides": {":FpsController.thirdPersonModel": "Rival"}},
+  {"name": "Rival", "active": false},
+  {"name": "Ground", "position": [0, 0, 30], "scale": [10, 1, 8],
+   "components": [{"MeshRenderer": {"mesh": "Plane", "color": [0.36, 0.45, 0.27, 1]}}]},
+  {"name": "Targets", "children": [{"name": "Target 1", "template": "TargetBoard", "position": [0, 1.5, 50]}]}]})";
+
+// In the room, a 10 for the player and a 7 for the rival, then the player's turn after its banner.
+constexpr const char* kPlayersTurn =
+    "key Escape\nwait 0.5\nset RoomManager.CurrentRoomSetting.id 1\nsend \"Go To PVP\"\nframes 10\n"
+    "call PvpEventCtrl.NotifyPlayerBulletHit true 10\ncall PvpEventCtrl.NotifyRivalBulletHit true 7\nwait 2.5\n";
+
+// The duel HUD in the window during the player's turn: both sides' scores and markers, the
+// running countdown and the room's read-outs.
+class DuelScreenshotTest : public UiScreenshotTest {
+protected:
+    void SetUp() override {
+        if (const auto reason = GameWindow::Unavailable()) GTEST_SKIP() << reason->c_str();
+        std::filesystem::copy(ContentDirectory(), content_.Path(),
+                              std::filesystem::copy_options::recursive | std::filesystem::copy_options::overwrite_existing);
+        for (const char* variant : {"1", "2"})
+            std::ofstream(content_.Path() / "scenes" / (std::string("PvpRoom 1-") + variant + ".json")) << kDuelRoom;
+        // The layout of the same HUD, to say where its elements land.
+        std::string error;
+        const engine::Template* hud = world_->content().FindTemplate("PvpHud", error);
+        ASSERT_NE(hud, nullptr) << error;
+        hudPath_ = engine::Instantiate(*hud)->Path() + "/";
+    }
+
+    float Share(const PngImage& shot, const std::string& element, Pixel colour) {
+        const engine::Rect rect = RectOf(hudPath_ + element, kScreen);
+        return static_cast<float>(PixelsLike(shot, colour, rect)) / (rect.width * rect.height);
+    }
+
+    Pixel Middle(const PngImage& shot, const std::string& element) {
+        const engine::Rect rect = RectOf(hudPath_ + element, kScreen);
+        return shot.At(static_cast<int>(rect.x + rect.width / 2), shot.height() - static_cast<int>(rect.y + rect.height / 2));
+    }
+    static int Distance(Pixel a, Pixel b) { return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]); }
+
+    static constexpr engine::Vector2 kScreen{1280, 720};
+    TempDir content_{"sniper-duel-content"};
+    GameWindow duelWindow_{content_.Path().string()};
+    std::string hudPath_;
+};
+
+TEST_F(DuelScreenshotTest, ThePlayersTurnShowsBothScoresTheirMarkersTheCountdownAndTheRoom) {
+    std::string output;
+    const auto shot = duelWindow_.Take({.script = kPlayersTurn, .onRange = false, .frames = 10}, output);
+    ASSERT_TRUE(shot) << output;
+    EXPECT_GT(Share(*shot, "Player/Score", kPlayerGreen), 0.02f) << "no player's score";
+    EXPECT_GT(Share(*shot, "Rival/Score", kRivalOrange), 0.02f) << "no rival's score";
+    // Markers are drawn dimmed, as every widget that takes no input is: a shot taken shows its
+    // fill, a shot to come its empty socket.
+    for (const char* side : {"Player/Shots/", "Rival/Shots/"})
+        EXPECT_GT(Distance(Middle(*shot, std::string(side) + "Shot 1"), Middle(*shot, std::string(side) + "Shot 2")), 40)
+            << side << "Shot 1 looks like a shot not taken";
+    // The player's bar counts down from full; the rival's has not run in this duel.
+    EXPECT_GT(Share(*shot, "Player/Counter", kBarFill), 0.8f) << "the player's countdown is not running";
+    EXPECT_LT(Share(*shot, "Rival/Counter", kBarFill), 0.05f) << "the rival's countdown runs in the player's turn";
+    EXPECT_GT(Share(*shot, "Range/Distance", kWhite), 0.01f) << "no distance";
+    EXPECT_GT(Share(*shot, "Range/Wind/Value", kWhite), 0.01f) << "no wind speed";
+}
+
+}  // namespace
