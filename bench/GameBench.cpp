@@ -5,13 +5,13 @@
 
 #include "bench/AllocationCounter.h"
 #include "bench/BenchFile.h"
+#include "bench/FreshMenu.h"
 #include "bench/GameSetup.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/RunState.h"
-#include "game/GameStartup.h"
 #include "game/data/GameData.h"
 #include "game/shooting/TargetConfig.h"
 #include "game/shooting/ballistics/BulletDemo.h"
@@ -95,21 +95,13 @@ BENCHMARK(BM_RangeFrameWithBulletInFlight)->Unit(benchmark::kMicrosecond);
 // The main menu's home page with the tool tip on its way in: its scale and opacity change every
 // frame, over the menu's counters, carousel and navigation.
 void BM_MenuFrameWithPopupOpening(benchmark::State& state) {
-    SetUpGame();
-    BenchFile file("menu");
-    engine::Prefs::Use(engine::KeyValueStore::Open(file.Path()));
-    engine::RunState::ResetAll();
-    engine::World world;
-    std::string error;
-    if (!StartGame(world, error)) {
-        state.SkipWithError(error.c_str());
-        return;
-    }
-    for (int i = 0; i < 10; ++i) world.Step(1.0f / 60.0f);
+    FreshMenu menu("menu");
+    if (!menu.Start(state)) return;
+    menu.Frames(10);
     // A fresh profile opens a tutorial card first: put it away, as the player does.
     while (uifw::Popup* top = uifw::PopupStack::Top()) {
         top->Hide();
-        for (int i = 0; i < 30; ++i) world.Step(1.0f / 60.0f);
+        menu.Frames(30);
     }
     engine::FindObjectOfType<PopupHub>()->OpenToolTip("Ready");
     uifw::Popup* tip = uifw::PopupStack::Top();
@@ -119,15 +111,13 @@ void BM_MenuFrameWithPopupOpening(benchmark::State& state) {
     }
     tip->transition.showDuration = 1e6f;  // it stays on its way in for as long as the benchmark runs
     tip->autoHideAfter = 0;
-    for (int i = 0; i < 10; ++i) world.Step(1.0f / 60.0f);
+    menu.Frames(10);
 
     const long long before = AllocationCount();
-    for (auto _ : state) world.Step(1.0f / 60.0f);
+    for (auto _ : state) menu.world().Step(1.0f / 60.0f);
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations()));
     if (!tip->isShown()) state.SkipWithError("the tool tip went during the benchmark");
-    world.Shutdown();
-    engine::Prefs::Close();
 }
 BENCHMARK(BM_MenuFrameWithPopupOpening)->Unit(benchmark::kMicrosecond);
 

@@ -11,8 +11,16 @@
 #include "game/data/PlayerSettings.h"
 #include "game/data/PveRecordManager.h"
 #include "game/data/ReadCSV.h"
+#include "game/meta/LevelUpConfig.h"
+#include "game/meta/PlayerLevelUp.h"
+#include "game/meta/arsenal/ArsenalTypes.h"
+#include "game/modes/pvp/AutoSync.h"
 #include "game/modes/pvp/DuelTypes.h"
+#include "game/modes/pvp/PvpSettlementPopup.h"
 #include "game/modes/pvp/RivalInfo.h"
+#include "game/modes/pvp/Room.h"
+#include "game/modes/pvp/RoomSelectPopup.h"
+#include "game/modes/pvp/UserInfo.h"
 #include "game/services/FacebookScript.h"
 #include "game/services/FirebaseManager.h"
 #include "game/services/TorvoTracking.h"
@@ -40,6 +48,7 @@
 #include "game/ui/PopupHub.h"
 #include "game/ui/SceneLoader.h"
 #include "game/ui/SettingsPopup.h"
+#include "game/ui/StorePage.h"
 #include "game/ui/SwipeMenu.h"
 #include "game/ui/TutorialButtonFunction.h"
 #include "game/ui/TutorialManager.h"
@@ -49,6 +58,7 @@
 #include "game/shooting/ballistics/BulletDemo.h"
 #include "game/shooting/ballistics/RoomManager.h"
 #include "game/util/UtilTypes.h"
+#include "game/meta/wheel/WheelTypes.h"
 #include "uifw/UiTypes.h"
 
 void RegisterGameTypes() {
@@ -86,19 +96,31 @@ void RegisterGameTypes() {
     engine::TypeRegistry::Register<Monetize::AdManager>();
     engine::TypeRegistry::Register<AdmobAds>();
     engine::TypeRegistry::Register<PlayerInfo::RivalInfo>();
+    engine::TypeRegistry::Register<PlayerInfo::AutoSync>();
+    engine::TypeRegistry::Register<Pvp::Room>();
+    engine::TypeRegistry::Register<Pvp::RoomManager>();
+    engine::TypeRegistry::Register<UiCtrl::Popup::RoomSelectPopup>();
+    engine::TypeRegistry::Register<UiCtrl::Popup::PvpSettlementPopup>();
     engine::TypeRegistry::Register<FirebaseManager>();
     engine::TypeRegistry::Register<TorvoTracking>();
     engine::TypeRegistry::Register<FacebookScript>();
     engine::TypeRegistry::Register<SettingsPopup>();
+    engine::TypeRegistry::Register<PlayerLevelUp>();
+    engine::TypeRegistry::Register<LevelUpConfig>();
+    engine::TypeRegistry::Register<StorePage>();
     RegisterRifleTypes();
     RegisterShotTypes();
     RegisterAudioTypes();
     RegisterUtilTypes();
+    RegisterArsenalTypes();
     RegisterDuelTypes();
+    RegisterWheelTypes();
 
     GameData::RegisterInspectables();
     Pve::PveRecordManager::RegisterInspectables();
     Pvp::RoomManager::RegisterInspectables();
+    PlayerInfo::RivalInfo::RegisterInspectables();
+    PlayerInfo::UserInfo::RegisterInspectables();
     FirebaseManager::RegisterInspectables();
     ReadCSV::RegisterInspectables();
     GameManager::RegisterInspectables();
@@ -110,4 +132,5 @@ void RegisterGameTypes() {
     Pve::RegisterLevelAssetInspectables();
     Monetize::AdManager::RegisterInspectables();
     PlayerSettings::RegisterInspectables();
+    PlayerLevelUp::RegisterInspectables();
 }

@@ -8,6 +8,7 @@
 #include "uifw/views/View.h"
 #include "uifw/widgets/Button.h"
 #include "uifw/widgets/Image.h"
+#include "uifw/widgets/ModelView.h"
 #include "uifw/widgets/ProgressBar.h"
 #include "uifw/widgets/ScrollList.h"
 #include "uifw/widgets/Scrollbar.h"
@@ -27,6 +28,7 @@ void RegisterUiTypes() {
     engine::TypeRegistry::Register<Toggle>();
     engine::TypeRegistry::Register<Scrollbar>();
     engine::TypeRegistry::Register<ScrollList>();
+    engine::TypeRegistry::Register<ModelView>();
     engine::TypeRegistry::Register<Popup>();
     engine::TypeRegistry::Register<View>();
     engine::TypeRegistry::Register<NavigationGraph>();

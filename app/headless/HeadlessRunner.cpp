@@ -11,6 +11,7 @@
 #include "engine/system/RunState.h"
 #include "game/GameStartup.h"
 #include "sdk/ads/AdsInspectables.h"
+#include "sdk/store/Store.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ int RunHeadless(const HeadlessOptions& options) {
     TimeInspectables::Register();
     NetworkInspectables::Register();
     sdk::ads::AdsInspectables::Register();
+    // No one is at a headless run's store sheet: a simulated buyer pays unless the script says otherwise.
+    sdk::store::Store::SetOutcome(sdk::store::Outcome::Complete);
     if (options.seed) engine::Random::Seed(*options.seed);
     engine::World world;
     ScenarioRunner runner(world, *options.output);

@@ -7,6 +7,7 @@
 #include "app/headless/ObjectPaths.h"
 #include "engine/core/World.h"
 #include "sdk/social/Social.h"
+#include "sdk/store/Store.h"
 
 namespace {
 
@@ -17,6 +18,7 @@ using engine::InspectValue;
 // The outside services' stand-ins name their own values; a script reaches them as any other.
 const bool serviceNamesRegistered = [] {
     sdk::Social::RegisterInspectables();
+    sdk::store::Store::RegisterInspectables();
     return true;
 }();
 
@@ -73,7 +75,21 @@ FieldTarget ResolveField(const engine::World& world, const FieldName& name, std:
     return {};
 }
 
+// "PATH:GameObject.activeSelf" and ".activeInHierarchy": whether an object is switched on, and
+// whether it is on with all its parents. Read-only: scripts switch objects through the game.
+constexpr std::string_view kObjectType = "GameObject";
+
+engine::Inspector::Result GetObjectState(const engine::World& world, const FieldName& name) {
+    std::string error;
+    const engine::GameObject* object = ObjectPaths::Find(world, name.path, error);
+    if (!object) return {std::nullopt, error};
+    if (name.field == "activeSelf") return {object->activeSelf(), {}};
+    if (name.field == "activeInHierarchy") return {object->activeInHierarchy(), {}};
+    return {std::nullopt, "GameObject has no field \"" + std::string(name.field) + "\""};
+}
+
 engine::Inspector::Result GetField(const engine::World& world, const FieldName& name, std::string_view fullName) {
+    if (name.type == kObjectType) return GetObjectState(world, name);
     std::string error;
     const FieldTarget target = ResolveField(world, name, error);
     if (!target.field) return {std::nullopt, error};
@@ -90,6 +106,7 @@ engine::Inspector::Result GetField(const engine::World& world, const FieldName& 
 
 std::string SetField(const engine::World& world, const FieldName& name, std::string_view fullName,
                      const InspectValue& value) {
+    if (name.type == kObjectType) return "\"" + std::string(fullName) + "\" is read-only";
     std::string error;
     const FieldTarget target = ResolveField(world, name, error);
     if (!target.field) return error;

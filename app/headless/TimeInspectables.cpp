@@ -4,6 +4,7 @@
 
 #include "engine/core/Time.h"
 #include "engine/inspect/Inspector.h"
+#include "engine/system/WallClock.h"
 
 namespace {
 
@@ -32,4 +33,5 @@ void TimeInspectables::Register() {
     Inspector::Register("Time.frameCount", [](Inspector::Indices) -> std::optional<InspectValue> {
         return static_cast<int>(engine::Time::frameCount());
     });
+    engine::WallClock::RegisterInspectables();
 }

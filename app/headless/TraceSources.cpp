@@ -3,8 +3,8 @@
 #include <algorithm>
 
 const std::vector<std::string>& TraceSources::Kinds() {
-    static const std::vector<std::string> kinds = {"ad",    "bus",   "event", "haptic", "log",
-                                                   "music", "popup", "scene", "sound",  "ui"};
+    static const std::vector<std::string> kinds = {"ad",    "bus",      "event", "haptic", "log", "music",
+                                                   "popup", "purchase", "scene", "sound",  "ui"};
     return kinds;
 }
 

@@ -6,6 +6,7 @@
 #include "app/render/BannerPainter.h"
 #include "app/render/ScreenCameras.h"
 #include "app/render/ScopeSight.h"
+#include "app/render/StoreSheet.h"
 #include "app/render/UiLayout.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
@@ -13,6 +14,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/Log.h"
 #include "sdk/ads/AdScreen.h"
+#include "sdk/store/Store.h"
 #include "uifw/RectTransform.h"
 
 namespace {
@@ -20,7 +22,9 @@ constexpr engine::Color kNoCamera{0.05f, 0.05f, 0.06f, 1};
 }
 
 FrameRenderer::FrameRenderer()
-    : world_(flat_, text_, sprites_), scope_(world_, flat_, text_), ui_(flat_, text_, sprites_) {}
+    : world_(flat_, text_, sprites_),
+      scope_(world_, flat_, text_),
+      ui_(flat_, text_, sprites_, [this](const engine::Camera& camera, engine::Rect rect) { DrawModelView(camera, rect); }) {}
 
 FrameRenderer::~FrameRenderer() = default;
 
@@ -48,6 +52,7 @@ void FrameRenderer::Draw(engine::Vector2 screenSize, const engine::GameObject* p
         DrawScreenCameras(screenSize);
 
     gl::Viewport(0, 0, static_cast<GLsizei>(screenSize.x), static_cast<GLsizei>(screenSize.y));
+    screenSize_ = screenSize;
     flat_.BeginScreen(screenSize.x, screenSize.y);
     ui_.Draw(UiLayout::Collect(screenSize), uifw::RectTransform::ScaleFor(screenSize), pressed);
     // The ad network's views lie above the game's own, as a phone's do above its picture; the
@@ -57,6 +62,7 @@ void FrameRenderer::Draw(engine::Vector2 screenSize, const engine::GameObject* p
     loading_.Draw(flat_, text_, screenSize);
     saveWarning_.Update(engine::Prefs::Store().WritesFailing(), engine::Time::unscaledTime());
     saveWarning_.Draw(flat_, text_, screenSize);
+    StoreSheet::Draw(sdk::store::Store::Confirmation(), flat_, text_, screenSize);
     adOverlay_.Update(sdk::ads::AdScreen::FullScreen(), engine::Time::unscaledTime());
     adOverlay_.Draw(flat_, text_, screenSize);
     text_.EndFrame();
@@ -67,6 +73,12 @@ void FrameRenderer::DrawScreenCameras(engine::Vector2 screenSize) {
         const engine::Rect& v = camera->viewport;
         world_.Draw(*camera, {v.x * screenSize.x, v.y * screenSize.y, v.width * screenSize.x, v.height * screenSize.y});
     }
+}
+
+void FrameRenderer::DrawModelView(const engine::Camera& camera, engine::Rect rect) {
+    world_.Draw(camera, rect);
+    gl::Viewport(0, 0, static_cast<GLsizei>(screenSize_.x), static_cast<GLsizei>(screenSize_.y));
+    flat_.BeginScreen(screenSize_.x, screenSize_.y);
 }
 
 PngImage FrameRenderer::Capture(engine::Vector2 screenSize) {

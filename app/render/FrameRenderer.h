@@ -16,11 +16,12 @@
 #include "engine/core/Math.h"
 
 namespace engine {
+class Camera;
 class GameObject;
-}
+}  // namespace engine
 
 // One frame of the game on the screen: the world from the screen cameras, the scope while it
-// is open, the UI on top, the ad network's banners, the loading indicator while a scene loads,
+// is open, the UI on top (with the model views' pictures in their places), the ad network's banners, the loading indicator while a scene loads,
 // the warning when progress cannot be saved, and above everything the full-screen ad while one
 // is up.
 class FrameRenderer {
@@ -42,6 +43,8 @@ public:
 
 private:
     void DrawScreenCameras(engine::Vector2 screenSize);
+    // A UI model view's picture, in its rectangle; the screen is then ready for the UI again.
+    void DrawModelView(const engine::Camera& camera, engine::Rect rect);
 
     FlatPainter flat_;
     TextRenderer text_;
@@ -52,4 +55,5 @@ private:
     LoadingIndicator loading_;
     SaveWarning saveWarning_;
     AdOverlay adOverlay_;
+    engine::Vector2 screenSize_;  // of the frame being drawn
 };

@@ -18,7 +18,9 @@ std::vector<engine::Camera*> ScreenCameras::Select(const std::vector<engine::Cam
                                                    const engine::Camera* rifleScope) {
     std::vector<engine::Camera*> drawn;
     for (engine::Camera* camera : byDepth)
-        if (camera != rifleScope && !camera->gameObject().CompareTag(kScopeTag)) drawn.push_back(camera);
+        if (camera != rifleScope && !camera->gameObject().CompareTag(kScopeTag) &&
+            !camera->gameObject().CompareTag(kModelViewTag))
+            drawn.push_back(camera);
     const auto lastFull = std::find_if(drawn.rbegin(), drawn.rend(), [](const engine::Camera* c) { return CoversScreen(*c); });
     if (lastFull != drawn.rend()) drawn.erase(drawn.begin(), std::prev(lastFull.base()));
     return drawn;

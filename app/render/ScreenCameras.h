@@ -15,4 +15,5 @@ public:
     static std::vector<engine::Camera*> Select(const std::vector<engine::Camera*>& byDepth,
                                                const engine::Camera* rifleScope);
     static constexpr const char* kScopeTag = "ScopeRenderCam";
+    static constexpr const char* kModelViewTag = "ModelViewCam";
 };

@@ -30,6 +30,19 @@ float OwnAlpha(const engine::GameObject& object) {
 
 }  // namespace
 
+UiLayout::Turn UiLayout::Turn::About(engine::Vector2 pivot, float degrees) const {
+    if (degrees == 0) return *this;
+    const float radians = degrees * 3.14159265358979f / 180;
+    const float c = std::cos(radians), s = std::sin(radians);
+    // p -> R p + (pivot - R pivot), then this turn.
+    const engine::Vector2 shift{pivot.x - (pivot.x * c - pivot.y * s), pivot.y - (pivot.x * s + pivot.y * c)};
+    Turn turned;
+    turned.cos = cos * c - sin * s;
+    turned.sin = sin * c + cos * s;
+    turned.offset = {shift.x * cos - shift.y * sin + offset.x, shift.x * sin + shift.y * cos + offset.y};
+    return turned;
+}
+
 std::vector<UiElement> UiLayout::Collect(engine::Vector2 screenSize) {
     std::vector<UiElement> elements;
     const engine::Rect screen{0, 0, screenSize.x, screenSize.y};
@@ -55,9 +68,13 @@ void UiLayout::CollectBelow(engine::GameObject& object, engine::Rect parentRect,
         inherited.origin = {inherited.origin.x + pivot.x * inherited.factor.x * (1 - scale.x),
                             inherited.origin.y + pivot.y * inherited.factor.y * (1 - scale.y)};
         inherited.factor = {inherited.factor.x * scale.x, inherited.factor.y * scale.y};
-        const engine::Rect shown{inherited.origin.x + rect.x * inherited.factor.x, inherited.origin.y + rect.y * inherited.factor.y,
-                                 rect.width * inherited.factor.x, rect.height * inherited.factor.y};
+        const engine::Rect laid{inherited.origin.x + rect.x * inherited.factor.x, inherited.origin.y + rect.y * inherited.factor.y,
+                                rect.width * inherited.factor.x, rect.height * inherited.factor.y};
+        const engine::Vector2 centre = inherited.turn.Apply({laid.x + laid.width / 2, laid.y + laid.height / 2});
+        const engine::Rect shown{centre.x - laid.width / 2, centre.y - laid.height / 2, laid.width, laid.height};
         out.push_back({&object, shown, object.transform().eulerAngles().z, inherited.clip, inherited.factor, inherited.alpha});
+        const engine::Vector2 laidPivot{laid.x + laid.width * placement->pivot.x, laid.y + laid.height * placement->pivot.y};
+        inherited.turn = inherited.turn.About(laidPivot, object.transform().localEulerAngles().z);
         if (const auto* list = object.GetComponent<uifw::ScrollList>(); list && list->enabled())
             inherited.clip = inherited.clip ? Intersection(*inherited.clip, shown) : shown;
     }

@@ -24,7 +24,9 @@ struct UiElement {
 // load order, each in hierarchy order (a parent before its children, siblings in order), so
 // the last element that shows a point is the one on top there. What lies below a scroll list
 // is clipped to the list's rectangle. A transform's scale grows or shrinks the element about its
-// pivot, with all below it; a popup or view fades what it holds as it shows and hides.
+// pivot, with all below it; its z rotation turns the element and carries what lies below it
+// round its pivot (a fortune wheel's sectors); a popup or view fades what it holds as it shows
+// and hides.
 class UiLayout {
 public:
     static std::vector<UiElement> Collect(engine::Vector2 screenSize);
@@ -37,11 +39,21 @@ public:
     }
 
 private:
+    // Where the turned ancestors carry a point: turned = (x cos - y sin, x sin + y cos) + offset.
+    struct Turn {
+        float cos = 1, sin = 0;
+        engine::Vector2 offset{0, 0};
+        engine::Vector2 Apply(engine::Vector2 p) const {
+            return {p.x * cos - p.y * sin + offset.x, p.x * sin + p.y * cos + offset.y};
+        }
+        Turn About(engine::Vector2 pivot, float degrees) const;  // this one after a turn about pivot
+    };
     // What an element takes from its ancestors: where their scales put its laid-out rectangle
-    // (origin + point * factor), its clip and its opacity.
+    // (origin + point * factor), where their turns carry it, its clip and its opacity.
     struct Inherited {
         engine::Vector2 origin{0, 0};
         engine::Vector2 factor{1, 1};
+        Turn turn{};
         std::optional<engine::Rect> clip{};
         float alpha = 1;
     };

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 #include "app/render/FlatPainter.h"
 #include "app/render/GlApi.h"
@@ -12,6 +13,7 @@
 #include "uifw/TextLayout.h"
 #include "uifw/widgets/Button.h"
 #include "uifw/widgets/Image.h"
+#include "uifw/widgets/ModelView.h"
 #include "uifw/widgets/ProgressBar.h"
 #include "uifw/widgets/Scrollbar.h"
 #include "uifw/widgets/Slider.h"
@@ -60,8 +62,8 @@ TextRenderer::Lines LinesOf(uifw::TextAlignment alignment) {
 
 }  // namespace
 
-UiRenderer::UiRenderer(FlatPainter& flat, TextRenderer& text, SpriteLibrary& sprites)
-    : flat_(flat), text_(text), sprites_(sprites) {}
+UiRenderer::UiRenderer(FlatPainter& flat, TextRenderer& text, SpriteLibrary& sprites, WorldPainter drawWorld)
+    : flat_(flat), text_(text), sprites_(sprites), drawWorld_(std::move(drawWorld)) {}
 
 void UiRenderer::Draw(const std::vector<UiElement>& elements, float scale, const engine::GameObject* pressed) {
     for (const UiElement& element : elements) {
@@ -72,6 +74,8 @@ void UiRenderer::Draw(const std::vector<UiElement>& elements, float scale, const
         if (alpha_ <= 0) continue;
         const auto* image = Enabled<uifw::Image>(object);
         if (image) DrawImage(*image, element);
+        if (const auto* view = Enabled<uifw::ModelView>(object); view && view->camera)
+            DrawModelView(*view->camera, element);
         if (const auto* bar = Enabled<uifw::ProgressBar>(object)) DrawProgressBar(*bar, element, image != nullptr);
         if (const auto* slider = Enabled<uifw::Slider>(object)) DrawSlider(*slider, element);
         if (const auto* scrollbar = Enabled<uifw::Scrollbar>(object)) DrawScrollbar(*scrollbar, element, image != nullptr);
@@ -119,6 +123,12 @@ void UiRenderer::DrawImage(const uifw::Image& image, const UiElement& element) {
     }
     const float diameter = std::min(element.rect.width, element.rect.height);
     flat_.Screen(element.rect, sprites_.Style(image.sprite, color, diameter), element.degrees);
+}
+
+void UiRenderer::DrawModelView(const engine::Camera& camera, const UiElement& element) {
+    drawWorld_(camera, element.rect);
+    clip_.reset();  // the world's drawing leaves no scissor behind
+    Clip(element.clip);
 }
 
 void UiRenderer::DrawProgressBar(const uifw::ProgressBar& bar, const UiElement& element, bool hasImage) {

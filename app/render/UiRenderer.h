@@ -1,13 +1,15 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <vector>
 
 #include "app/render/UiLayout.h"
 
 namespace engine {
+class Camera;
 class GameObject;
-}
+}  // namespace engine
 namespace uifw {
 class Image;
 class ProgressBar;
@@ -24,10 +26,12 @@ class TextRenderer;
 // image, progress bar, slider, scroll bar, toggle and button face, then its text, placed in
 // its rectangle by its alignment. Elements in a scroll list are clipped to the list; a button
 // or toggle that is not interactable is drawn faint and grey, with all it holds. Everything is
-// drawn at its element's opacity, and text at its element's scale.
+// drawn at its element's opacity, and text at its element's scale. A model view's element shows
+// its camera's picture, drawn by `drawWorld`, which leaves the screen ready for flat painting.
 class UiRenderer {
 public:
-    UiRenderer(FlatPainter& flat, TextRenderer& text, SpriteLibrary& sprites);
+    using WorldPainter = std::function<void(const engine::Camera& camera, engine::Rect rect)>;
+    UiRenderer(FlatPainter& flat, TextRenderer& text, SpriteLibrary& sprites, WorldPainter drawWorld);
 
     // `pressed` is the widget the pointer holds down, drawn darker; none when there is none.
     void Draw(const std::vector<UiElement>& elements, float scale, const engine::GameObject* pressed);
@@ -37,6 +41,7 @@ private:
     engine::Color Shade(engine::Color color) const;  // dimmed when the element is, and at its opacity
     void Fill(engine::Rect rect, engine::Color color);
     void DrawImage(const uifw::Image& image, const UiElement& element);
+    void DrawModelView(const engine::Camera& camera, const UiElement& element);
     void DrawProgressBar(const uifw::ProgressBar& bar, const UiElement& element, bool hasImage);
     void DrawSlider(const uifw::Slider& slider, const UiElement& element);
     void DrawScrollbar(const uifw::Scrollbar& bar, const UiElement& element, bool hasImage);
@@ -47,6 +52,7 @@ private:
     FlatPainter& flat_;
     TextRenderer& text_;
     SpriteLibrary& sprites_;
+    WorldPainter drawWorld_;
     std::optional<engine::Rect> clip_;  // the scissor rectangle in force
     bool dimmed_ = false;               // the element being drawn is
     float alpha_ = 1;                   // the element being drawn's opacity

@@ -49,8 +49,10 @@ InputRouter::Request InputRouter::Handle(const SDL_Event& event, Vector2 pointsT
     }
 }
 
+bool InputRouter::OverlayUp() { return AdPointer::FullScreenUp() || StorePointer::SheetUp(); }
+
 void InputRouter::HoldWhileAdShows() {
-    const bool up = AdPointer::FullScreenUp();
+    const bool up = OverlayUp();
     if (up && !adWasUp_) ReleaseEverything();
     adWasUp_ = up;
 }
@@ -60,9 +62,13 @@ void InputRouter::MouseButton(const SDL_MouseButtonEvent& button, bool down, Vec
     // A finger arrives twice, as itself and as the mouse: as the mouse it is only the pointer.
     const bool realMouse = button.which != SDL_TOUCH_MOUSEID;
     if (down) {
-        if (mouseHeld_ || mouseOnUi_ || mouseOnAd_) return;
+        if (mouseHeld_ || mouseOnUi_ || mouseOnAd_ || mouseOnStore_) return;
         if (ads_.Press(at, screen)) {
             mouseOnAd_ = true;
+            return;
+        }
+        if (store_.Press(at, screen)) {
+            mouseOnStore_ = true;
             return;
         }
         // A press off every widget under an open popup is the popup's: the world never sees it.
@@ -84,6 +90,11 @@ void InputRouter::MouseButton(const SDL_MouseButtonEvent& button, bool down, Vec
         mouseOnAd_ = false;
         return;
     }
+    if (mouseOnStore_) {
+        store_.Release(at, screen);
+        mouseOnStore_ = false;
+        return;
+    }
     if (mouseOnUi_) {
         ui_.Release(at);
         mouseOnUi_ = false;
@@ -101,7 +112,7 @@ void InputRouter::MouseButton(const SDL_MouseButtonEvent& button, bool down, Vec
 
 void InputRouter::MouseMotion(Vector2 at) {
     lastPointer_ = at;
-    if (mouseOnAd_ || AdPointer::FullScreenUp()) return;
+    if (mouseOnAd_ || mouseOnStore_ || OverlayUp()) return;
     if (mouseOnUi_) {
         ui_.Drag(at);
         return;
@@ -114,9 +125,10 @@ void InputRouter::Finger(const SDL_TouchFingerEvent& finger, Vector2 screen) {
     const Vector2 at{finger.x * screen.x, (1 - finger.y) * screen.y};
     if (finger.type == SDL_FINGERDOWN) {
         if (fingers_.contains(finger.fingerId)) return;
-        // An ad or the UI takes this finger through its mouse twin; the aiming must not turn with it.
-        if (AdPointer::Hits(at, screen) || UiPointer::Hits(at, UiLayout::Collect(screen)) ||
-            uifw::PopupStack::IsModalOpen()) {
+        // An ad, the store's sheet or the UI takes this finger through its mouse twin; the aiming
+        // must not turn with it.
+        if (AdPointer::Hits(at, screen) || StorePointer::SheetUp() ||
+            UiPointer::Hits(at, UiLayout::Collect(screen)) || uifw::PopupStack::IsModalOpen()) {
             fingers_[finger.fingerId] = -1;
             return;
         }
@@ -144,7 +156,7 @@ InputRouter::Request InputRouter::Key(const SDL_KeyboardEvent& key, bool down) {
     if (code == SDLK_F11 || (alt && code == SDLK_RETURN))
         return down && !key.repeat ? Request::ToggleFullscreen : Request::None;
     if (key.repeat) return Request::None;
-    if (down && AdPointer::FullScreenUp()) return Request::None;
+    if (down && OverlayUp()) return Request::None;
     const std::string name = KeyNames::Of(code);
     if (name.empty()) return Request::None;
     if (down) {

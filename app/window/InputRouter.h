@@ -7,6 +7,7 @@
 #include <string>
 
 #include "app/window/AdPointer.h"
+#include "app/window/StorePointer.h"
 #include "app/window/UiPointer.h"
 #include "engine/core/Math.h"
 
@@ -20,8 +21,9 @@ class InputFeed;
 // go by the game's names. A press that lands on a UI button or slider goes to the UI instead
 // and the game never sees it; so does one on an ad's banner. While a full-screen ad is up the
 // game hears nothing at all (Escape included, as a phone's back button does nothing on a
-// rewarded video): the only thing to press is the ad's close button. Positions become pixels of
-// the drawable with the origin at the bottom left.
+// rewarded video): the only thing to press is the ad's close button. The store's confirmation
+// sheet holds the game the same way, with its own buttons. Positions become pixels of the
+// drawable with the origin at the bottom left.
 class InputRouter {
 public:
     enum class Request { None, ToggleFullscreen, Quit };
@@ -30,8 +32,8 @@ public:
 
     // `pointsToPixels`: drawable pixels per window point; `screenSize`: the drawable's size.
     Request Handle(const SDL_Event& event, engine::Vector2 pointsToPixels, engine::Vector2 screenSize);
-    // Once a frame, before its events: when a full-screen ad has come up, what the game held
-    // (keys, pointer, touches) is let go.
+    // Once a frame, before its events: when a full-screen ad or the store's sheet has come up,
+    // what the game held (keys, pointer, touches) is let go.
     void HoldWhileAdShows();
 
 private:
@@ -41,14 +43,18 @@ private:
     Request Key(const SDL_KeyboardEvent& key, bool down);
     void ReleaseEverything();
     int TakeTouchId();
+    // A full-screen ad or the store's sheet is up: the game hears nothing of the player.
+    static bool OverlayUp();
 
     engine::InputFeed& feed_;
     UiPointer& ui_;
     AdPointer ads_;
+    StorePointer store_;
     bool mouseHeld_ = false;       // the game holds the pointer
     bool mouseOnUi_ = false;       // the UI holds it
     bool mouseOnAd_ = false;       // an ad holds it
-    bool adWasUp_ = false;         // a full-screen ad was up at the last frame
+    bool mouseOnStore_ = false;    // the store's sheet holds it
+    bool adWasUp_ = false;         // a full-screen ad or the store's sheet was up at the last frame
     bool pointerIsTouch_ = false;  // the held pointer is also a touch (a real mouse)
     int mouseTouchId_ = -1;
     engine::Vector2 lastPointer_;

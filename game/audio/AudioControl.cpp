@@ -9,6 +9,7 @@
 #include "engine/system/Random.h"
 #include "engine/system/RunState.h"
 #include "engine/system/TraceSink.h"
+#include "game/meta/PlayerLevelUp.h"
 
 namespace {
 
@@ -69,7 +70,10 @@ void AudioControl::ReturnMainRoom() {
     Select(true, false, false);
 }
 
-void AudioControl::InToMainRoom() { ReturnMainRoom(); }
+void AudioControl::InToMainRoom() {
+    ReturnMainRoom();
+    PlayerLevelUp::isShow = true;  // back on the menu: the pending experience may be credited
+}
 
 void AudioControl::StopAudioAll() {
     Select(false, false, false);

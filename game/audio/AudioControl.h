@@ -22,7 +22,8 @@ public:
         fields.Field("time", &AudioControl::time)
             .Field("mainBgm", &AudioControl::mainBgm)
             .Field("pvpBgm", &AudioControl::pvpBgm)
-            .Field("pveBgm", &AudioControl::pveBgm);
+            .Field("pveBgm", &AudioControl::pveBgm)
+            .Method("InToMainRoom", &AudioControl::CallInToMainRoom);
     }
 
     // Selecting the music (for the mode scenes, the match manager and the menu)
@@ -51,6 +52,7 @@ protected:
     void Update() override;
 
 private:
+    void CallInToMainRoom() { InToMainRoom(); }  // for the navigation graph's returns to the menu
     struct Playlist {
         const char* name;
         const std::vector<engine::AudioClipRef>* clips;

@@ -12,6 +12,7 @@ std::vector<PlayerSetUpConfig> ReadCSV::playerSetUpList;
 std::vector<RecordConfig> ReadCSV::historyList;
 std::string ReadCSV::startupError_;
 HistoryOnDisk ReadCSV::historyOnDisk_;
+bool ReadCSV::historyRead_ = false;
 const engine::RunState::Registration ReadCSV::runState_("ReadCSV", &ReadCSV::ResetRunState);
 
 void ReadCSV::Awake() {
@@ -62,6 +63,15 @@ void ReadCSV::ReadPlayerSetUpConfig() {
 void ReadCSV::ReadRecordConfig(const std::string& fileName) {
     historyOnDisk_ = HistoryFile::Read(engine::AppPaths::DataFile(fileName), kHistoryLimit);
     historyList.insert(historyList.end(), historyOnDisk_.entries.begin(), historyOnDisk_.entries.end());
+    historyRead_ = true;
+}
+
+void ReadCSV::SaveHistory() {
+    if (!historyRead_) {
+        engine::Log::Warning("battle history: no loader has read the history file, so the duel is not written now");
+        return;
+    }
+    HistoryFile::Save(engine::AppPaths::DataFile(kHistoryFile), historyList, historyOnDisk_);
 }
 
 void ReadCSV::SaveHistoryConfig(const std::string& fileName) {
@@ -75,6 +85,7 @@ void ReadCSV::ResetRunState() {
     historyList.clear();
     startupError_.clear();
     historyOnDisk_ = {};
+    historyRead_ = false;
 }
 
 namespace {

@@ -13,7 +13,8 @@
 
 // The configuration loader of the main menu: fills the tables once, when it is created, reads
 // the battle history then too, and writes the history back when it is destroyed (only if it
-// changed).
+// changed). Each finished duel also writes it at once (SaveHistory), so a game that is killed
+// keeps its duels.
 class ReadCSV : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "ReadCSV";
@@ -32,6 +33,9 @@ public:
     void ReadPlayerSetUpConfig();
     void ReadRecordConfig(const std::string& fileName);
     void SaveHistoryConfig(const std::string& fileName);
+    // Writes historyList to the history file now, when it changed. Nothing is written while no
+    // loader has read the file this run: the list would replace duels it never read.
+    static void SaveHistory();
 
     // A table that is missing or malformed stops the game at start; this says which and where.
     static const std::string& StartupError() { return startupError_; }
@@ -50,5 +54,6 @@ private:
 
     static std::string startupError_;
     static HistoryOnDisk historyOnDisk_;
+    static bool historyRead_;
     static const engine::RunState::Registration runState_;
 };

@@ -1,9 +1,14 @@
 #pragma once
 
+#include "engine/content/FieldSet.h"
+
 namespace Pvp {
 
 // One duel room, authored inside its room list entry.
 struct RoomSetting {
+    // Every field by its name, for the room entries in content and for scripts.
+    static void Describe(engine::FieldSet<RoomSetting>& fields);
+
     int id = 0;          // names the room's analytics event and duel scene
     int startCoins = 0;  // entry fee, shown as fee and prize; the base of the payout
     int startLevel = 0;

@@ -15,6 +15,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/data/GameData.h"
 #include "game/shooting/EquippedRifle.h"
+#include "game/shooting/ScopeMagnification.h"
 #include "game/shooting/GameManager.h"
 #include "game/shooting/PvpEventCtrl.h"
 #include "game/shooting/TargetConfig.h"
@@ -90,7 +91,9 @@ void BoltActionSniperRifle::Aim() {
     isAiming = true;
     if (engine::Camera* view = gunCamera.Get()) {
         const float t = std::clamp(fovSpeed * engine::Time::deltaTime(), 0.0f, 1.0f);
-        view->fieldOfView += (aimFOV - view->fieldOfView) * t;
+        // The equipped scope decides how far the view narrows.
+        const float target = ScopeMagnification::AimFieldOfView(kRestFieldOfView, aimFOV);
+        view->fieldOfView += (target - view->fieldOfView) * t;
     }
     SetScopeColor(defaultColor);
     SetAnimatorBool("Aim", true);

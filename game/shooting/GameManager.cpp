@@ -88,6 +88,7 @@ void GameManager::AddHistory(const std::string& enemyName, int scores, int enemy
         GameData::SetPlayerWinIndex(winIndex + 1);
     }
     history.push_back(std::move(entry));
+    ReadCSV::SaveHistory();  // at once: a game killed after the duel still has it
 }
 
 void GameManager::RegisterInspectables() {

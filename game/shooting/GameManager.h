@@ -18,7 +18,8 @@ public:
     static GameManager& single();
     bool IsLive() const;  // a component of a loaded scene, not the stand-in
 
-    // Battle history: appends a finished duel (rival's name, player's total, rival's total).
+    // Battle history: appends a finished duel (rival's name, player's total, rival's total) and
+    // writes the history file at once.
     void AddHistory(const std::string& enemyName, int scores, int enemyScores);
 
     static void RegisterInspectables();

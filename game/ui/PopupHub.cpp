@@ -24,12 +24,8 @@ void PopupHub::Awake() {
     engine::DontDestroyOnLoad(gameObject());
 }
 
-void PopupHub::OpenToolTip(std::string text) {
-    uifw::Popup* popup = uifw::PopupCatalogue::Get(kToolTip);
-    if (!popup) return;
-    popup->SetLabelTexts({std::move(text)});
-    popup->Show();
-}
+void PopupHub::OpenToolTip(std::string text) { OpenWithText(kToolTip, std::move(text)); }
+void PopupHub::OpenWheelPrize(std::string text) { OpenWithText(kWheelPrize, std::move(text)); }
 
 void PopupHub::OpenLevelInfo(const Pve::LevelAsset& levelData) {
     uifw::Popup* popup = uifw::PopupCatalogue::Get(kLevelInfo);
@@ -95,4 +91,11 @@ void PopupHub::OpenShopTutorial() { Open(kShopTutorial); }
 
 void PopupHub::Open(const char* popupName) {
     if (uifw::Popup* popup = uifw::PopupCatalogue::Get(popupName)) popup->Show();
+}
+
+void PopupHub::OpenWithText(const char* popupName, std::string text) {
+    uifw::Popup* popup = uifw::PopupCatalogue::Get(popupName);
+    if (!popup) return;
+    popup->SetLabelTexts({std::move(text)});
+    popup->Show();
 }

@@ -43,6 +43,8 @@ public:
 
     // A short card whose first label shows `text` ("Not Enough Coins.").
     void OpenToolTip(std::string text);
+    // The card that says what a fortune wheel paid (`text`: "+500 Coins").
+    void OpenWheelPrize(std::string text);
 
     // A level's card, describing `levelData`.
     void OpenLevelInfo(const Pve::LevelAsset& levelData);
@@ -77,6 +79,7 @@ public:
     static constexpr const char* kRivalTurn = "PVP - Rival\u2019s Turn";
     static constexpr const char* kPvpSettlement = "PVP - Settlement";
     static constexpr const char* kFortuneWheel = "Fortune Wheel";
+    static constexpr const char* kWheelPrize = "Wheel Prize";
     static constexpr const char* kRoomSelection = "Room Selection";
     static constexpr const char* kLevelSelection = "PVE - Level Selection";
     static constexpr const char* kWinPopup = "PVE - Settlement Win";
@@ -94,6 +97,7 @@ protected:
 
 private:
     static void Open(const char* popupName);
+    static void OpenWithText(const char* popupName, std::string text);  // into its first label
     // Writes `round` into the banner, pauses the turn timer while it shows, runs `turnBegins` once
     // it has hidden (each replacing the action set before) and shows it.
     static void PrepareTurnBanner(uifw::Popup& popup, const std::string& round, std::function<void()> turnBegins);

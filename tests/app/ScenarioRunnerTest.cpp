@@ -190,6 +190,9 @@ TEST_F(ScenarioRunnerTest, NamesThatReachNothingFailWithTheReason) {
         {"press Untitled", "no object at \"Untitled\""},
         {"set Time.timeScale -1", "cannot be negative"},
         {"set Time.frameCount 3", "read-only"},
+        {"set \"Untitled/Canvas:GameObject.activeSelf\" false", "is read-only"},
+        {"get \"Untitled/Canvas:GameObject.active\"", "GameObject has no field \"active\""},
+        {"get \"Untitled/Nope:GameObject.activeSelf\"", "no object at \"Untitled/Nope\""},
     };
     for (const FailingLine& c : cases) {
         output_.str("");

@@ -272,4 +272,25 @@ TEST_F(BattleHistoryTest, TheMenuReadsTheHistoryAtStartAndWritesItWhenItGoes) {
     EXPECT_EQ(back[1].name, "During");
 }
 
+// A duel written before any loader read the file would replace the duels the file holds.
+TEST_F(BattleHistoryTest, ADuelWithoutALoaderLeavesTheFileAlone) {
+    ASSERT_TRUE(HistoryFile::Write(HistoryPath(), {{"2024:1:1", "Before", "1:0", true}}));
+    manager_.AddHistory("During", 3, 5);
+    const auto back = ReadBack();
+    ASSERT_EQ(back.size(), 1u);
+    EXPECT_EQ(back[0].name, "Before");
+    EXPECT_TRUE(traces_.Contains("log", "no loader has read the history file"));
+}
+
+TEST_F(BattleHistoryTest, EachDuelReachesTheFileAtOnce) {
+    Load("Main Menu");
+    manager_.AddHistory("First", 3, 5);
+    ASSERT_EQ(ReadBack().size(), 1u);
+    manager_.AddHistory("Second", 6, 5);
+    const auto back = ReadBack();
+    ASSERT_EQ(back.size(), 2u);
+    EXPECT_EQ(back[1].name, "Second");
+    EXPECT_TRUE(back[1].isWin);
+}
+
 }  // namespace

@@ -21,6 +21,8 @@ namespace {
 using Trace = std::vector<std::string>;
 constexpr float kFrame = 1.0f / 60.0f;
 constexpr engine::Vector2 kCentre{640, 360};
+// A fresh profile's red dot (1.5x in the shipped scope table) narrows the rest view of 57 degrees.
+constexpr float kRedDotAimView = 57 / 1.5f;
 
 class BoltActionSniperRifleTest : public GameWorldFixture {
 protected:
@@ -82,7 +84,8 @@ TEST_F(BoltActionSniperRifleTest, HoldingRaisesAndZoomsAndPlaysTheAimSoundOnce) 
     rig_.gunCamera->fieldOfView = 60;
     Hold(1);
     EXPECT_TRUE(rifle_.isAiming);
-    EXPECT_FLOAT_EQ(rig_.gunCamera->fieldOfView, 60 + (20 - 60) * (15 * kFrame));
+    const float firstFrame = 60 + (kRedDotAimView - 60) * (15 * kFrame);
+    EXPECT_FLOAT_EQ(rig_.gunCamera->fieldOfView, firstFrame);
     EXPECT_EQ(ScopeColor(), RifleArmsRig::kClear);
     EXPECT_TRUE(rig_.animator->GetBool("Aim"));
     EXPECT_EQ(rig_.animator->GetCurrentStateName(), "Aim In");
@@ -90,9 +93,33 @@ TEST_F(BoltActionSniperRifleTest, HoldingRaisesAndZoomsAndPlaysTheAimSoundOnce) 
     EXPECT_EQ(rig_.mainSource->clip, rifle_.SoundClips.aimSound);
 
     Frames(1);
-    EXPECT_FLOAT_EQ(rig_.gunCamera->fieldOfView, 50 + (20 - 50) * (15 * kFrame));
+    EXPECT_FLOAT_EQ(rig_.gunCamera->fieldOfView, firstFrame + (kRedDotAimView - firstFrame) * (15 * kFrame));
     EXPECT_GT(rig_.mainSource->time(), 0);  // not restarted while the aim lasts
 }
+
+// The equipped scope sets how far the view narrows: the rest view over the scope's magnification.
+struct ScopeCase {
+    int scope;
+    float magnification;  // in the shipped scope table
+};
+void PrintTo(const ScopeCase& c, std::ostream* out) { *out << "scope " << c.scope; }
+
+class RifleScopeTest : public BoltActionSniperRifleTest, public ::testing::WithParamInterface<ScopeCase> {};
+
+TEST_P(RifleScopeTest, TheAimViewFollowsTheEquippedScope) {
+    GameData::SetEquipingScopeIndex(GetParam().scope);
+    Activate();
+    rig_.gunCamera->fieldOfView = 57;
+    Hold(1);
+    const float target = 57 / GetParam().magnification;
+    EXPECT_FLOAT_EQ(rig_.gunCamera->fieldOfView, 57 + (target - 57) * (15 * kFrame));
+    Frames(120);
+    EXPECT_NEAR(rig_.gunCamera->fieldOfView, target, 0.01f);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scopes, RifleScopeTest,
+                         ::testing::Values(ScopeCase{0, 1.5f}, ScopeCase{1, 2}, ScopeCase{2, 4}, ScopeCase{3, 6},
+                                           ScopeCase{4, 8}));
 
 TEST_F(BoltActionSniperRifleTest, AimingIsRefusedWhileBusyOrWithoutFirePermission) {
     struct Case {

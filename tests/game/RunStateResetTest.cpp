@@ -12,6 +12,7 @@
 #include "engine/system/Log.h"
 #include "engine/system/Network.h"
 #include "engine/system/RunState.h"
+#include "engine/system/WallClock.h"
 #include "game/audio/AudioControl.h"
 #include "game/audio/AudioMix.h"
 #include "game/data/GameData.h"
@@ -19,6 +20,7 @@
 #include "game/data/PlayerSettings.h"
 #include "game/data/PveRecordManager.h"
 #include "game/data/ReadCSV.h"
+#include "game/meta/PlayerLevelUp.h"
 #include "game/modes/pve/LevelSelectPopup.h"
 #include "game/modes/pve/PveCtrl.h"
 #include "game/services/AdManager.h"
@@ -26,6 +28,7 @@
 #include "game/modes/pvp/RivalInfo.h"
 #include "game/shooting/GameManager.h"
 #include "game/shooting/PvpEventCtrl.h"
+#include "game/shooting/ScopeMagnification.h"
 #include "game/shooting/ballistics/BulletDemo.h"
 #include "game/shooting/ballistics/RoomManager.h"
 #include "game/ui/MenuStateCtrl.h"
@@ -36,7 +39,9 @@
 #include "sdk/core/HandOver.h"
 #include "sdk/core/ServiceThread.h"
 #include "sdk/social/Social.h"
+#include "sdk/store/Store.h"
 #include "sdk/haptics/Haptics.h"
+#include "support/engine/ContentFixture.h"
 #include "support/engine/TempDir.h"
 
 namespace {
@@ -128,6 +133,7 @@ const StoreCase kStores[] = {
      }},
     {"PlayerInfo::RivalInfo", [] { PlayerInfo::RivalInfo::Instance = &Unplaced<PlayerInfo::RivalInfo>(); },
      [] { return !PlayerInfo::RivalInfo::Instance; }},
+    {"PlayerLevelUp", [] { PlayerLevelUp::isShow = true; }, [] { return !PlayerLevelUp::isShow; }},
     {"PlayerSettings", [] { PlayerSettings::SetMusicVolume(5); },
      [] { return PlayerSettings::MusicVolume() == PlayerSettings::kDefaultMusicVolume; }},  // the next run's store is empty
     {"PopupHub", [] { PopupHub::Instance = &Unplaced<PopupHub>(); }, [] { return !PopupHub::Instance; }},
@@ -161,10 +167,11 @@ const StoreCase kStores[] = {
          Pvp::RoomManager::CurrentRoomSetting = Pvp::RoomSetting{2, 500, 3, 1, 5, 800, 1.0f, 4.0f};
          Pvp::RoomManager::currentWindSpeed = 3.5f;
          Pvp::RoomManager::currentPointerDirection = 120;
+         Pvp::RoomManager::RoomSettings.push_back(Pvp::RoomSetting{1, 100, 0, 0, 0, 100, 0.0f, 1.0f});
      },
      [] {
          return !Pvp::RoomManager::CurrentRoomSetting && Pvp::RoomManager::currentWindSpeed == 0 &&
-                Pvp::RoomManager::currentPointerDirection == 0;
+                Pvp::RoomManager::currentPointerDirection == 0 && Pvp::RoomManager::RoomSettings.empty();
      }},
     {"ReadCSV",
      [] {
@@ -177,6 +184,13 @@ const StoreCase kStores[] = {
          return ReadCSV::gunConfig.empty() && ReadCSV::gradeConfigList.empty() && ReadCSV::playerSetUpList.empty() &&
                 ReadCSV::historyList.empty() && ReadCSV::StartupError().empty();
      }},
+    {"ScopeMagnification",
+     [] {
+         const ContentFixture content;  // a table read once stays for the run
+         content.Write("resources/ScopeConfig.csv", "Scope,Name,Magnification\n0,A,3\n1,B,3\n2,C,3\n3,D,3\n4,E,3\n");
+         ScopeMagnification::Magnification(0);
+     },
+     [] { return ScopeMagnification::Magnification(0) == 1.5f; }},  // the shipped table, read afresh
     {"TutorialManager", [] { TutorialManager::Instance = &Unplaced<TutorialManager>(); },
      [] { return !TutorialManager::Instance; }},
     {"UiCtrl::MenuStateCtrl", [] { UiCtrl::MenuStateCtrl::Instance = &Unplaced<UiCtrl::MenuStateCtrl>(); },
@@ -185,6 +199,9 @@ const StoreCase kStores[] = {
      [] { return UiCtrl::Popup::LevelSelectPopup::LevelAssets.empty(); }},
     {"engine::Network", [] { engine::Network::SetReachability(engine::NetworkReachability::NotReachable); },
      [] { return engine::Network::reachability() == engine::NetworkReachability::ViaLocalAreaNetwork; }},
+    {"engine::WallClock",
+     [] { engine::WallClock::Set(*engine::LocalDateTime::ParseIso("2001-01-01T00:00:00", std::chrono::minutes(0))); },
+     [] { return engine::WallClock::Now().Date() > std::chrono::local_days(std::chrono::year(2020) / 1 / 1); }},
     {"sdk::Analytics",
      [] {
          sdk::Analytics::CheckAndFixDependenciesAsync(nullptr);
@@ -208,6 +225,14 @@ const StoreCase kStores[] = {
          sdk::ads::AdNetwork::SetViewer(sdk::ads::Viewer::CloseEarly);
      },
      [] { return sdk::ads::AdNetwork::ready() && sdk::ads::AdNetwork::viewer() == sdk::ads::Viewer::Watch; }},
+    {"sdk::store::Store",
+     [] {
+         sdk::store::Store::SetOutcome(sdk::store::Outcome::Cancel);
+         sdk::store::Store::Purchase("coins_small", nullptr);
+     },
+     [] {
+         return sdk::store::Store::outcome() == sdk::store::Outcome::Player && !sdk::store::Store::Confirmation();
+     }},
 };
 
 // A run that used the stores, then the next run with a store of its own.

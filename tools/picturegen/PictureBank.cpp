@@ -1,6 +1,10 @@
 #include "tools/picturegen/PictureBank.h"
 
 #include <cmath>
+#include <utility>
+
+#include "tools/picturegen/RivalAvatars.h"
+#include "tools/picturegen/WheelPictures.h"
 
 namespace picturegen {
 
@@ -11,7 +15,7 @@ constexpr int kSocialPhoto = 160;
 }  // namespace
 
 std::vector<PictureBank::Named> PictureBank::All() {
-    return {
+    std::vector<Named> all = {
         {"coin", Coin()},
         {"diamond", Diamond()},
         {"lock", Lock()},
@@ -25,6 +29,9 @@ std::vector<PictureBank::Named> PictureBank::All() {
         {"rifle_bolt", Rifle(false)},
         {"rifle_marksman", Rifle(true)},
     };
+    for (Named& avatar : RivalAvatars::All()) all.push_back(std::move(avatar));
+    for (Named& picture : WheelPictures::All()) all.push_back(std::move(picture));
+    return all;
 }
 
 Canvas PictureBank::Coin() {

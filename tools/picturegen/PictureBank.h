@@ -9,7 +9,8 @@ namespace picturegen {
 
 // The pictures the game needs that nobody ships: the currency icons, the lock of a closed mode,
 // the settings gear, the players' avatars (and the default one), the social network's profile
-// photo and rifle silhouettes, each under its content name.
+// photo and rifle silhouettes, each under its content name; the rivals' further avatars come
+// from RivalAvatars.
 class PictureBank {
 public:
     struct Named {

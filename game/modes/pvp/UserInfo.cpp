@@ -2,6 +2,7 @@
 
 #include <cstddef>
 
+#include "engine/inspect/Inspector.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/Random.h"
 
@@ -29,6 +30,12 @@ std::string UserInfo::GeneratedName() {
         name.push_back(kHexDigits[uuid[i] & 0xf]);
     }
     return name;
+}
+
+void UserInfo::RegisterInspectables() {
+    engine::Inspector::Register("UserInfo.UserName", [](engine::Inspector::Indices) -> std::optional<engine::InspectValue> {
+        return GetUserName();
+    });
 }
 
 }  // namespace PlayerInfo

@@ -14,6 +14,9 @@ public:
     // generator (seeded runs give the same names).
     static std::string GeneratedName();
 
+    // "UserInfo.UserName", read-only (reading it gives a new player a name, as the profile does).
+    static void RegisterInspectables();
+
     static constexpr const char* kUserNameKey = "UserName";
 };
 

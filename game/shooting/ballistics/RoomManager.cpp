@@ -17,6 +17,7 @@ float RoomManager::currentPointerDirection = 0.0f;
 namespace {
 
 void Calm() {
+    RoomManager::RoomSettings.clear();
     RoomManager::CurrentRoomSetting.reset();
     RoomManager::currentWindSpeed = 0.0f;
     RoomManager::currentPointerDirection = 0.0f;
@@ -31,6 +32,34 @@ void RegisterWindValue(const char* name, float& value) {
             const std::optional<float> number = engine::InspectAsFloat(newValue);
             if (!number) return std::string(name) + " takes a number";
             value = *number;
+            return {};
+        });
+}
+
+const engine::FieldSet<RoomSetting>& RoomFields() {
+    static const engine::FieldSet<RoomSetting> fields = [] {
+        engine::FieldSet<RoomSetting> set;
+        RoomSetting::Describe(set);
+        return set;
+    }();
+    return fields;
+}
+
+// Scripts enter a room by setting its id, to reach the room's scenes without the selection.
+void RegisterCurrentRoomField(const engine::FieldAccess<RoomSetting>& field) {
+    engine::Inspector::RegisterLookup(
+        "RoomManager.CurrentRoomSetting." + field.name,
+        [&field](engine::Inspector::Indices) -> engine::Inspector::Result {
+            auto& current = RoomManager::CurrentRoomSetting;
+            if (!current) return {std::nullopt, "no room is entered"};
+            return {field.get(*current), {}};
+        },
+        [&field](engine::Inspector::Indices, const engine::InspectValue& value) -> std::string {
+            auto& current = RoomManager::CurrentRoomSetting;
+            RoomSetting changed = current.value_or(RoomSetting{});
+            if (std::string error = field.set(changed, value); !error.empty())
+                return "RoomManager.CurrentRoomSetting." + field.name + ": " + error;
+            current = changed;
             return {};
         });
 }
@@ -68,20 +97,17 @@ void RoomManager::RegisterInspectables() {
                                 [](engine::Inspector::Indices) -> std::optional<engine::InspectValue> {
                                     return CurrentWindDirection();
                                 });
-    // Scripts enter a room by its id to reach the room's scenes before room entry exists.
-    engine::Inspector::RegisterLookup(
-        "RoomManager.CurrentRoomSetting.id",
-        [](engine::Inspector::Indices) -> engine::Inspector::Result {
-            if (!CurrentRoomSetting) return {std::nullopt, "no room is entered"};
-            return {CurrentRoomSetting->id, {}};
-        },
-        [](engine::Inspector::Indices, const engine::InspectValue& value) -> std::string {
-            const std::optional<int> id = engine::InspectAsInt(value);
-            if (!id) return "RoomManager.CurrentRoomSetting.id takes a whole number";
-            if (!CurrentRoomSetting) CurrentRoomSetting.emplace();
-            CurrentRoomSetting->id = *id;
-            return {};
-        });
+    for (const auto& field : RoomFields().fields()) RegisterCurrentRoomField(field);
+    engine::Inspector::Register("RoomManager.RoomSettings.count",
+                                [](engine::Inspector::Indices) -> std::optional<engine::InspectValue> {
+                                    return static_cast<int>(RoomSettings.size());
+                                });
+}
+
+void RoomManager::Awake() {
+    if (!RoomSettings.empty()) return;
+    for (const engine::Handle<Room>& entry : room)
+        if (const Room* listed = entry.Get()) RoomSettings.push_back(listed->roomSetting);
 }
 
 void RoomManager::DrawPointerDirection() { currentPointerDirection = engine::Random::Range(0.0f, 360.0f); }

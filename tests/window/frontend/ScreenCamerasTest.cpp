@@ -38,4 +38,11 @@ TEST(ScreenCameras, TheLastFullScreenCameraByDepthIsThePlayersViewAndScopesStayO
     EXPECT_NE(scope, nullptr);
 }
 
+TEST(ScreenCameras, AModelViewCameraIsLeftToItsViewInTheUi) {
+    engine::World world;
+    engine::Camera* gun = MakeCamera("GunCamera", 0, "MainCamera");
+    MakeCamera("Showcase", 4, ScreenCameras::kModelViewTag);
+    EXPECT_EQ(ScreenCameras::Select(engine::Camera::allCameras(), nullptr), (std::vector<engine::Camera*>{gun}));
+}
+
 }  // namespace

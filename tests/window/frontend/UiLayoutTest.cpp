@@ -105,3 +105,45 @@ TEST_F(UiLayoutTest, PopupsAndViewsFadeWhatTheyHoldAndTheirFadesMultiply) {
 }
 
 }  // namespace
+
+namespace {
+
+// A disc turned about its centre carries what it holds round with it, as a fortune wheel's
+// sectors go round with the wheel; a turned child turns what it holds the same way again.
+struct TurnCase {
+    float discDegrees;
+    float sectorDegrees;
+    Vector2 sectorCentre;  // on the screen
+    Vector2 markCentre;
+};
+void PrintTo(const TurnCase& c, std::ostream* out) { *out << c.discDegrees << " and " << c.sectorDegrees; }
+class UiLayoutTurnTest : public UiLayoutTest, public ::testing::WithParamInterface<TurnCase> {};
+
+TEST_P(UiLayoutTurnTest, ATurnedParentCarriesItsChildrenRoundItsPivot) {
+    const TurnCase& c = GetParam();
+    // The panel's centre is (640, 360); a sector 100 above it, a mark 40 above the sector.
+    engine::GameObject* sector = Place(panel, "Sector", {0.5f, 0.5f}, {20, 20});
+    sector->GetComponent<uifw::RectTransform>()->anchoredPosition = {0, 100};
+    engine::GameObject* mark = Place(sector, "Mark", {0.5f, 0.5f}, {10, 10});
+    mark->GetComponent<uifw::RectTransform>()->anchoredPosition = {0, 40};
+    panel->transform().SetLocalEulerAngles({0, 0, c.discDegrees});
+    sector->transform().SetLocalEulerAngles({0, 0, c.sectorDegrees});
+    const auto elements = UiLayout::Collect(kScreen);
+    const auto centre = [](const Rect& r) { return Vector2{r.x + r.width / 2, r.y + r.height / 2}; };
+    const Vector2 sectorAt = centre(Find(elements, sector).rect), markAt = centre(Find(elements, mark).rect);
+    EXPECT_NEAR(sectorAt.x, c.sectorCentre.x, 1e-3);
+    EXPECT_NEAR(sectorAt.y, c.sectorCentre.y, 1e-3);
+    EXPECT_NEAR(markAt.x, c.markCentre.x, 1e-3);
+    EXPECT_NEAR(markAt.y, c.markCentre.y, 1e-3);
+    EXPECT_FLOAT_EQ(Find(elements, sector).rect.width, 20) << "a turn keeps the size";
+    ExpectRect(Find(elements, panel).rect, {440, 260, 400, 200}, "the turned panel itself stays in place");
+}
+
+INSTANTIATE_TEST_SUITE_P(Turns, UiLayoutTurnTest,
+                         ::testing::Values(TurnCase{0, 0, {640, 460}, {640, 500}},
+                                           TurnCase{90, 0, {540, 360}, {500, 360}},
+                                           TurnCase{-45, 0, {640 + 70.7107f, 360 + 70.7107f}, {640 + 98.9949f, 360 + 98.9949f}},
+                                           TurnCase{0, 90, {640, 460}, {600, 460}},
+                                           TurnCase{90, 90, {540, 360}, {540, 320}}));
+
+}  // namespace

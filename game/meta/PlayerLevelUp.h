@@ -1,0 +1,57 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/content/ContentTypes.h"
+#include "engine/content/FieldSet.h"
+#include "engine/core/Component.h"
+#include "engine/core/Handle.h"
+#include "uifw/views/View.h"
+
+// On the main menu: credits the pending experience (GameData.PlayerExperience) once the player
+// is back on a menu page, climbing the level ladder (ReadCSV.playerSetUpList) and paying each
+// passed level's diamonds with a level-up window. The windows of several levels passed at once
+// show one after another. The ladder's last row is as far as a player climbs.
+class PlayerLevelUp : public engine::Component {
+public:
+    static constexpr std::string_view kTypeName = "PlayerLevelUp";
+    static void Describe(engine::FieldSet<PlayerLevelUp>& fields) {
+        fields.Field("levelUp", &PlayerLevelUp::levelUp)
+            .Field("loseNameList", &PlayerLevelUp::loseNameList)
+            .Field("time", &PlayerLevelUp::time);
+    }
+
+    // Crediting
+    void AddExperience(int experience);
+    // Pays ladder row `rewardIndex`'s reward and queues its window; a row that is not "Gem" pays nothing.
+    void GetReward(int rewardIndex);
+    // At least one of the menu views is visible.
+    bool LostName() const;
+
+    // PlayerLevelUp.isShow, read-only.
+    static void RegisterInspectables();
+
+    // Armed by each return to the main menu (AudioControl.InToMainRoom), cleared by each crediting.
+    static inline bool isShow = false;
+
+    engine::TemplateRef levelUp;  // the window, carrying a LevelUpConfig
+    std::vector<engine::Handle<uifw::View>> loseNameList;
+    float time = 0;  // engine time of the next check
+
+    static constexpr int kFirstPendingExperience = 50;
+    static constexpr const char* kMissingWindowWarning = "请拖入需要弹出的升级窗口。";
+
+protected:
+    void Start() override;
+    void LateUpdate() override;
+
+private:
+    void Check();
+    void ShowNextWindow();
+
+    std::vector<std::string> waitingWindows_;  // the rewards' texts whose windows come next
+    bool windowOpen_ = false;
+    bool toldTopOfLadder_ = false;
+};

@@ -1,0 +1,82 @@
+#include "game/meta/arsenal/ArsenalSystem.h"
+
+#include <charconv>
+#include <optional>
+#include <string>
+
+#include "engine/system/Log.h"
+#include "game/data/GameData.h"
+#include "game/meta/arsenal/StoreUIControl.h"
+#include "game/services/Tracking.h"
+
+namespace {
+
+void Pay(Currency currency, int amount) {
+    if (currency == Currency::Coins)
+        GameData::SetCoins(GameData::Coins() - amount);
+    else
+        GameData::SetDiamonds(GameData::Diamonds() - amount);
+}
+
+// The price as the purchase button shows it: a plain integer, nothing else.
+std::optional<int> PriceIn(const std::string& text) {
+    int price = 0;
+    const char* end = text.data() + text.size();
+    const auto [stop, error] = std::from_chars(text.data(), end, price);
+    if (error != std::errc() || stop != end || price < 0) return std::nullopt;
+    return price;
+}
+
+}  // namespace
+
+void ArsenalSystem::BuyButtonFunction() {
+    const StoreUIControl* store = gameObject().GetComponentInParent<StoreUIControl>();
+    const std::optional<ArsenalKind> kind = store ? store->OpenKind() : std::nullopt;
+    if (!kind) return;
+    const int selected = GameData::TempGunIndex();
+    if (selected >= 0 && static_cast<std::size_t>(selected) < buttons.size() && buttons[selected] &&
+        buttons[selected]->gunIndex == selected)
+        Buy(*kind, *buttons[selected]);
+    const char* event = *kind == ArsenalKind::Rifle ? "BuyWeapon" : "BuyScope";
+    Tracking::Tracking::Track(event, std::to_string(Loadout::Equipped(*kind)));
+}
+
+void ArsenalSystem::Buy(ArsenalKind kind, const ArsenalButton& item) {
+    if (!Loadout::Exists(kind, item.gunIndex)) {  // nothing to hand over for the price
+        engine::Log::Warning("arsenal: " + item.gameObject().name() + " sells an item of no index; nothing is sold");
+        return;
+    }
+    if (Loadout::IsOwned(kind, item.gunIndex)) {
+        engine::Log::Info("arsenal: " + item.gameObject().name() + " is owned already; not sold again");
+        return;
+    }
+    const std::optional<int> price = buyButtonText ? PriceIn(buyButtonText->text) : std::nullopt;
+    if (!price) {
+        engine::Log::Warning("arsenal: the purchase button of " + gameObject().name() +
+                             " shows no plain price; nothing is sold");
+        return;
+    }
+    const Currency currency = item.isCoin ? Currency::Coins : Currency::Diamonds;
+    if (GameData::Balance(currency) < *price) return;
+    Loadout::SetOwned(kind, item.gunIndex);
+    Loadout::Equip(kind, item.gunIndex);
+    if (buyButtonParent) buyButtonParent->SetActive(false);
+    Pay(currency, *price);
+}
+
+void ArsenalSystem::CheatGold() { GameData::SetCoins(GameData::Coins() + kCheatAmount); }
+void ArsenalSystem::CheatDiamond() { GameData::SetDiamonds(GameData::Diamonds() + kCheatAmount); }
+
+void ArsenalSystem::HideModels() {
+    for (const auto& model : guns)
+        if (model) model->SetActive(false);
+}
+
+void ArsenalSystem::ShowModel(int index) {
+    if (index >= 0 && static_cast<std::size_t>(index) < guns.size() && guns[index]) guns[index]->SetActive(true);
+}
+
+const engine::GameObject* ArsenalSystem::Model(int index) const {
+    if (index < 0 || static_cast<std::size_t>(index) >= guns.size()) return nullptr;
+    return guns[index].Get();
+}

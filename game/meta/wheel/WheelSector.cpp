@@ -1,0 +1,17 @@
+#include "game/meta/wheel/WheelSector.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+
+namespace MiniGame {
+
+void WheelSector::UpdateView() {
+    if (!reward) return;
+    const std::string_view kind = RewardTypeName(reward->rewardType);
+    if (iconRoot)
+        for (engine::Transform* icon : iconRoot->children()) icon->gameObject().SetActive(icon->gameObject().name() == kind);
+    if (amountText) amountText->text = std::to_string(reward->amount);
+}
+
+}  // namespace MiniGame

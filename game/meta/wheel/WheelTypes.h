@@ -1,0 +1,4 @@
+#pragma once
+
+// The fortune wheels' component types and inspectable names.
+void RegisterWheelTypes();

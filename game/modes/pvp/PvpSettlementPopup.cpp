@@ -1,0 +1,102 @@
+#include "game/modes/pvp/PvpSettlementPopup.h"
+
+#include <string>
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/system/Log.h"
+#include "game/data/GameData.h"
+#include "game/modes/pvp/ModeCtrl.h"
+#include "game/modes/pvp/RivalInfo.h"
+#include "game/services/AdManager.h"
+#include "game/services/Tracking.h"
+#include "game/shooting/GameManager.h"
+#include "game/shooting/ballistics/RoomManager.h"
+#include "uifw/events/UiEvents.h"
+#include "uifw/popups/Popup.h"
+
+namespace UiCtrl::Popup {
+namespace {
+
+int TotalScore(const std::vector<Pvp::BulletHitEventArgs>& record) {
+    int total = 0;
+    for (const Pvp::BulletHitEventArgs& shot : record) total += shot.Score;
+    return total;
+}
+
+void Show(const engine::Handle<uifw::Text>& text, int amount) {
+    if (uifw::Text* shown = text.Get()) shown->text = "+ " + std::to_string(amount);
+}
+
+}  // namespace
+
+void PvpSettlementPopup::Awake() {
+    if (auto* popup = gameObject().GetComponent<uifw::Popup>()) {
+        popup->SetShowStartAction([this] { ShowBanner(); });
+        popup->SetHideFinishedAction([this] { HideBanner(); });
+    }
+}
+
+void PvpSettlementPopup::Start() {
+    Settle();
+    Monetize::AdManager::ShowInterstitial(nullptr);
+}
+
+void PvpSettlementPopup::Settle() {
+    const Pvp::ModeCtrl* duel = Pvp::ModeCtrl::Instance.Get();
+    const auto& room = Pvp::RoomManager::CurrentRoomSetting;
+    if (!duel || !room) {
+        engine::Log::Error("PvpSettlementPopup: no duel has been played in a room, so nothing is paid or recorded");
+        return;
+    }
+    const int playerTotal = TotalScore(duel->playerRecord);
+    const int rivalTotal = TotalScore(duel->rivalRecord);
+    switch (duel->GetGameResult()) {
+        case Pvp::ModeCtrl::GameResult::Win:
+            _coins = 2 * room->startCoins;
+            _exp = playerTotal;
+            break;
+        case Pvp::ModeCtrl::GameResult::Draw:
+            _coins = room->startCoins;
+            _exp = playerTotal / 2;
+            break;
+        case Pvp::ModeCtrl::GameResult::Fail:
+            _coins = 0;
+            _exp = 0;
+            break;
+    }
+    Show(coinText, _coins);
+    Show(coinDoubleText, 2 * _coins);
+    Show(expText, _exp);
+
+    const PlayerInfo::RivalInfo* rival = PlayerInfo::RivalInfo::Instance.Get();
+    GameManager::single().AddHistory(rival ? rival->RivalName() : std::string(), playerTotal, rivalTotal);
+    Tracking::Tracking::Track("AcvPVPRoom" + std::to_string(room->id), "完成房间");
+}
+
+void PvpSettlementPopup::Claim() {
+    if (claimed_) return;
+    claimed_ = true;
+    GameData::SetCoins(GameData::Coins() + _coins);
+    GameData::SetPlayerExperience(GameData::PlayerExperience() + _exp);
+    uifw::UiEvents::Send("Back To Room");
+    if (auto* popup = gameObject().GetComponent<uifw::Popup>()) popup->Hide();
+}
+
+void PvpSettlementPopup::RvClaim() {
+    if (claimed_) return;
+    const engine::Handle<PvpSettlementPopup> self(this);
+    Monetize::AdManager::ShowRv(
+        [self] {
+            PvpSettlementPopup* settlement = self.Get();
+            if (!settlement || settlement->claimed_) return;
+            settlement->_coins *= 2;
+            settlement->Claim();
+        },
+        nullptr);
+}
+
+void PvpSettlementPopup::ShowBanner() { Monetize::AdManager::ShowMediumBanner(); }
+void PvpSettlementPopup::HideBanner() { Monetize::AdManager::HideMediumBanner(); }
+
+}  // namespace UiCtrl::Popup

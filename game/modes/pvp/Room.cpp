@@ -1,0 +1,74 @@
+#include "game/modes/pvp/Room.h"
+
+#include <string>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/World.h"
+#include "engine/system/Log.h"
+#include "game/data/GameData.h"
+#include "game/modes/pvp/RivalInfo.h"
+#include "game/modes/pvp/RoomSelectPopup.h"
+#include "game/services/AdManager.h"
+#include "game/services/Tracking.h"
+#include "game/shooting/ballistics/RoomManager.h"
+#include "game/ui/PopupHub.h"
+#include "uifw/events/UiEvents.h"
+#include "uifw/popups/Popup.h"
+
+namespace Pvp {
+namespace {
+
+uifw::Popup* SelectionPopup() {
+    auto* selection = engine::FindObjectOfType<UiCtrl::Popup::RoomSelectPopup>();
+    return selection ? selection->gameObject().GetComponent<uifw::Popup>() : nullptr;
+}
+
+// A room was entered already and the selection is hiding.
+bool SelectionIsLeaving() {
+    const uifw::Popup* popup = SelectionPopup();
+    return popup && !popup->isShown();
+}
+
+}  // namespace
+
+void Room::Start() {
+    const std::string fee = std::to_string(roomSetting.startCoins);
+    if (uifw::Text* text = prizeText.Get()) text->text = fee;
+    if (uifw::Text* text = enterFeeText.Get()) text->text = fee;
+}
+
+void Room::EnterRoomByCoins() {
+    if (SelectionIsLeaving()) return;
+    const int coins = GameData::Coins();
+    if (coins < roomSetting.startCoins) {
+        if (PopupHub* hub = PopupHub::Instance.Get()) hub->OpenToolTip("Not Enough Coins.");
+        return;
+    }
+    GameData::SetCoins(coins - roomSetting.startCoins);
+    EnterRoom();
+}
+
+void Room::EnterRoomByRv() {
+    if (SelectionIsLeaving()) return;
+    const engine::Handle<Room> self(this);
+    Monetize::AdManager::ShowRv(
+        [self] {
+            if (Room* room = self.Get()) room->EnterRoom();
+        },
+        nullptr);
+}
+
+void Room::EnterRoom() {
+    RoomManager::CurrentRoomSetting = roomSetting;
+    Tracking::Tracking::Track("EnterPVPRoom" + std::to_string(roomSetting.id), "");
+    if (PlayerInfo::RivalInfo* rival = PlayerInfo::RivalInfo::Instance.Get()) {
+        rival->GenAvatar();
+        rival->GenName();
+    } else {
+        engine::Log::Error("Room: no RivalInfo is loaded, so the duel keeps the last rival");
+    }
+    uifw::UiEvents::Send("Go To PVP");
+    if (uifw::Popup* popup = SelectionPopup()) popup->Hide();
+}
+
+}  // namespace Pvp

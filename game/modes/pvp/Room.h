@@ -1,0 +1,46 @@
+#pragma once
+
+#include <string_view>
+
+#include "engine/content/FieldSet.h"
+#include "engine/core/Component.h"
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "game/data/RoomSetting.h"
+#include "uifw/widgets/Text.h"
+
+namespace Pvp {
+
+// One room on the room selection screen, with its authored record. Entering makes it the
+// current room, draws a new rival and goes to the duel; it costs the fee in coins, or a
+// rewarded video watched to its reward.
+class Room : public engine::Component {
+public:
+    static constexpr std::string_view kTypeName = "Room";
+    static void Describe(engine::FieldSet<Room>& fields) {
+        fields.Field("roomSetting", &Room::roomSetting)
+            .Field("prizeText", &Room::prizeText)
+            .Field("enterFeeText", &Room::enterFeeText)
+            .Method("EnterRoomByCoins", &Room::EnterRoomByCoins)
+            .Method("EnterRoomByRv", &Room::EnterRoomByRv)
+            .Method("EnterRoom", &Room::EnterRoom);
+    }
+
+    // The entry buttons. Too few coins opens the tool tip "Not Enough Coins." and changes
+    // nothing; exactly the fee is enough. A press while the selection is already on its way out
+    // (a room was entered) does nothing, so a quick second press never pays twice.
+    void EnterRoomByCoins();
+    void EnterRoomByRv();
+    // Current room, "EnterPVPRoom{id}", a new rival (avatar, then name), "Go To PVP", and the
+    // selection hides.
+    void EnterRoom();
+
+    RoomSetting roomSetting;
+    engine::Handle<uifw::Text> prizeText;     // both show the fee
+    engine::Handle<uifw::Text> enterFeeText;
+
+protected:
+    void Start() override;
+};
+
+}  // namespace Pvp

@@ -1,0 +1,58 @@
+#include "game/ui/StorePage.h"
+
+#include "engine/core/Transform.h"
+#include "engine/system/Log.h"
+#include "game/data/GameData.h"
+#include "game/services/PurchaseManager.h"
+#include "uifw/widgets/Text.h"
+
+namespace {
+
+std::string GrantText(const sdk::store::Product& product) {
+    if (product.coins > 0 && product.diamonds > 0)
+        return std::to_string(product.coins) + " Coins + " + std::to_string(product.diamonds) + " Diamonds";
+    if (product.diamonds > 0) return std::to_string(product.diamonds) + " Diamonds";
+    return std::to_string(product.coins) + " Coins";
+}
+
+void SetChildText(engine::GameObject& pack, std::string_view child, const std::string& text) {
+    for (uifw::Text* label : pack.GetComponentsInChildren<uifw::Text>(true))
+        if (label->gameObject().name() == child) label->text = text;
+}
+
+}  // namespace
+
+void StorePage::Start() { ShowPacks(); }
+
+// A pack whose product the store does not list is hidden, so nothing unsellable is offered.
+void StorePage::ShowPacks() const {
+    const engine::GameObject* root = packs.Get();
+    if (!root) {
+        engine::Log::Warning("StorePage on \"" + gameObject().name() + "\" has no packs");
+        return;
+    }
+    for (engine::Transform* child : root->transform().children()) {
+        engine::GameObject& pack = child->gameObject();
+        const auto product = Monetize::PurchaseManager::FindProduct(pack.name());
+        if (!product) {
+            engine::Log::Warning("Store page: the store has no product \"" + pack.name() + "\"; its pack is hidden");
+            pack.SetActive(false);
+            continue;
+        }
+        SetChildText(pack, "Title", product->title);
+        SetChildText(pack, "Grant", GrantText(*product));
+        SetChildText(pack, "Price", product->price);
+    }
+}
+
+void StorePage::BuyPack(std::string productId) {
+    const auto product = Monetize::PurchaseManager::FindProduct(productId);
+    Monetize::PurchaseManager::Buy(
+        productId, [product] { if (product) Credit(*product); }, nullptr);
+}
+
+void StorePage::Credit(const sdk::store::Product& product) {
+    if (product.coins > 0) GameData::SetCoins(GameData::Coins() + product.coins);
+    if (product.diamonds > 0) GameData::SetDiamonds(GameData::Diamonds() + product.diamonds);
+    engine::Log::Info("Store: " + product.id + " credited " + GrantText(product));
+}

@@ -1,0 +1,17 @@
+#pragma once
+
+#include <string>
+
+namespace sdk::store {
+
+// One product of the store, as store.json lists it: what the store sheet shows (title, price
+// text) and what the game grants for it. The store only sells; the game credits.
+struct Product {
+    std::string id;
+    std::string title;
+    std::string price;  // as the store shows it: "$4.99"
+    int coins = 0;
+    int diamonds = 0;
+};
+
+}  // namespace sdk::store

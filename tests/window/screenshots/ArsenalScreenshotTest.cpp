@@ -1,0 +1,76 @@
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <optional>
+#include <string>
+
+#include "UiScreenshotTest.h"
+#include "engine/core/GameObject.h"
+
+namespace {
+
+using Pixel = PngImage::Pixel;
+
+constexpr const char* kPage = "Main Menu/Canvas/Arsenal/Arsenal Page";
+// Past the tutorial's cards, on the arsenal page.
+constexpr const char* kOpenArsenal = "set GameData.TutorialIndex 3\nframes 1\npress \"Main Menu/Canvas/TabBar/Arsenal Tab\"\n";
+
+// The arsenal page as the player opens it: the items with their covers, prices and marks, and
+// the showcase's models in the page's model view.
+class ArsenalScreenshotTest : public UiScreenshotTest {
+protected:
+    void SetUp() override {
+        OpenScene("Main Menu");
+        if (IsSkipped()) return;
+        At("Main Menu/Canvas/Arsenal").SetActive(true);
+    }
+
+    // Pixels of the region unlike the sky at its row's left edge: what the models cover.
+    static int ModelPixels(const PngImage& image, engine::Rect rect) {
+        int covered = 0;
+        const int top = image.height() - static_cast<int>(rect.y + rect.height);
+        for (int y = top; y < top + static_cast<int>(rect.height); ++y) {
+            const Pixel sky = image.At(static_cast<int>(rect.x) + 2, y);
+            for (int x = static_cast<int>(rect.x); x < static_cast<int>(rect.x + rect.width); ++x) {
+                const Pixel p = image.At(x, y);
+                covered += std::abs(p[0] - sky[0]) + std::abs(p[1] - sky[1]) + std::abs(p[2] - sky[2]) > 40;
+            }
+        }
+        return covered;
+    }
+
+    std::optional<PngImage> Shot(const std::string& script, std::string& output) {
+        auto shot = window.Take({.script = script, .onRange = false, .frames = 20}, output);
+        // SNIPER_SHOT_DIR keeps the picture, to look at by eye.
+        if (const char* dir = std::getenv("SNIPER_SHOT_DIR"); shot && dir) {
+            std::string error;
+            shot->Write(std::string(dir) + "/arsenal.png", error);
+        }
+        return shot;
+    }
+};
+
+TEST_F(ArsenalScreenshotTest, ThePageShowsItsItemsAndTheShowcaseDrawsItsModels) {
+    const engine::Vector2 screen{1280, 720};
+    const engine::Rect view = RectOf(std::string(kPage) + "/View", screen);
+    const engine::Rect coin = RectOf(std::string(kPage) + "/Weapon Panel/Items/M24/Lock/Currency", screen);
+    const engine::Rect diamond = RectOf(std::string(kPage) + "/Weapon Panel/Items/AWM/Lock/Currency", screen);
+    const engine::Rect inUse = RectOf(std::string(kPage) + "/Weapon Panel/Items/Kar98K/In Use", screen);
+    std::string output;
+    const auto shot = Shot(kOpenArsenal, output);
+    ASSERT_TRUE(shot) << output;
+    EXPECT_GT(PixelsLike(*shot, kCoinGold, coin), static_cast<int>(coin.width * coin.height * 0.3f)) << "no coin on a locked coin rifle";
+    EXPECT_EQ(PixelsLike(*shot, kCoinGold, diamond), 0) << "a coin on a diamond rifle";
+    EXPECT_GT(PixelsLike(*shot, Opaque({0.2f, 0.55f, 0.3f, 1}), inUse), static_cast<int>(inUse.width * inUse.height * 0.3f))
+        << "no in-use mark on the rifle owned";
+    // The model view draws the showcase's world over its own dark backing: the rifle looked at
+    // on the left, the loadout on the right (below the view's label).
+    EXPECT_LT(PixelsLike(*shot, Opaque({0.08f, 0.09f, 0.11f, 1}), view), static_cast<int>(view.width * view.height * 0.1f))
+        << "the model view shows nothing";
+    const float half = view.width / 2;
+    const float height = view.height * 0.85f;
+    EXPECT_GT(ModelPixels(*shot, {view.x, view.y, half, height}), 1500) << "no rifle in the viewer";
+    EXPECT_GT(ModelPixels(*shot, {view.x + half, view.y, half, height}), 800) << "no rifle in the loadout";
+}
+
+}  // namespace
