@@ -93,36 +93,37 @@ void ModeCtrl::Update() {
     _isTimmerEnabled = false;
 }
 
-bool ModeCtrl::Record(std::vector<BulletHitEventArgs>& record, const BulletHitEventArgs& args) {
-    if (CheckGameOver()) {
-        // A late result would start an eleventh turn over the settlement.
-        engine::Log::Info("ModeCtrl: a shot result after the tenth shot is not recorded");
-        return false;
-    }
-    record.emplace_back(args.IsHit, args.Score);
-    return true;
-}
-
 void ModeCtrl::PlayerShootHandler(std::string_view, const BulletHitEventArgs& args) {
-    if (!Record(playerRecord, args)) return;
-    if (FightingUi* hud = Hud()) hud->UpdatePlayerRecord(playerRecord);
-    if (CheckGameOver()) {
-        GameOver();
-        return;
-    }
-    if (PopupHub* hub = Hub()) hub->OpenRivalTurn(GetCurrentRound());
-    if (FpsController* rig = characterController.Get()) rig->OpponentTurn();
+    TakeShot(playerRecord, args, &FightingUi::UpdatePlayerRecord, true);
 }
 
 void ModeCtrl::RivalShootHandler(std::string_view, const BulletHitEventArgs& args) {
-    if (!Record(rivalRecord, args)) return;
-    if (FightingUi* hud = Hud()) hud->UpdateRivalRecord(rivalRecord);
+    TakeShot(rivalRecord, args, &FightingUi::UpdateRivalRecord, false);
+}
+
+void ModeCtrl::TakeShot(std::vector<BulletHitEventArgs>& record, const BulletHitEventArgs& args,
+                        void (FightingUi::*show)(const std::vector<BulletHitEventArgs>&), bool playersShot) {
+    if (CheckGameOver()) {
+        // A late result would start an eleventh turn over the settlement.
+        engine::Log::Info("ModeCtrl: a shot result after the tenth shot is not recorded");
+        return;
+    }
+    record.emplace_back(args.IsHit, args.Score);
+    if (FightingUi* hud = Hud()) (hud->*show)(record);
     if (CheckGameOver()) {
         GameOver();
         return;
     }
-    if (PopupHub* hub = Hub()) hub->OpenYourTurn(GetCurrentRound());
-    if (FpsController* rig = characterController.Get()) rig->PlayerTurn();
+    // The other side's turn.
+    PopupHub* hub = Hub();
+    FpsController* rig = characterController.Get();
+    if (playersShot) {
+        if (hub) hub->OpenRivalTurn(GetCurrentRound());
+        if (rig) rig->OpponentTurn();
+    } else {
+        if (hub) hub->OpenYourTurn(GetCurrentRound());
+        if (rig) rig->PlayerTurn();
+    }
 }
 
 bool ModeCtrl::CheckGameOver() const { return playerRecord.size() + rivalRecord.size() == kShotsPerDuel; }

@@ -12,6 +12,8 @@
 
 namespace Pvp {
 
+class FightingUi;
+
 // The rules of one duel: ten shots in strict alternation between the player and the rival, five
 // each, the first shooter drawn at random. Each turn opens with its banner and lasts at most
 // _timerSetting seconds; a turn that runs out is a miss. After the tenth shot the higher total
@@ -82,8 +84,10 @@ protected:
 private:
     void Subscribe();
     void OnPlayerFire(std::string_view sender, const EventArgs& args);
-    // Records one side's shot; false when the duel was over already.
-    bool Record(std::vector<BulletHitEventArgs>& record, const BulletHitEventArgs& args);
+    // Records one side's shot, shows that side's record and hands the turn over, or ends the
+    // duel at the tenth.
+    void TakeShot(std::vector<BulletHitEventArgs>& record, const BulletHitEventArgs& args,
+                  void (FightingUi::*show)(const std::vector<BulletHitEventArgs>&), bool playersShot);
 };
 
 }  // namespace Pvp

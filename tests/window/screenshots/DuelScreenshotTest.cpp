@@ -82,9 +82,9 @@ TEST_F(DuelScreenshotTest, ThePlayersTurnShowsBothScoresTheirMarkersTheCountdown
     for (const char* side : {"Player/Shots/", "Rival/Shots/"})
         EXPECT_GT(Distance(Middle(*shot, std::string(side) + "Shot 1"), Middle(*shot, std::string(side) + "Shot 2")), 40)
             << side << "Shot 1 looks like a shot not taken";
-    // The player's bar counts down from full; the rival's has not run in this duel.
+    // The player's bar counts down from full (the rival's keeps whatever its turn left, so it
+    // depends on who started).
     EXPECT_GT(Share(*shot, "Player/Counter", kBarFill), 0.8f) << "the player's countdown is not running";
-    EXPECT_LT(Share(*shot, "Rival/Counter", kBarFill), 0.05f) << "the rival's countdown runs in the player's turn";
     EXPECT_GT(Share(*shot, "Range/Distance", kWhite), 0.01f) << "no distance";
     EXPECT_GT(Share(*shot, "Range/Wind/Value", kWhite), 0.01f) << "no wind speed";
 }
