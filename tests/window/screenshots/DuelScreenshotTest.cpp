@@ -10,6 +10,8 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "uifw/popups/Popup.h"
+#include "uifw/popups/PopupCatalogue.h"
 
 namespace {
 
@@ -21,6 +23,7 @@ constexpr Pixel kPlayerGreen{115, 230, 115, 255};
 constexpr Pixel kRivalOrange{255, 128, 89, 255};
 constexpr Pixel kBarFill{89, 204, 102, 255};
 constexpr Pixel kWhite{255, 255, 255, 255};
+constexpr Pixel kYourTurnGreen{115, 230, 115, 255};
 
 // A duel room of the test's own: the shipped duel templates around one target.
 constexpr const char* kDuelRoom = R"({"objects": [
@@ -36,6 +39,11 @@ constexpr const char* kDuelRoom = R"({"objects": [
 constexpr const char* kPlayersTurn =
     "key Escape\nwait 0.5\nset RoomManager.CurrentRoomSetting.id 1\nsend \"Go To PVP\"\nframes 10\n"
     "call PvpEventCtrl.NotifyPlayerBulletHit true 10\ncall PvpEventCtrl.NotifyRivalBulletHit true 7\nwait 2.5\n";
+
+// Into the room with the player first, while the first banner is up.
+constexpr const char* kFirstBanner =
+    "key Escape\nwait 0.5\nset RoomManager.CurrentRoomSetting.id 1\nseed 3\nsend \"Go To PVP\"\nwait 0.5\n"
+    "expect ModeCtrl.s_isPlayerFirst == true\nexpect popup \"show PVP - Your Turn\"\n";
 
 // The duel HUD in the window during the player's turn: both sides' scores and markers, the
 // running countdown and the room's read-outs.
@@ -87,6 +95,28 @@ TEST_F(DuelScreenshotTest, ThePlayersTurnShowsBothScoresTheirMarkersTheCountdown
     EXPECT_GT(Share(*shot, "Player/Counter", kBarFill), 0.8f) << "the player's countdown is not running";
     EXPECT_GT(Share(*shot, "Range/Distance", kWhite), 0.01f) << "no distance";
     EXPECT_GT(Share(*shot, "Range/Wind/Value", kWhite), 0.01f) << "no wind speed";
+}
+
+// The first banner over the duel: its title, the round text "1/1" and the player's avatar.
+TEST_F(DuelScreenshotTest, TheFirstBannerShowsItsTitleTheRoundAndTheAvatar) {
+    OpenScene("Main Menu");
+    const std::string banner = "Main Menu/Popups/PVP - Your Turn/";
+    uifw::PopupCatalogue::Get("PVP - Your Turn")->Show();
+    Frames(30);
+    std::string output;
+    const auto shot = duelWindow_.Take({.script = kFirstBanner, .onRange = false, .frames = 2}, output);
+    ASSERT_TRUE(shot) << output;
+    const auto share = [&](const std::string& element, Pixel colour) {
+        const engine::Rect rect = RectOf(banner + element, kScreen);
+        return static_cast<float>(PixelsLike(*shot, colour, rect)) / (rect.width * rect.height);
+    };
+    EXPECT_GT(share("Title", kYourTurnGreen), 0.02f) << "no \"Your Turn\"";
+    EXPECT_GT(share("Round", kWhite), 0.01f) << "no round text";
+    const engine::Rect avatar = RectOf(banner + "Avatar", kScreen);
+    EXPECT_GT(Distance(shot->At(static_cast<int>(avatar.x + avatar.width / 2), shot->height() - static_cast<int>(avatar.y + avatar.height / 2)),
+                       Pixel{15, 18, 23, 255}),
+              40)
+        << "the avatar is the banner's background";
 }
 
 }  // namespace
