@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <numeric>
 
 #include "app/headless/ScenarioRunner.h"
 #include "app/headless/autoplay/TargetSight.h"
@@ -33,11 +32,6 @@ std::string CoinEntry(int roomId) {
     return "Main Menu/Popups/" + kSelectionName + "/Rooms/Room " + std::to_string(roomId) + "/Coins";
 }
 
-int Total(const std::vector<Pvp::BulletHitEventArgs>& record) {
-    return std::accumulate(record.begin(), record.end(), 0,
-                           [](int sum, const Pvp::BulletHitEventArgs& shot) { return sum + shot.Score; });
-}
-
 bool Shown(const std::vector<uifw::Popup*>& popups, const std::string& name) {
     return std::any_of(popups.begin(), popups.end(), [&](const uifw::Popup* p) { return p->popupName() == name; });
 }
@@ -49,7 +43,7 @@ std::optional<DuelResult> DuelAttempt::Play(int roomId, std::string& error) {
     shotsFired_ = 0;
     if (!EnterRoom(roomId, error) || !ShootUntilOver(error)) return std::nullopt;
     const Pvp::ModeCtrl& mode = *Pvp::ModeCtrl::Instance;
-    DuelResult result{mode.GetGameResult(), Total(mode.playerRecord), Total(mode.rivalRecord), 0};
+    DuelResult result{mode.GetGameResult(), Pvp::ModeCtrl::TotalScore(mode.playerRecord), Pvp::ModeCtrl::TotalScore(mode.rivalRecord), 0};
     if (!LeaveSettlement(error)) return std::nullopt;
     result.playSeconds = static_cast<double>(hands_.frames()) / script::kFramesPerSecond;
     return result;

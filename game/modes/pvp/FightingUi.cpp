@@ -3,6 +3,7 @@
 #include <array>
 #include <string>
 
+#include "game/modes/pvp/ModeCtrl.h"
 #include "game/shooting/ballistics/RoomManager.h"
 #include "game/util/NumberFormat.h"
 
@@ -38,9 +39,7 @@ void ShowShotsTaken(const std::vector<engine::Handle<uifw::Toggle>>& markers, st
 
 void ShowRecord(const std::vector<BulletHitEventArgs>& record, const engine::Handle<uifw::Text>& score,
                 const std::vector<engine::Handle<uifw::Toggle>>& markers) {
-    int total = 0;
-    for (const BulletHitEventArgs& shot : record) total += shot.Score;
-    Show(score, std::to_string(total));
+    Show(score, std::to_string(ModeCtrl::TotalScore(record)));
     ShowShotsTaken(markers, record.size());
 }
 

@@ -16,12 +16,6 @@ const engine::RunState::Registration registered("Pvp::ModeCtrl", [] {
     ModeCtrl::s_isPlayerFirst = false;
 });
 
-int TotalScore(const std::vector<BulletHitEventArgs>& record) {
-    int total = 0;
-    for (const BulletHitEventArgs& shot : record) total += shot.Score;
-    return total;
-}
-
 FightingUi* Hud() { return FightingUi::Instance.Get(); }
 PopupHub* Hub() { return PopupHub::Instance.Get(); }
 
@@ -138,6 +132,12 @@ std::string ModeCtrl::GetCurrentRound() const {
     const std::size_t shots = playerRecord.size() + rivalRecord.size();
     // ceil((shots + 1) / 2) in whole numbers.
     return std::to_string(shots % 2 + 1) + "/" + std::to_string(shots / 2 + 1);
+}
+
+int ModeCtrl::TotalScore(const std::vector<BulletHitEventArgs>& record) {
+    int total = 0;
+    for (const BulletHitEventArgs& shot : record) total += shot.Score;
+    return total;
 }
 
 ModeCtrl::GameResult ModeCtrl::GetGameResult() const {

@@ -59,6 +59,8 @@ public:
     std::string GetCurrentRound() const;
     // Win when the player's total score is above the rival's, Draw when equal, Fail otherwise.
     GameResult GetGameResult() const;
+    // The sum of a record's scores; misses count 0.
+    static int TotalScore(const std::vector<BulletHitEventArgs>& record);
 
     // "ModeCtrl.s_isPlayerFirst", ".aiLevel", ".playerRecord.count", ".rivalRecord.count",
     // ".playerRecord[I].Score" and ".IsHit" (and the rival's), ".isPlayersTurn", "._isTimmerEnabled",

@@ -18,12 +18,6 @@
 namespace UiCtrl::Popup {
 namespace {
 
-int TotalScore(const std::vector<Pvp::BulletHitEventArgs>& record) {
-    int total = 0;
-    for (const Pvp::BulletHitEventArgs& shot : record) total += shot.Score;
-    return total;
-}
-
 void Show(const engine::Handle<uifw::Text>& text, int amount) {
     if (uifw::Text* shown = text.Get()) shown->text = "+ " + std::to_string(amount);
 }
@@ -49,8 +43,8 @@ void PvpSettlementPopup::Settle() {
         engine::Log::Error("PvpSettlementPopup: no duel has been played in a room, so nothing is paid or recorded");
         return;
     }
-    const int playerTotal = TotalScore(duel->playerRecord);
-    const int rivalTotal = TotalScore(duel->rivalRecord);
+    const int playerTotal = Pvp::ModeCtrl::TotalScore(duel->playerRecord);
+    const int rivalTotal = Pvp::ModeCtrl::TotalScore(duel->rivalRecord);
     switch (duel->GetGameResult()) {
         case Pvp::ModeCtrl::GameResult::Win:
             _coins = 2 * room->startCoins;
