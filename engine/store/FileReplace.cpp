@@ -17,7 +17,7 @@
 namespace engine {
 namespace {
 
-std::string SystemError(const std::string& what) { return what + ": " + std::strerror(errno); }
+std::string ReplaceErrorMessage(const std::string& what) { return what + ": " + std::strerror(errno); }
 
 // A staging name taken by something that is not a file: it goes out of the way, so the write
 // neither waits on a FIFO nor writes through a link.
@@ -42,7 +42,7 @@ bool WriteAndSync(const std::string& staging, const std::string& bytes, std::str
     // O_NOFOLLOW and O_NONBLOCK: whatever takes the name between the check and the open is refused, not waited on.
     const int fd = ::open(staging.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK, 0644);
     if (fd < 0) {
-        error = SystemError("cannot write " + staging);
+        error = ReplaceErrorMessage("cannot write " + staging);
         return false;
     }
     struct stat status {};
@@ -52,15 +52,15 @@ bool WriteAndSync(const std::string& staging, const std::string& bytes, std::str
         const ssize_t n = ::write(fd, bytes.data() + done, bytes.size() - done);
         if (n < 0 && errno == EINTR) continue;
         written = n > 0;
-        if (!written) error = SystemError("cannot write " + staging);
+        if (!written) error = ReplaceErrorMessage("cannot write " + staging);
         else done += static_cast<std::size_t>(n);
     }
     if (written && ::fsync(fd) != 0) {
-        error = SystemError("cannot sync " + staging);
+        error = ReplaceErrorMessage("cannot sync " + staging);
         written = false;
     }
     if (::close(fd) != 0 && written) {
-        error = SystemError("cannot close " + staging);
+        error = ReplaceErrorMessage("cannot close " + staging);
         written = false;
     }
     return written;
@@ -78,7 +78,7 @@ bool ReplaceFile(const std::string& path, const std::string& bytes, std::string&
     }
     WriteBoundary::Pass(path + ": rename");
     if (std::rename(staging.c_str(), path.c_str()) != 0) {
-        error = SystemError("cannot rename " + staging + " to " + path);
+        error = ReplaceErrorMessage("cannot rename " + staging + " to " + path);
         std::remove(staging.c_str());
         return false;
     }

@@ -57,7 +57,7 @@ std::string GrantsText(const sdk::store::Product& product) {
 }
 
 // Inside the delivery's transaction.
-void Credit(const sdk::store::Product& product) {
+void CreditGrants(const sdk::store::Product& product) {
     if (product.coins > 0) GameData::AddToBalance(Currency::Coins, product.coins);
     if (product.diamonds > 0) GameData::AddToBalance(Currency::Diamonds, product.diamonds);
     if (product.cashWheelSpins > 0)
@@ -66,7 +66,7 @@ void Credit(const sdk::store::Product& product) {
 
 // The grants and the order's record in one commit, then the store's finish. False when the
 // product is not in the catalogue any more: the store keeps the order for a later run.
-bool Deliver(const PurchaseResult& purchase) {
+bool DeliverPurchase(const PurchaseResult& purchase) {
     const std::optional<sdk::store::Product> product = sdk::store::Store::FindProduct(purchase.productId);
     if (!product) {
         engine::Log::Error("Purchase of \"" + purchase.productId +
@@ -76,7 +76,7 @@ bool Deliver(const PurchaseResult& purchase) {
     std::vector<std::string> delivered = DeliveredOrders();
     if (std::find(delivered.begin(), delivered.end(), purchase.orderId) == delivered.end()) {
         const auto delivery = GameData::Transaction();
-        Credit(*product);
+        CreditGrants(*product);
         delivered.push_back(purchase.orderId);
         if (delivered.size() > PurchaseManager::kDeliveredKept)
             delivered.erase(delivered.begin(), delivered.end() - PurchaseManager::kDeliveredKept);
@@ -93,7 +93,7 @@ void Report(const PurchaseResult& result, const std::function<void()>& onComplet
     Trace(StatusName(result.status), result.productId);
     if (result.status == PurchaseStatus::Failed)
         engine::Log::Warning("Purchase of \"" + result.productId + "\" failed: " + result.message);
-    if (result.status == PurchaseStatus::Completed && !Deliver(result)) return;
+    if (result.status == PurchaseStatus::Completed && !DeliverPurchase(result)) return;
     const std::function<void()>& callback = result.status == PurchaseStatus::Completed ? onComplete : onNotCompleted;
     if (callback) callback();
 }
@@ -115,7 +115,7 @@ void PurchaseManager::DeliverUnfinished() {
     for (const PurchaseResult& purchase : sdk::store::Store::Unfinished()) {
         engine::Log::Warning("Store: the purchase of \"" + purchase.productId +
                              "\" was paid in a run that stopped before delivering it; delivering it now");
-        Deliver(purchase);
+        DeliverPurchase(purchase);
     }
 }
 

@@ -35,7 +35,7 @@ bool ReadOrders(const nlohmann::json& document, std::vector<UnfinishedOrder>& or
     return true;
 }
 
-void SetAside(const std::string& path, const std::string& fault) {
+void SetAsideDamagedLedger(const std::string& path, const std::string& fault) {
     const std::string aside = engine::TimestampedName(path + ".damaged", [](const std::string& name) {
         std::error_code unused;
         return std::filesystem::exists(std::filesystem::symlink_status(name, unused));
@@ -55,12 +55,12 @@ PurchaseLedger PurchaseLedger::Load() {
     const engine::FileReadResult file = engine::ReadBoundedFile(ledger.path_);
     if (file.fault == engine::FileReadFault::Missing) return ledger;
     if (!file.bytes) {
-        SetAside(ledger.path_, "cannot be read (" + file.error + ")");
+        SetAsideDamagedLedger(ledger.path_, "cannot be read (" + file.error + ")");
         return ledger;
     }
     if (!ReadOrders(nlohmann::json::parse(*file.bytes, nullptr, false), ledger.unfinished_)) {
         ledger.unfinished_.clear();
-        SetAside(ledger.path_, "is damaged");
+        SetAsideDamagedLedger(ledger.path_, "is damaged");
     }
     return ledger;
 }

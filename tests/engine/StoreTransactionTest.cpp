@@ -22,12 +22,12 @@ using engine::WriteBoundary;
 
 namespace {
 
-int g_commitsSeen = 0;
-int g_killAtCommit = 0;  // 0: never
+int g_transactionCommitsSeen = 0;
+int g_killAtTransactionCommit = 0;  // 0: never
 
-void CountCommits(std::string_view what) {
+void CountTransactionCommits(std::string_view what) {
     if (what != "store commit") return;
-    if (++g_commitsSeen == g_killAtCommit) raise(SIGKILL);
+    if (++g_transactionCommitsSeen == g_killAtTransactionCommit) raise(SIGKILL);
 }
 
 // A store on a fresh file, with its commits counted; what the file holds is read through a second
@@ -37,9 +37,9 @@ protected:
     StoreTransactionTest() {
         store_->SetInt("Coins", 100);
         store_->SetInt("Gone", 1);
-        g_commitsSeen = 0;
-        g_killAtCommit = 0;
-        WriteBoundary::Watch(&CountCommits);
+        g_transactionCommitsSeen = 0;
+        g_killAtTransactionCommit = 0;
+        WriteBoundary::Watch(&CountTransactionCommits);
     }
     ~StoreTransactionTest() override { WriteBoundary::Watch(nullptr); }
 
@@ -64,10 +64,10 @@ TEST_F(StoreTransactionTest, ItsChangesReachTheFileInOneCommitWhenItEnds) {
         EXPECT_EQ(file->GetInt("Coins", 0), 100) << "nothing is written before the end";
         EXPECT_FALSE(file->HasKey("Entry"));
         EXPECT_TRUE(file->HasKey("Gone"));
-        EXPECT_EQ(g_commitsSeen, 0);
+        EXPECT_EQ(g_transactionCommitsSeen, 0);
     }
     EXPECT_FALSE(store_->InTransaction());
-    EXPECT_EQ(g_commitsSeen, 1);
+    EXPECT_EQ(g_transactionCommitsSeen, 1);
     const auto file = File();
     EXPECT_EQ(file->GetInt("Coins", 0), 40);
     EXPECT_EQ(file->GetString("Entry", ""), "room 1");
@@ -85,7 +85,7 @@ TEST_F(StoreTransactionTest, AnInnerTransactionJoinsTheOuterOne) {
         EXPECT_FALSE(File()->HasKey("Diamonds")) << "the inner end committed";
         store_->SetInt("Level", 2);
     }
-    EXPECT_EQ(g_commitsSeen, 1);
+    EXPECT_EQ(g_transactionCommitsSeen, 1);
     const auto file = File();
     EXPECT_EQ(file->GetInt("Coins", 0), 40);
     EXPECT_EQ(file->GetInt("Diamonds", 0), 5);
@@ -94,7 +94,7 @@ TEST_F(StoreTransactionTest, AnInnerTransactionJoinsTheOuterOne) {
 
 TEST_F(StoreTransactionTest, ATransactionWithoutChangesWritesNothing) {
     { StoreTransaction nothing(*store_); }
-    EXPECT_EQ(g_commitsSeen, 0);
+    EXPECT_EQ(g_transactionCommitsSeen, 0);
 }
 
 TEST_F(StoreTransactionTest, WorkAfterItRunsOnceTheOutermostHasEnded) {
@@ -122,8 +122,8 @@ TEST_F(StoreTransactionTest, AKillBeforeItsCommitLeavesNoneOfItAndAfterItAll) {
         const pid_t child = fork();
         ASSERT_NE(child, -1);
         if (child == 0) {
-            g_commitsSeen = 0;
-            g_killAtCommit = killAt;
+            g_transactionCommitsSeen = 0;
+            g_killAtTransactionCommit = killAt;
             auto store = KeyValueStore::Open(path);
             store->SetInt("Coins", 100);  // commit 1
             {

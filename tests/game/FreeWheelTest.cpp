@@ -185,6 +185,22 @@ INSTANTIATE_TEST_SUITE_P(
                       DamageCase{"[\"2026-12-23T08:00:00.0000000+01:00\", 5, \"yesterday\"]", 1},
                       DamageCase{"{\"records\": []}", 0}));
 
+// A number under the record's key used to give the day's spins back without a word, and the next
+// spin wrote over it.
+TEST_F(FreeWheelTest, ANumberStoredAsTheRecordIsSetAsideWithAClearLine) {
+    engine::Prefs::SetInt(FreeWheel::kRecordKey, 3);
+    ASSERT_TRUE(Spin());
+    EXPECT_EQ(videos_, 0);
+    EXPECT_TRUE(traces_.Contains("log", "free wheel: the stored \"_spinRecords\" is damaged (it is the number 3, not a text)"));
+    std::string aside;
+    for (const std::string& line : traces_.Records("log"))
+        if (const auto at = line.find("kept aside under \""); at != std::string::npos)
+            aside = line.substr(at + 18, line.find('"', at + 18) - at - 18);
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(engine::Prefs::GetInt(aside, 0), 3);
+    EXPECT_EQ(Stored().size(), 1u);
+}
+
 TEST_F(FreeWheelTest, TheSpinRecordCountIsInspectable) {
     Store({Moment("2026-12-23T08:00:00"), Moment("2026-12-22T08:00:00")});
     EXPECT_EQ(engine::Inspector::Get("FreeWheel._spinRecords.count").error, "no FreeWheel is loaded");

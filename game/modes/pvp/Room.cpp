@@ -32,7 +32,7 @@ bool SelectionIsLeaving() {
     return popup && !popup->isShown();
 }
 
-void OpenToolTip(const std::string& message) {
+void OpenRoomToolTip(const std::string& message) {
     if (PopupHub* hub = PopupHub::Instance.Get()) hub->OpenToolTip(message);
 }
 
@@ -47,7 +47,7 @@ void Room::Start() {
 void Room::EnterRoomByCoins() {
     if (SelectionIsLeaving() || !CanBePlayed()) return;
     if (GameData::Coins() < roomSetting.startCoins) {
-        OpenToolTip("Not Enough Coins.");
+        OpenRoomToolTip("Not Enough Coins.");
         return;
     }
     DuelEntry::Enter(roomSetting, roomSetting.startCoins);
@@ -74,7 +74,7 @@ bool Room::CanBePlayed() const {
         if (engine::World::Current().content().SceneExists(scene)) continue;
         engine::Log::Error("Room " + std::to_string(roomSetting.id) + ": its duel scene \"" + scene +
                            "\" is missing, so the room is not entered and nothing is paid");
-        OpenToolTip(kUnplayableMessage);
+        OpenRoomToolTip(kUnplayableMessage);
         return false;
     }
     return true;
