@@ -10,10 +10,10 @@
 #include <string_view>
 #include <vector>
 
-#include "FailingFileSystem.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/store/WriteBoundary.h"
 #include "engine/system/TraceRecorder.h"
+#include "support/engine/FailingFileSystem.h"
 #include "support/engine/TempDir.h"
 
 using engine::KeyValueStore;
