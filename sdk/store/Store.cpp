@@ -14,14 +14,13 @@
 namespace sdk::store {
 namespace {
 
-constexpr const char* kSettingsFile = "store.json";
-constexpr double kDefaultLatencySeconds = 0.5;
-constexpr double kMaxLatencySeconds = 60;
+constexpr const char* kStoreSettingsFile = "store.json";
+constexpr double kStoreDefaultLatencySeconds = 0.5;
 constexpr const char* kDefaultFailMessage = "The payment was declined.";
 
 struct Settings {
     std::vector<Product> products;
-    double latency = kDefaultLatencySeconds;
+    double latency = kStoreDefaultLatencySeconds;
     std::string failMessage = kDefaultFailMessage;
 };
 
@@ -36,7 +35,7 @@ struct OpenPurchase {
 };
 
 // Shared between the game's calls, the window and the store's thread.
-struct State {
+struct StoreState {
     std::mutex mutex;
     std::optional<Settings> settings;
     std::optional<PurchaseLedger> ledger;  // read from the data directory on first use in a run
@@ -45,13 +44,13 @@ struct State {
     std::uint64_t nextTicket = 0;
 };
 
-State& Shared() {
-    static State state;
+StoreState& SharedStore() {
+    static StoreState state;
     return state;
 }
 
-void ResetState() {
-    State& state = Shared();
+void ResetStoreState() {
+    StoreState& state = SharedStore();
     const std::lock_guard lock(state.mutex);
     state.settings.reset();
     state.ledger.reset();
@@ -59,19 +58,19 @@ void ResetState() {
     state.open.reset();
 }
 
-const engine::RunState::Registration registered("sdk::store::Store", &ResetState);
+const engine::RunState::Registration storeRunState("sdk::store::Store", &ResetStoreState);
 
 Settings ReadSettings() {
-    const ServiceSettings file = ServiceSettings::Load(kSettingsFile);
+    const ServiceSettings file = ServiceSettings::Load(kStoreSettingsFile);
     return Settings{
         .products = StoreCatalogue::Read(file),
-        .latency = file.Number("latency", kDefaultLatencySeconds, 0, kMaxLatencySeconds),
+        .latency = file.Latency(kStoreDefaultLatencySeconds),
         .failMessage = file.Text("failMessage", kDefaultFailMessage),
     };
 }
 
 // With the lock held.
-const Settings& LoadedSettings(State& state) {
+const Settings& LoadedSettings(StoreState& state) {
     if (!state.settings) state.settings = ReadSettings();
     return *state.settings;
 }
@@ -92,7 +91,7 @@ void FailAtOnce(std::string productId, std::string message, Store::PurchaseHandl
 }
 
 void CloseNotice(std::uint64_t ticket) {
-    State& state = Shared();
+    StoreState& state = SharedStore();
     const std::lock_guard lock(state.mutex);
     if (state.open && state.open->ticket == ticket && state.open->step == ConfirmationOnScreen::Step::Failed)
         state.open.reset();
@@ -100,7 +99,7 @@ void CloseNotice(std::uint64_t ticket) {
 
 // On the store's thread: the sheet's answer for the purchase of that ticket, unless it has had one.
 void Answer(std::uint64_t ticket, Outcome outcome) {
-    State& state = Shared();
+    StoreState& state = SharedStore();
     std::unique_lock lock(state.mutex);
     if (!state.open || state.open->ticket != ticket || !state.open->done) return;
     Store::PurchaseHandler done = std::exchange(state.open->done, nullptr);
@@ -134,7 +133,7 @@ ServiceThread& Store::Thread() {
 }
 
 std::vector<Product> Store::Products() {
-    State& state = Shared();
+    StoreState& state = SharedStore();
     const std::lock_guard lock(state.mutex);
     return LoadedSettings(state).products;
 }
@@ -146,7 +145,7 @@ std::optional<Product> Store::FindProduct(std::string_view productId) {
 }
 
 void Store::Purchase(std::string productId, PurchaseHandler done) {
-    State& state = Shared();
+    StoreState& state = SharedStore();
     std::unique_lock lock(state.mutex);
     const Settings& settings = LoadedSettings(state);
     const auto product = std::find_if(settings.products.begin(), settings.products.end(),
@@ -186,14 +185,14 @@ void Store::Finish(const std::string& orderId) {
 }
 
 std::optional<ConfirmationOnScreen> Store::Confirmation() {
-    State& state = Shared();
+    StoreState& state = SharedStore();
     const std::lock_guard lock(state.mutex);
     if (!state.open) return std::nullopt;
     return ConfirmationOnScreen{state.open->product, state.open->step, state.open->failure};
 }
 
 void Store::PressConfirm() {
-    State& state = Shared();
+    StoreState& state = SharedStore();
     std::unique_lock lock(state.mutex);
     if (!state.open || state.open->step != ConfirmationOnScreen::Step::Confirm) return;
     state.open->step = ConfirmationOnScreen::Step::Paying;
@@ -204,7 +203,7 @@ void Store::PressConfirm() {
 }
 
 void Store::PressCancel() {
-    State& state = Shared();
+    StoreState& state = SharedStore();
     std::unique_lock lock(state.mutex);
     if (!state.open || state.open->step != ConfirmationOnScreen::Step::Confirm) return;
     const std::uint64_t ticket = state.open->ticket;
@@ -213,19 +212,19 @@ void Store::PressCancel() {
 }
 
 void Store::PressDismiss() {
-    State& state = Shared();
+    StoreState& state = SharedStore();
     const std::lock_guard lock(state.mutex);
     if (state.open && state.open->step == ConfirmationOnScreen::Step::Failed) state.open.reset();
 }
 
 Outcome Store::outcome() {
-    State& state = Shared();
+    StoreState& state = SharedStore();
     const std::lock_guard lock(state.mutex);
     return state.outcome;
 }
 
 void Store::SetOutcome(Outcome outcome) {
-    State& state = Shared();
+    StoreState& state = SharedStore();
     const std::lock_guard lock(state.mutex);
     state.outcome = outcome;
 }
