@@ -76,7 +76,7 @@ const Settings& LoadedSettings(StoreState& state) {
 }
 
 // With the lock held.
-PurchaseLedger& LoadedLedger(State& state) {
+PurchaseLedger& LoadedLedger(StoreState& state) {
     if (!state.ledger) state.ledger = PurchaseLedger::Load();
     return *state.ledger;
 }
@@ -170,7 +170,7 @@ void Store::Purchase(std::string productId, PurchaseHandler done) {
 }
 
 std::vector<PurchaseResult> Store::Unfinished() {
-    State& state = Shared();
+    StoreState& state = SharedStore();
     const std::lock_guard lock(state.mutex);
     std::vector<PurchaseResult> unfinished;
     for (const UnfinishedOrder& order : LoadedLedger(state).Unfinished())
@@ -179,7 +179,7 @@ std::vector<PurchaseResult> Store::Unfinished() {
 }
 
 void Store::Finish(const std::string& orderId) {
-    State& state = Shared();
+    StoreState& state = SharedStore();
     const std::lock_guard lock(state.mutex);
     LoadedLedger(state).Finish(orderId);
 }
