@@ -16,7 +16,6 @@
 #include "engine/store/SqliteDatabase.h"
 #include "engine/store/SqliteStatement.h"
 #include "engine/store/StoreSalvage.h"
-#include "engine/store/StoreTransaction.h"
 #include "engine/store/StoreValue.h"
 #include "engine/store/WriteBoundary.h"
 #include "engine/system/AppPaths.h"
@@ -69,8 +68,12 @@ std::string Quoted(std::string_view key) {
 
 // "key 'Coins'" or "keys 'Coins', 'Diamonds'", for the log.
 std::string KeysNamed(const std::set<std::string, std::less<>>& keys) {
-    std::string named = keys.size() == 1 ? "key " : "keys ";
-    for (const std::string& key : keys) named += (&key == &*keys.begin() ? "" : ", ") + Quoted(key);
+    std::string named = keys.size() == 1 ? "key" : "keys";
+    const char* separator = " ";
+    for (const std::string& key : keys) {
+        named += separator + Quoted(key);
+        separator = ", ";
+    }
     return named;
 }
 
@@ -366,15 +369,17 @@ bool KeyValueStore::Impl::CommitChanged(const std::set<std::string, std::less<>>
     return true;
 }
 
-// One commit of every change waiting, or none of them: a failure leaves them all waiting.
+// One commit of every change waiting, or none of them: a failure leaves them all waiting. A
+// single change is a commit by itself.
 bool KeyValueStore::Impl::SavePending() {
     if (pending.empty()) return true;
     if (!db || !unsaveable.empty()) return false;
     WriteBoundary::Pass("store commit");
-    bool saved = Run(begin);
+    const bool grouped = pending.size() > 1;
+    bool saved = !grouped || Run(begin);
     for (auto change = pending.begin(); saved && change != pending.end(); ++change)
         saved = Save(change->first, change->second);
-    saved = saved && Run(commit);
+    saved = saved && (!grouped || Run(commit));
     failing = !saved;
     if (!saved) {
         RollBack();

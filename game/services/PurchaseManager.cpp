@@ -1,8 +1,10 @@
 #include "game/services/PurchaseManager.h"
 
 #include <algorithm>
+#include <optional>
 #include <string>
 #include <utility>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -10,6 +12,7 @@
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/Log.h"
 #include "engine/system/TraceSink.h"
+#include "game/data/DamagedValueCopy.h"
 #include "game/data/GameData.h"
 #include "game/data/SaturatingSum.h"
 #include "sdk/core/HandOver.h"
@@ -35,14 +38,24 @@ const char* StatusName(PurchaseStatus status) {
     return "fail";
 }
 
+// The record of the last deliveries. A damaged one is kept aside and named in the log: an order
+// the store handed again could then be credited a second time.
 std::vector<std::string> DeliveredOrders() {
-    const nlohmann::json list = nlohmann::json::parse(engine::Prefs::GetString(PurchaseManager::kDeliveredKey, "[]"),
-                                                      nullptr, false);
+    const std::optional<engine::StoreValue> stored = engine::Prefs::Get(PurchaseManager::kDeliveredKey);
+    if (!stored) return {};
+    const std::string* text = std::get_if<std::string>(&*stored);
+    const nlohmann::json list = text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
     std::vector<std::string> orders;
     if (list.is_array())
         for (const nlohmann::json& order : list)
             if (order.is_string()) orders.push_back(order.get<std::string>());
-    return orders;
+    if (list.is_array() && orders.size() == list.size()) return orders;
+    const std::string copyKey = DamagedValueCopy::Keep(PurchaseManager::kDeliveredKey, *stored);
+    engine::Log::Error("Store: the stored \"" + std::string(PurchaseManager::kDeliveredKey) + "\" is damaged (" +
+                       DamagedValueCopy::Describe(*stored) + "); " +
+                       (copyKey.empty() ? "it could not be kept aside" : "kept it under \"" + copyKey + "\"") +
+                       ", and the deliveries start a fresh record");
+    return {};
 }
 
 std::string GrantsText(const sdk::store::Product& product) {
@@ -93,8 +106,8 @@ void Report(const PurchaseResult& result, const std::function<void()>& onComplet
     Trace(StatusName(result.status), result.productId);
     if (result.status == PurchaseStatus::Failed)
         engine::Log::Warning("Purchase of \"" + result.productId + "\" failed: " + result.message);
-    if (result.status == PurchaseStatus::Completed && !DeliverPurchase(result)) return;
-    const std::function<void()>& callback = result.status == PurchaseStatus::Completed ? onComplete : onNotCompleted;
+    const bool delivered = result.status == PurchaseStatus::Completed && DeliverPurchase(result);
+    const std::function<void()>& callback = delivered ? onComplete : onNotCompleted;
     if (callback) callback();
 }
 

@@ -18,7 +18,8 @@ namespace Monetize {
 // there: what the product grants (coins, diamonds, cash wheel spins) and the order's id, as the
 // record of its delivery, go into the profile in one commit, before onComplete; then the store
 // is told it is finished. An order the store hands again (the game stopped before it said so) is
-// finished without a second credit.
+// finished without a second credit. A paid purchase whose product the catalogue no longer lists
+// stays the store's for a later run, and is reported to onNotCompleted.
 class PurchaseManager {
 public:
     // Buying

@@ -64,6 +64,4 @@ void OwedPrize::Pay(std::string_view key) {
                        (copyKey.empty() ? "" : ", kept it under \"" + copyKey + "\""));
 }
 
-bool OwedPrize::IsOwed(std::string_view key) { return engine::Prefs::HasKey(key); }
-
 }  // namespace MiniGame

@@ -18,7 +18,6 @@ public:
     // Pays the prize recorded under `key` (PrizePayout) and forgets it; nothing when none is. A
     // damaged record is named in the log, kept aside and forgotten.
     static void Pay(std::string_view key);
-    static bool IsOwed(std::string_view key);
 };
 
 }  // namespace MiniGame
