@@ -1,7 +1,9 @@
 #include "sdk/social/Social.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <optional>
@@ -174,6 +176,23 @@ TEST_F(SocialTest, ADamagedLoginFileIsNamedAndCountsAsLoggedOut) {
     InitAndWait();
     EXPECT_FALSE(Social::IsLoggedIn());
     EXPECT_TRUE(traces_.Contains("log", std::string(SocialLoginFile::kFileName) + " is damaged; the user is logged out"));
+}
+
+TEST_F(SocialTest, AStagingNameThatIsNoRegularFileIsRefusedAndTheLoginGoesOn) {
+    // A FIFO with no reader would hold the login's write forever.
+    const std::string staging = data_.File(std::string(SocialLoginFile::kFileName) + ".new");
+    ASSERT_EQ(::mkfifo(staging.c_str(), 0600), 0);
+    InitAndWait();
+    LogIn();
+    Advance(0.5);
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"init", "hidden", "shown", "login"}));
+    EXPECT_TRUE(Social::IsLoggedIn());
+    EXPECT_TRUE(traces_.Contains("log", std::string(SocialLoginFile::kFileName) +
+                                            ".new: not a regular file; the login is not kept for the next run"));
+    struct stat status {};
+    ASSERT_EQ(::lstat(staging.c_str(), &status), 0);
+    EXPECT_TRUE(S_ISFIFO(status.st_mode)) << "the FIFO is not the game's to remove";
+    EXPECT_FALSE(std::filesystem::exists(data_.File(SocialLoginFile::kFileName)));
 }
 
 struct GraphCase {
