@@ -120,6 +120,17 @@ public:
         methods_.push_back({std::move(name), std::move(call), std::move(check)});
         return *this;
     }
+    // The named events (UI events) that the operation added last sends at once, for the checks
+    // content gets when it loads: a navigation graph refuses a cycle of events. SendsFor works
+    // them out from the value a binding gives (a page's name).
+    FieldSet& Sends(std::vector<std::string> events) {
+        methods_.back().sends = [events = std::move(events)](const InspectValue*) { return events; };
+        return *this;
+    }
+    FieldSet& SendsFor(std::function<std::vector<std::string>(const InspectValue* argument)> events) {
+        methods_.back().sends = std::move(events);
+        return *this;
+    }
 
     const std::vector<FieldAccess<Owner>>& fields() const { return fields_; }
     struct NamedMethod {
@@ -127,6 +138,8 @@ public:
         std::function<void(Owner&, const InspectValue* argument)> call;  // the argument checked
         // Whether a value fits the argument (error text or empty); none for an operation without one.
         std::function<std::string(const InspectValue&)> checkArgument;
+        // The events it sends at once, given the argument; none for an operation that declares none.
+        std::function<std::vector<std::string>(const InspectValue* argument)> sends{};
     };
     const std::vector<NamedMethod>& methods() const { return methods_; }
     const FieldAccess<Owner>* Find(std::string_view name) const {

@@ -1,5 +1,9 @@
 #include "uifw/events/NavigationGraph.h"
 
+#include <algorithm>
+#include <set>
+
+#include "engine/content/ComponentType.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/LoadContext.h"
 #include "engine/core/World.h"
@@ -55,6 +59,84 @@ std::string ReadGraph(const nlohmann::json& document, NavigationGraph::Graph& gr
     return {};
 }
 
+// One way an event leads to another: a step of the first calls an operation that sends the second.
+struct EventLink {
+    std::string from;
+    std::string to;
+    std::string how;  // for the message
+};
+using EventLinks = std::map<std::string, std::vector<EventLink>, std::less<>>;
+
+EventLinks LinksOf(const NavigationGraph::Graph& graph) {
+    EventLinks links;
+    for (const auto& [event, steps] : graph)
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const NavigationGraph::Step& step = steps[i];
+            if (step.kind != NavigationGraph::Step::Kind::Call) continue;
+            const engine::ComponentType* type = engine::TypeRegistry::Find(step.call.component);
+            const engine::InspectValue* argument = step.call.argument ? &*step.call.argument : nullptr;
+            for (const std::string& sent : type ? type->SendsOf(step.call.method, argument) : std::vector<std::string>{})
+                if (graph.contains(sent))
+                    links[event].push_back({event, sent,
+                                            "events[\"" + event + "\"][" + std::to_string(i) + "] calls " +
+                                                step.call.component + "." + step.call.method + ", which sends \"" +
+                                                sent + "\""});
+        }
+    return links;
+}
+
+// The links of the first cycle found, in order; empty when the events never come round again.
+class EventCycleSearch {
+public:
+    explicit EventCycleSearch(const EventLinks& links) : links_(links) {}
+
+    std::vector<const EventLink*> Find() {
+        for (const auto& [event, unused] : links_)
+            if (!done_.contains(event) && Visit(event)) return path_;
+        return {};
+    }
+
+private:
+    bool Visit(const std::string& event) {
+        onPath_.insert(event);
+        if (const auto found = links_.find(event); found != links_.end())
+            for (const EventLink& link : found->second) {
+                path_.push_back(&link);
+                if (onPath_.contains(link.to)) {
+                    // The cycle is the part of the path from where it started.
+                    const auto start = std::find_if(path_.begin(), path_.end(),
+                                                    [&link](const EventLink* step) { return step->from == link.to; });
+                    path_.erase(path_.begin(), start);
+                    return true;
+                }
+                if (!done_.contains(link.to) && Visit(link.to)) return true;
+                path_.pop_back();
+            }
+        onPath_.erase(event);
+        done_.insert(event);
+        return false;
+    }
+
+    const EventLinks& links_;
+    std::set<std::string, std::less<>> onPath_;
+    std::set<std::string, std::less<>> done_;
+    std::vector<const EventLink*> path_;
+};
+
+// Events that send each other round and round would be answered without end within one frame.
+std::string CheckCycles(const NavigationGraph::Graph& graph, engine::LoadContext& context) {
+    const EventLinks links = LinksOf(graph);
+    const std::vector<const EventLink*> cycle = EventCycleSearch(links).Find();
+    if (cycle.empty()) return {};
+    std::string events = "\"" + cycle.front()->from + "\"";
+    std::string how;
+    for (const EventLink* link : cycle) {
+        events += " -> \"" + link->to + "\"";
+        how += (how.empty() ? "" : "; ") + link->how;
+    }
+    return context.Where("") + "the events " + events + " send each other without end (" + how + ")";
+}
+
 std::string BindPaths(engine::LoadContext& context) {
     for (const auto& deferred : context.deferred()) {
         std::string error;
@@ -74,6 +156,7 @@ bool NavigationGraph::Load() {
     engine::LoadContext context(engine::World::Current().content(), graphFile);
     Graph graph;
     if (document) error = ReadGraph(*document, graph, context);
+    if (error.empty()) error = CheckCycles(graph, context);
     if (error.empty()) error = BindPaths(context);
     if (!error.empty()) {
         engine::Log::Error("navigation graph: " + error + "; no UI event is answered");
