@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "game/data/PlayerSettings.h"
 #include "game/data/ReadCSV.h"
+#include "game/meta/wheel/ItemPrize.h"
 
 namespace {
 constexpr float kStartFrameSeconds = 1.0f / 60.0f;
@@ -36,6 +37,10 @@ bool StartGame(engine::World& world, std::string& error) {
     if (!error.empty()) return false;
     if (!ReadCSV::StartupError().empty()) {
         error = "configuration: " + ReadCSV::StartupError();
+        return false;
+    }
+    if (std::string prizes = MiniGame::ItemPrize::CheckTable(); !prizes.empty()) {
+        error = "configuration: " + prizes;
         return false;
     }
     return true;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <optional>
 #include <string>
@@ -215,6 +216,10 @@ std::string FieldTraits<R>::Read(const nlohmann::json& j, R& out, LoadContext& c
         if (!field || field->inspectOnly) return "unknown field \"" + key + "\"";
         if (auto error = field->read(out, value, context); !error.empty()) return key + ": " + error;
     }
+    // A record may check the values it was given as a whole: static std::string Check(const R&),
+    // the fault naming the field, or empty.
+    if constexpr (requires(const R& record) { { R::Check(record) } -> std::convertible_to<std::string>; })
+        return R::Check(out);
     return {};
 }
 
