@@ -20,7 +20,7 @@ FileReadResult Failure(FileReadFault fault, std::string error) {
     return result;
 }
 
-FileReadFault ReadFault(RegularFile::Fault fault) {
+FileReadFault FileReadFaultOf(RegularFile::Fault fault) {
     switch (fault) {
         case RegularFile::Fault::None: return FileReadFault::None;
         case RegularFile::Fault::Missing: return FileReadFault::Missing;
@@ -34,7 +34,7 @@ FileReadFault ReadFault(RegularFile::Fault fault) {
 
 FileReadResult ReadBoundedFile(const std::string& path, std::size_t maxBytes) {
     const RegularFile file = RegularFile::Open(path, O_RDONLY);
-    if (!file.isOpen()) return Failure(ReadFault(file.fault()), file.error());
+    if (!file.isOpen()) return Failure(FileReadFaultOf(file.fault()), file.error());
     if (file.size() > maxBytes)
         return Failure(FileReadFault::TooLarge, std::to_string(file.size()) + " bytes, more than the " +
                                                     std::to_string(maxBytes) + " allowed");

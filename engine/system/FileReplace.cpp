@@ -13,7 +13,7 @@ namespace engine {
 namespace {
 
 // Empty when every byte reached the disk.
-std::string WriteAll(const RegularFile& file, std::string_view bytes) {
+std::string WriteStagingFile(const RegularFile& file, std::string_view bytes) {
     std::size_t written = 0;
     while (written < bytes.size()) {
         const ssize_t n = ::write(file.fd(), bytes.data() + written, bytes.size() - written);
@@ -34,7 +34,7 @@ std::string ReplaceFile(const std::string& path, std::string_view bytes) {
         const RegularFile file = RegularFile::Open(staging, O_WRONLY | O_CREAT | O_TRUNC);
         // Whatever holds the staging name and is not a regular file is not the game's to remove.
         if (!file.isOpen()) return staging + ": " + file.error();
-        error = WriteAll(file, bytes);
+        error = WriteStagingFile(file, bytes);
     }
     if (error.empty() && std::rename(staging.c_str(), path.c_str()) != 0)
         error = "cannot rename it over " + path + ": " + std::strerror(errno);

@@ -17,7 +17,7 @@ std::string RecordNumberText(Number value) {
 }
 
 template <class Number>
-std::string RangeFault(std::string_view field, Number value, Number low, Number high) {
+std::string RecordRangeFault(std::string_view field, Number value, Number low, Number high) {
     if (value >= low && value <= high) return {};
     return std::string(field) + ": " + RecordNumberText(value) + " is outside " + RecordNumberText(low) + " to " +
            RecordNumberText(high);
@@ -26,12 +26,12 @@ std::string RangeFault(std::string_view field, Number value, Number low, Number 
 }  // namespace
 
 RecordCheck& RecordCheck::Whole(std::string_view field, long long value, long long low, long long high) {
-    if (fault_.empty()) fault_ = RangeFault(field, value, low, high);
+    if (fault_.empty()) fault_ = RecordRangeFault(field, value, low, high);
     return *this;
 }
 
 RecordCheck& RecordCheck::Float(std::string_view field, float value, float low, float high) {
-    if (fault_.empty()) fault_ = RangeFault(field, value, low, high);
+    if (fault_.empty()) fault_ = RecordRangeFault(field, value, low, high);
     return *this;
 }
 

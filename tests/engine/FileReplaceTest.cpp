@@ -11,7 +11,7 @@
 
 namespace {
 
-std::string Contents(const std::string& path) {
+std::string FileContents(const std::string& path) {
     std::ostringstream text;
     text << std::ifstream(path, std::ios::binary).rdbuf();
     return text.str();
@@ -22,12 +22,12 @@ TEST(ReplaceFile, ReplacesTheFileWholeAndLeavesNoStagingFile) {
     const std::string path = dir.File("session.json");
     std::ofstream(path) << "an older and longer text";
     EXPECT_EQ(engine::ReplaceFile(path, "new"), "");
-    EXPECT_EQ(Contents(path), "new");
+    EXPECT_EQ(FileContents(path), "new");
     EXPECT_FALSE(std::filesystem::exists(path + std::string(engine::kStagingSuffix)));
     // A staging file left by a crash is the game's own: it is written over.
     std::ofstream(path + std::string(engine::kStagingSuffix)) << "half a write";
     EXPECT_EQ(engine::ReplaceFile(path, "newer"), "");
-    EXPECT_EQ(Contents(path), "newer");
+    EXPECT_EQ(FileContents(path), "newer");
 }
 
 struct StagingCase {
@@ -45,7 +45,7 @@ TEST_P(ReplaceFileStagingTest, RefusesAStagingNameThatIsNoRegularFileAndLeavesBo
     GetParam().make(staging);
     const std::string error = engine::ReplaceFile(path, "lost");
     EXPECT_NE(error.find(staging + ": not a regular file"), std::string::npos) << error;
-    EXPECT_EQ(Contents(path), "kept");
+    EXPECT_EQ(FileContents(path), "kept");
     EXPECT_TRUE(std::filesystem::exists(std::filesystem::symlink_status(staging)));
 }
 

@@ -153,7 +153,7 @@ std::string RelayStep(const std::string& event, const std::string& operation = "
     return R"({"call": {"target": "Main Menu/Recorder", "component": "Relay", "method": ")" + operation +
            R"(", "argument": ")" + event + R"("}})";
 }
-constexpr const char* kPing = R"({"call": {"target": "Main Menu/Recorder", "component": "CallRecorder", "method": "Ping"}})";
+constexpr const char* kPingStep = R"({"call": {"target": "Main Menu/Recorder", "component": "CallRecorder", "method": "Ping"}})";
 
 struct CycleCase {
     const char* name;
@@ -176,7 +176,7 @@ TEST_P(CycleGraphTest, FailsToLoadNamingTheEventsAndTheSteps) {
 INSTANTIATE_TEST_SUITE_P(
     Graphs, CycleGraphTest,
     ::testing::Values(
-        CycleCase{"ItSendsItself", R"({"events": {"A": [)" + std::string(kPing) + ", " + RelayStep("A") + "]}}",
+        CycleCase{"ItSendsItself", R"({"events": {"A": [)" + std::string(kPingStep) + ", " + RelayStep("A") + "]}}",
                   R"("A" -> "A" send each other without end (events["A"][1] calls Relay.Send, which sends "A"))"},
         CycleCase{"TwoSendEachOther", R"({"events": {"A": [)" + RelayStep("B") + R"(], "B": [)" + RelayStep("A") + "]}}",
                   R"("A" -> "B" -> "A" send each other without end (events["A"][0] calls Relay.Send, which sends "B"; )"
@@ -190,7 +190,7 @@ INSTANTIATE_TEST_SUITE_P(
 
 TEST_F(NavigationTest, EventsThatSendOthersWithoutComingBackAreAnswered) {
     LoadMenuWithGraph(R"({"events": {"A": [)" + RelayStep("B") + ", " + RelayStep("Elsewhere") + R"(], "B": [)" +
-                      kPing + "]}}");
+                      kPingStep + "]}}");
     uifw::UiEvents::Send("A");
     uifw::UiEvents::Flush();
     EXPECT_EQ(Recorder().calls, std::vector<std::string>{"ping"});
@@ -198,8 +198,8 @@ TEST_F(NavigationTest, EventsThatSendOthersWithoutComingBackAreAnswered) {
 }
 
 TEST_F(NavigationTest, ACycleTheLoadCannotSeeIsStoppedByTheFramesBoundAndTheNextFrameAnswersAgain) {
-    LoadMenuWithGraph(R"({"events": {"A": [)" + std::string(kPing) + ", " + RelayStep("A", "SendUndeclared") +
-                      R"(], "B": [)" + kPing + "]}}");
+    LoadMenuWithGraph(R"({"events": {"A": [)" + std::string(kPingStep) + ", " + RelayStep("A", "SendUndeclared") +
+                      R"(], "B": [)" + kPingStep + "]}}");
     Frames(1);
     uifw::UiEvents::Send("A");
     Frames(1);

@@ -67,7 +67,7 @@ struct EventLink {
 };
 using EventLinks = std::map<std::string, std::vector<EventLink>, std::less<>>;
 
-EventLinks LinksOf(const NavigationGraph::Graph& graph) {
+EventLinks EventLinksOf(const NavigationGraph::Graph& graph) {
     EventLinks links;
     for (const auto& [event, steps] : graph)
         for (std::size_t i = 0; i < steps.size(); ++i) {
@@ -124,8 +124,8 @@ private:
 };
 
 // Events that send each other round and round would be answered without end within one frame.
-std::string CheckCycles(const NavigationGraph::Graph& graph, engine::LoadContext& context) {
-    const EventLinks links = LinksOf(graph);
+std::string CheckEventCycles(const NavigationGraph::Graph& graph, engine::LoadContext& context) {
+    const EventLinks links = EventLinksOf(graph);
     const std::vector<const EventLink*> cycle = EventCycleSearch(links).Find();
     if (cycle.empty()) return {};
     std::string events = "\"" + cycle.front()->from + "\"";
@@ -156,7 +156,7 @@ bool NavigationGraph::Load() {
     engine::LoadContext context(engine::World::Current().content(), graphFile);
     Graph graph;
     if (document) error = ReadGraph(*document, graph, context);
-    if (error.empty()) error = CheckCycles(graph, context);
+    if (error.empty()) error = CheckEventCycles(graph, context);
     if (error.empty()) error = BindPaths(context);
     if (!error.empty()) {
         engine::Log::Error("navigation graph: " + error + "; no UI event is answered");

@@ -25,7 +25,7 @@ bool IsItemPrize(RewardType type) {
 }
 
 // A whole number of the entry within [low, high], read without wrapping; the fault, or empty.
-std::string ReadWholeNumber(const nlohmann::json& entry, const std::string& key, long long low, long long high,
+std::string ReadItemPrizeNumber(const nlohmann::json& entry, const std::string& key, long long low, long long high,
                             int& out) {
     if (!entry.contains(key)) return key + ": missing";
     const nlohmann::json& value = entry[key];
@@ -40,7 +40,7 @@ std::string ReadWholeNumber(const nlohmann::json& entry, const std::string& key,
 }
 
 // The entry read into `type` and `item`, or the reason it is bad.
-std::string ReadEntry(const nlohmann::json& entry, RewardType& type, ItemPrize& item) {
+std::string ReadItemPrizeEntry(const nlohmann::json& entry, RewardType& type, ItemPrize& item) {
     static const std::set<std::string, std::less<>> kKeys = {"rewardType", "kind", "index", "name", "ownedCoins"};
     if (!entry.is_object()) return "an entry is an object";
     for (const auto& [key, value] : entry.items())
@@ -58,11 +58,11 @@ std::string ReadEntry(const nlohmann::json& entry, RewardType& type, ItemPrize& 
     const std::string kind = text("kind");
     if (kind != "rifle" && kind != "scope") return "kind: \"rifle\" or \"scope\"";
     item.kind = kind == "rifle" ? ArsenalKind::Rifle : ArsenalKind::Scope;
-    if (auto fault = ReadWholeNumber(entry, "index", 0, Loadout::Count(item.kind) - 1, item.index); !fault.empty())
+    if (auto fault = ReadItemPrizeNumber(entry, "index", 0, Loadout::Count(item.kind) - 1, item.index); !fault.empty())
         return fault;
     item.name = text("name");
     if (item.name.empty()) return "name: a non-empty text";
-    return ReadWholeNumber(entry, "ownedCoins", 0, RecordRanges::kMaxOwnedItemCoins, item.ownedCoins);
+    return ReadItemPrizeNumber(entry, "ownedCoins", 0, RecordRanges::kMaxOwnedItemCoins, item.ownedCoins);
 }
 
 std::unique_ptr<ItemPrizeTable> LoadItemPrizes(const std::string& path, std::string& error) {
@@ -77,7 +77,7 @@ std::unique_ptr<ItemPrizeTable> LoadItemPrizes(const std::string& path, std::str
     for (std::size_t i = 0; i < entries.size(); ++i) {
         RewardType type = RewardType::Coins;
         ItemPrize item;
-        std::string fault = ReadEntry(entries[i], type, item);
+        std::string fault = ReadItemPrizeEntry(entries[i], type, item);
         if (fault.empty() && table->items.contains(type))
             fault = "rewardType: " + std::string(RewardTypeName(type)) + " has an entry already";
         if (!fault.empty()) {
@@ -96,7 +96,7 @@ std::unique_ptr<ItemPrizeTable> LoadItemPrizes(const std::string& path, std::str
     return table;
 }
 
-const ItemPrizeTable* Table(std::string& error) {
+const ItemPrizeTable* ItemPrizeTableOfWorld(std::string& error) {
     return engine::World::Current().content().FindAsset<ItemPrizeTable>(kItemPrizeFile, error, &LoadItemPrizes);
 }
 
@@ -104,11 +104,11 @@ const ItemPrizeTable* Table(std::string& error) {
 
 std::string ItemPrize::CheckTable() {
     std::string error;
-    return Table(error) ? std::string() : error;
+    return ItemPrizeTableOfWorld(error) ? std::string() : error;
 }
 
 std::optional<ItemPrize> ItemPrize::Find(RewardType type, std::string& error) {
-    const ItemPrizeTable* table = Table(error);
+    const ItemPrizeTable* table = ItemPrizeTableOfWorld(error);
     if (!table) return std::nullopt;
     const auto found = table->items.find(type);
     if (found == table->items.end()) {
