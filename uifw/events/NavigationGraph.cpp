@@ -1,14 +1,12 @@
 #include "uifw/events/NavigationGraph.h"
 
-#include <algorithm>
-#include <set>
-
 #include "engine/content/ComponentType.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/LoadContext.h"
 #include "engine/core/World.h"
 #include "engine/system/Log.h"
 #include "uifw/ObjectPath.h"
+#include "uifw/events/EventCycleSearch.h"
 #include "uifw/events/UiEvents.h"
 #include "uifw/popups/Popup.h"
 #include "uifw/popups/PopupCatalogue.h"
@@ -59,14 +57,7 @@ std::string ReadGraph(const nlohmann::json& document, NavigationGraph::Graph& gr
     return {};
 }
 
-// One way an event leads to another: a step of the first calls an operation that sends the second.
-struct EventLink {
-    std::string from;
-    std::string to;
-    std::string how;  // for the message
-};
-using EventLinks = std::map<std::string, std::vector<EventLink>, std::less<>>;
-
+// How the graph's events lead to one another, through the sends the called operations declare.
 EventLinks EventLinksOf(const NavigationGraph::Graph& graph) {
     EventLinks links;
     for (const auto& [event, steps] : graph)
@@ -84,44 +75,6 @@ EventLinks EventLinksOf(const NavigationGraph::Graph& graph) {
         }
     return links;
 }
-
-// The links of the first cycle found, in order; empty when the events never come round again.
-class EventCycleSearch {
-public:
-    explicit EventCycleSearch(const EventLinks& links) : links_(links) {}
-
-    std::vector<const EventLink*> Find() {
-        for (const auto& [event, unused] : links_)
-            if (!done_.contains(event) && Visit(event)) return path_;
-        return {};
-    }
-
-private:
-    bool Visit(const std::string& event) {
-        onPath_.insert(event);
-        if (const auto found = links_.find(event); found != links_.end())
-            for (const EventLink& link : found->second) {
-                path_.push_back(&link);
-                if (onPath_.contains(link.to)) {
-                    // The cycle is the part of the path from where it started.
-                    const auto start = std::find_if(path_.begin(), path_.end(),
-                                                    [&link](const EventLink* step) { return step->from == link.to; });
-                    path_.erase(path_.begin(), start);
-                    return true;
-                }
-                if (!done_.contains(link.to) && Visit(link.to)) return true;
-                path_.pop_back();
-            }
-        onPath_.erase(event);
-        done_.insert(event);
-        return false;
-    }
-
-    const EventLinks& links_;
-    std::set<std::string, std::less<>> onPath_;
-    std::set<std::string, std::less<>> done_;
-    std::vector<const EventLink*> path_;
-};
 
 // Events that send each other round and round would be answered without end within one frame.
 std::string CheckEventCycles(const NavigationGraph::Graph& graph, engine::LoadContext& context) {
