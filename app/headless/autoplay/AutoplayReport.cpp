@@ -7,12 +7,12 @@
 #include <sstream>
 
 #include "app/headless/autoplay/ReportPicture.h"
+#include "engine/system/FileRead.h"
 
 namespace {
 
 constexpr const char* kHeader = "level,skill,runs,win_rate,mean_stars,mean_score";
 constexpr std::size_t kColumns = 6;
-constexpr std::size_t kMostRows = 100000;
 
 std::string Format(const char* format, double value) {
     char text[64];
@@ -89,27 +89,29 @@ bool AutoplayReport::Write(const std::string& csvPath, std::string& error) const
 }
 
 std::optional<AutoplayReport> AutoplayReport::Read(const std::string& csvPath, std::string& error) {
-    std::ifstream file(csvPath, std::ios::binary);
-    if (!file) {
-        error = "cannot read " + csvPath;
+    // A report is a few kilobytes: a device or a runaway file must not take the memory.
+    const engine::FileReadResult file = engine::ReadBoundedFile(csvPath);
+    if (!file.bytes) {
+        error = "cannot read " + csvPath + ": " + file.error;
         return std::nullopt;
     }
+    std::istringstream lines(*file.bytes);
     std::string line;
-    if (!std::getline(file, line) || line != kHeader) {
+    if (!std::getline(lines, line) || line != kHeader) {
         error = csvPath + ":1: expected the header " + std::string(kHeader);
         return std::nullopt;
     }
     AutoplayReport report;
-    for (int number = 2; std::getline(file, line); ++number) {
+    for (int number = 2; std::getline(lines, line); ++number) {
         if (line.empty()) continue;
         std::string reason;
         const auto row = ReadRow(line, reason);
-        if (row && report.rows_.size() < kMostRows) {
+        if (row) {
             AutoplayReport single;
             single.Add(*row);
             if (report.Merge(single, reason)) continue;
         }
-        error = csvPath + ":" + std::to_string(number) + ": " + (reason.empty() ? "too many rows" : reason);
+        error = csvPath + ":" + std::to_string(number) + ": " + reason;
         return std::nullopt;
     }
     return report;

@@ -22,6 +22,10 @@ QuietLog::QuietLog() { engine::Log::SetEchoToStderr(false); }
 QuietLog::~QuietLog() { engine::Log::SetEchoToStderr(true); }
 
 AutoplayGame::AutoplayGame(std::uint64_t seed) {
+    if (!data_.made()) {
+        error_ = data_.error();
+        return;
+    }
     engine::Random::Seed(seed);
     started_ = StartGame(world_, error_);
 }

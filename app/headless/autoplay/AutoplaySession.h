@@ -4,6 +4,7 @@
 #include <iosfwd>
 #include <string>
 
+#include "app/headless/autoplay/ScratchDataDirectory.h"
 #include "engine/core/World.h"
 
 // What every autoplay run shares: the game started on a profile of its own in memory with a
@@ -29,7 +30,7 @@ public:
 };
 
 // The game as the autoplay plays it: the shared generator seeded and the main menu started, on
-// the two above; shut down when it goes.
+// the two above and a data directory of its own; shut down when it goes.
 class AutoplayGame {
 public:
     explicit AutoplayGame(std::uint64_t seed);
@@ -43,6 +44,7 @@ public:
 
 private:
     QuietLog quiet_;
+    ScratchDataDirectory data_;
     MemoryProfile profile_;
     engine::World world_;
     std::string error_;

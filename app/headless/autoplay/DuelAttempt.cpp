@@ -51,26 +51,41 @@ std::optional<DuelResult> DuelAttempt::Play(int roomId, std::string& error) {
 
 // ---- Into the room ---------------------------------------------------------------------------
 
-bool DuelAttempt::EnterRoom(int roomId, std::string& error) {
+const std::vector<Pvp::RoomSetting>* DuelAttempt::OpenRooms(std::string& error) {
     hands_.PutAwayPopups(nullptr, kSelectionName);
     if (!Shown(hands_.ShownPopups(), kSelectionName)) {
         PopupHub* hub = PopupHub::Instance.Get();
         if (!hub) {
             error = "the main menu has no PopupHub to open the room selection";
-            return false;
+            return nullptr;
         }
         hub->OpenRoomSelection();
     }
     // The selection's RoomManager fills the room list when the screen is first made.
-    const auto findRoom = [&] {
-        const auto& rooms = Pvp::RoomManager::RoomSettings;
-        return std::find_if(rooms.begin(), rooms.end(), [&](const Pvp::RoomSetting& r) { return r.id == roomId; });
-    };
-    if (!hands_.StepUntil([&] { return findRoom() != Pvp::RoomManager::RoomSettings.end(); }, kScreenFrames)) {
-        error = "the room selection has no room " + std::to_string(roomId);
+    if (!hands_.StepUntil([] { return !Pvp::RoomManager::RoomSettings.empty(); }, kScreenFrames)) {
+        error = "the room selection listed no rooms within " + std::to_string(kScreenFrames) + " frames";
+        return nullptr;
+    }
+    return &Pvp::RoomManager::RoomSettings;
+}
+
+std::optional<Pvp::RoomSetting> DuelAttempt::OpenRoom(int roomId, std::string& error) {
+    const std::vector<Pvp::RoomSetting>* rooms = OpenRooms(error);
+    if (!rooms) return std::nullopt;
+    const auto room = std::find_if(rooms->begin(), rooms->end(), [&](const Pvp::RoomSetting& r) { return r.id == roomId; });
+    if (room != rooms->end()) return *room;
+    error = "the room selection has no room " + std::to_string(roomId);
+    return std::nullopt;
+}
+
+bool DuelAttempt::EnterRoom(int roomId, std::string& error) {
+    const auto room = OpenRoom(roomId, error);
+    if (!room) return false;
+    if (GameData::Coins() < room->startCoins) {
+        error = "the player has " + std::to_string(GameData::Coins()) + " coins, short of room " + std::to_string(roomId) +
+                "'s fee of " + std::to_string(room->startCoins);
         return false;
     }
-    GameData::SetCoins(findRoom()->startCoins);
     if (!hands_.Press(CoinEntry(roomId), kScreenFrames, error)) return false;
     const bool begun = hands_.StepUntil(
         [&] {

@@ -9,6 +9,7 @@
 #include "app/headless/autoplay/DuelAttempt.h"
 #include "app/headless/autoplay/PlayerModel.h"
 #include "engine/system/Random.h"
+#include "game/data/GameData.h"
 
 namespace {
 
@@ -45,6 +46,13 @@ std::string RatesLine(const AutoplayOptions& options, const Tally& tally) {
     return line;
 }
 
+// The player is given the room's fee before each duel, so that a long run never goes broke.
+bool GiveFee(DuelAttempt& attempt, int roomId, std::string& error) {
+    const auto room = attempt.OpenRoom(roomId, error);
+    if (room) GameData::SetCoins(room->startCoins);
+    return room.has_value();
+}
+
 bool WriteReport(const std::string& path, const std::string& row) {
     std::ofstream file(path, std::ios::trunc);
     file << "room,skill,runs,win_rate,draw_rate,fail_rate,mean_player_score,mean_rival_score\n" << row << '\n';
@@ -65,7 +73,7 @@ int PlayDuels(const AutoplayOptions& options, std::ostream& output, std::ostream
         for (int run = 1; run <= options.runs; ++run) {
             engine::Random::Seed(AttemptSeed(options.seed, options.room, run));
             std::string error;
-            const auto duel = attempt.Play(options.room, error);
+            const auto duel = GiveFee(attempt, options.room, error) ? attempt.Play(options.room, error) : std::nullopt;
             if (!duel) {
                 errors << "sniper: room " << options.room << ", duel " << run << ": " << error << '\n';
                 return kAttemptFailed;

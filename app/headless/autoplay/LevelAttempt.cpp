@@ -28,7 +28,8 @@ const std::string kWin = "PVE - Settlement Win";
 const std::string kFail = "PVE - Settlement Fail";
 
 // Generous bounds: a screen shows in well under a second, a level loads in a few frames, and no
-// level lasts ten minutes of play. Past them the game is stuck, not slow.
+// level keeps a player waiting ten minutes besides the player's own aiming. Past them the game
+// is stuck, not slow.
 constexpr int kScreenFrames = 10 * script::kFramesPerSecond;
 constexpr int kLevelFrames = 600 * script::kFramesPerSecond;
 constexpr int kLateScoreFrames = 4 * script::kFramesPerSecond;  // a score is announced 2 s after the hit
@@ -79,7 +80,9 @@ bool LevelAttempt::StartLevel(const Pve::LevelAsset& level, std::string& error) 
 // ---- The shots ---------------------------------------------------------------------------------
 
 bool LevelAttempt::ShootUntilSettled(std::string& error) {
-    const long lastFrame = hands_.frames() + kLevelFrames;
+    // The bound is on the game, not on the player: each shot's aiming time is added to it, so
+    // that however slow a player the skill makes, only a stuck level runs out of it.
+    long lastFrame = hands_.frames() + kLevelFrames;
     const auto over = [&] { return Settled() || hands_.frames() >= lastFrame; };
     while (!over()) {
         // The rifle is given back once the bullet's camera has gone; the player also waits for
@@ -95,8 +98,10 @@ bool LevelAttempt::ShootUntilSettled(std::string& error) {
             error = "the level has no solver or no target to shoot at";
             return false;
         }
-        const long release = hands_.frames() + std::lround(player_.ShotSeconds(TargetSight::Situation(*solver, *body)) *
-                                                           script::kFramesPerSecond);
+        const long aiming = std::lround(player_.ShotSeconds(TargetSight::Situation(*solver, *body)) *
+                                        script::kFramesPerSecond);
+        lastFrame += aiming;
+        const long release = hands_.frames() + aiming;
         while (!over() && hands_.frames() < release) hands_.Step();
         if (over()) break;
         // Aimed where the target is at the release: a patrol has moved it meanwhile.
@@ -106,7 +111,8 @@ bool LevelAttempt::ShootUntilSettled(std::string& error) {
         ++shotsFired_;
     }
     if (Settled()) return true;
-    error = "the level did not end within " + std::to_string(kLevelFrames / script::kFramesPerSecond) + " s of play";
+    error = "the level did not end within " + std::to_string(kLevelFrames / script::kFramesPerSecond) +
+            " s of play besides the player's aiming";
     return false;
 }
 
