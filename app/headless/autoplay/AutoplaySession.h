@@ -8,7 +8,20 @@
 #include "engine/core/World.h"
 
 // What every autoplay run shares: the game started on a profile of its own in memory with a
-// quiet log, a seed per attempt and the line that tells the pace.
+// quiet log, the campaign's levels, a seed per attempt, the exit codes and the line that tells
+// the pace.
+
+namespace Pve {
+class LevelList;
+}
+
+// The exit codes of every autoplay mode, as the README's table gives them.
+namespace AutoplayExit {
+inline constexpr int kDone = 0;
+inline constexpr int kAttemptFailed = 1;  // the game did not get through an attempt
+inline constexpr int kBadRequest = 2;     // a wrong option, a report that cannot be written or read
+inline constexpr int kCannotStart = 3;    // the game, or the campaign's level list
+}  // namespace AutoplayExit
 
 // The autoplay's own profile, in memory, fresh for this run of the autoplay; every shared value
 // starts as at start-up.
@@ -50,6 +63,9 @@ private:
     std::string error_;
     bool started_ = false;
 };
+
+// The campaign's level list as the game reads it; none, said on `errors`, when it cannot be read.
+const Pve::LevelList* CampaignLevels(engine::World& world, std::ostream& errors);
 
 // splitmix64 over the seed and the attempt (a level or room, and the run), so neighbouring
 // attempts draw unrelated streams.

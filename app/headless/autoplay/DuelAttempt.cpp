@@ -27,6 +27,9 @@ const std::string kClaim = "Main Menu/Popups/" + kSettlementName + "/Claim";
 // them the game is stuck, not slow.
 constexpr int kScreenFrames = 10 * script::kFramesPerSecond;
 constexpr int kDuelFrames = 300 * script::kFramesPerSecond;
+// The player reads the settlement before claiming, as a person does: a press in the frame it
+// opens would come before the settlement has worked out the payout.
+constexpr int kReadingFrames = script::kFramesPerSecond;
 
 std::string CoinEntry(int roomId) {
     return "Main Menu/Popups/" + kSelectionName + "/Rooms/Room " + std::to_string(roomId) + "/Coins";
@@ -151,15 +154,18 @@ bool DuelAttempt::Shoot(std::string& error) {
 
 bool DuelAttempt::LeaveSettlement(std::string& error) {
     bool pressed = false;
+    long readUntil = -1;
     const bool left = hands_.StepUntil(
         [&] {
             if (pressed) return !hands_.world().FindScene(scene_) && !hands_.world().IsLoadingScene();
             if (!Shown(hands_.ShownPopups(), kSettlementName)) return false;
+            if (readUntil < 0) readUntil = hands_.frames() + kReadingFrames;
+            if (hands_.frames() < readUntil) return false;
             std::string notYet;
             pressed = hands_.Press(kClaim, 0, notYet);
             return false;
         },
-        kScreenFrames);
+        kScreenFrames + kReadingFrames);
     if (!left)
         error = "the settlement was not claimed, or \"" + scene_ + "\" not unloaded, within " + std::to_string(kScreenFrames) +
                 " frames";

@@ -13,10 +13,7 @@
 
 namespace {
 
-constexpr int kDone = 0;
-constexpr int kAttemptFailed = 1;
-constexpr int kBadRequest = 2;
-constexpr int kCannotStart = 3;
+using namespace AutoplayExit;
 
 struct Tally {
     int wins = 0;

@@ -32,7 +32,7 @@ const std::string kFail = "PVE - Settlement Fail";
 // is stuck, not slow.
 constexpr int kScreenFrames = 10 * script::kFramesPerSecond;
 constexpr int kLevelFrames = 600 * script::kFramesPerSecond;
-constexpr int kLateScoreFrames = 4 * script::kFramesPerSecond;  // a score is announced 2 s after the hit
+constexpr int kLateScoreFrames = 10 * script::kFramesPerSecond;  // the flight (6 s at half speed), then 2 s to the score
 
 std::string EntryPath(int level) { return kSelection + "/Levels/Content/Level " + std::to_string(level); }
 
