@@ -26,7 +26,7 @@ void BM_ArsenalPageFrame(benchmark::State& state) {
     menu.Frames(10);  // past every item's start
 
     const long long before = AllocationCount();
-    for (auto _ : state) menu.world().Step(1.0f / 60.0f);
+    for (auto _ : state) menu.world().Step(kBenchFrame);
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations()));
 }

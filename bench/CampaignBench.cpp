@@ -18,7 +18,6 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kHardestLevel = 50;
 
 // Chooses the level as the info card's Start does, so that its controller and HUD start on it.
@@ -39,10 +38,10 @@ bool ChooseLevel(engine::World& world, int number, benchmark::State& state) {
 double LoadAndUnload(engine::World& world, const std::string& scene) {
     const auto start = std::chrono::steady_clock::now();
     const auto operation = world.LoadSceneAsync(scene);
-    while (!operation->isDone) world.Step(kFrame);
+    while (!operation->isDone) world.Step(kBenchFrame);
     const std::chrono::duration<double> took = std::chrono::steady_clock::now() - start;
     world.UnloadSceneAsync(scene);
-    world.Step(kFrame);
+    world.Step(kBenchFrame);
     return took.count();
 }
 
@@ -72,8 +71,8 @@ void BM_HardestLevelFrame(benchmark::State& state) {
     engine::World world;
     if (!ChooseLevel(world, kHardestLevel, state)) return;
     const auto operation = world.LoadSceneAsync("Level - " + std::to_string(kHardestLevel));
-    while (!operation->isDone) world.Step(kFrame);
-    for (int i = 0; i < 10; ++i) world.Step(kFrame);  // past every Start
+    while (!operation->isDone) world.Step(kBenchFrame);
+    for (int i = 0; i < 10; ++i) world.Step(kBenchFrame);  // past every Start
     if (!engine::FindObjectOfType<Pve::PveCtrl>()) {
         state.SkipWithError("the level has no PveCtrl");
         return;
@@ -83,7 +82,7 @@ void BM_HardestLevelFrame(benchmark::State& state) {
     const engine::Vector3 start = patrol.position();
 
     const long long before = AllocationCount();
-    for (auto _ : state) world.Step(kFrame);
+    for (auto _ : state) world.Step(kBenchFrame);
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations()));
     const engine::Vector3 end = patrol.position();

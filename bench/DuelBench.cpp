@@ -24,7 +24,6 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr int kFirstRoom = 1;
 
 // The game started on a profile of its own, as the duel autoplay plays it.
@@ -92,7 +91,7 @@ void BM_DuelTurnFrame(benchmark::State& state) {
     engine::World& world = game.world();
     // Room 1 as the room selection lists it (once it has been made), made current as its entry does.
     if (PopupHub* hub = PopupHub::Instance.Get()) hub->OpenRoomSelection();
-    for (int i = 0; i < 5; ++i) world.Step(kFrame);
+    for (int i = 0; i < 5; ++i) world.Step(kBenchFrame);
     for (const Pvp::RoomSetting& room : Pvp::RoomManager::RoomSettings)
         if (room.id == kFirstRoom) Pvp::RoomManager::CurrentRoomSetting = room;
     if (!Pvp::RoomManager::CurrentRoomSetting) {
@@ -100,7 +99,7 @@ void BM_DuelTurnFrame(benchmark::State& state) {
         return;
     }
     const auto operation = world.LoadSceneAsync("PvpRoom 1-1");
-    while (!operation->isDone) world.Step(kFrame);
+    while (!operation->isDone) world.Step(kBenchFrame);
     const auto turnBegun = [&] {
         const Pvp::ModeCtrl* mode = Pvp::ModeCtrl::Instance.Get();
         if (!mode || !mode->_isTimmerEnabled || mode->isPlayersTurn == rivals) return false;
@@ -109,14 +108,14 @@ void BM_DuelTurnFrame(benchmark::State& state) {
     };
     for (int frame = 0; frame < 120 * 60 && !turnBegun(); ++frame) {
         // The player does not shoot: its turns run out and hand over to the rival.
-        world.Step(kFrame);
+        world.Step(kBenchFrame);
     }
     if (!turnBegun()) {
         state.SkipWithError("the turn never began");
         return;
     }
     const long long before = AllocationCount();
-    for (auto _ : state) world.Step(kFrame);
+    for (auto _ : state) world.Step(kBenchFrame);
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations()));
 }
@@ -139,9 +138,9 @@ void BM_RivalShowFrame(benchmark::State& state) {
     engine::Instantiate(*figure);
     // Arg 0: 1 s into the aim; Arg 1: 1 s after the cut to the target.
     const int lead = state.range(0) == 0 ? 60 : 390;
-    for (int frame = 0; frame < lead; ++frame) world.Step(kFrame);
+    for (int frame = 0; frame < lead; ++frame) world.Step(kBenchFrame);
     const long long before = AllocationCount();
-    for (auto _ : state) world.Step(kFrame);
+    for (auto _ : state) world.Step(kBenchFrame);
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations()));
 }

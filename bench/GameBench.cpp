@@ -34,7 +34,7 @@ void BM_ProfileSetter(benchmark::State& state) {
 BENCHMARK(BM_ProfileSetter);
 
 void RunUntilLoaded(engine::World& world, const std::shared_ptr<engine::SceneOperation>& operation) {
-    while (!operation->isDone) world.Step(1.0f / 60.0f);
+    while (!operation->isDone) world.Step(kBenchFrame);
 }
 
 void BM_LoadRange(benchmark::State& state) {
@@ -43,7 +43,7 @@ void BM_LoadRange(benchmark::State& state) {
     for (auto _ : state) {
         RunUntilLoaded(world, world.LoadSceneAsync("Range"));
         world.UnloadSceneAsync("Range");
-        world.Step(1.0f / 60.0f);
+        world.Step(kBenchFrame);
     }
 }
 BENCHMARK(BM_LoadRange)->Unit(benchmark::kMicrosecond);
@@ -61,10 +61,10 @@ void BM_RangeFrame(benchmark::State& state) {
         auto* config = target->GetComponentInChildren<TargetConfig>();
         config->isLeft = config->isMove = true;
     }
-    for (int i = 0; i < 10; ++i) world.Step(1.0f / 60.0f);  // past every Start
+    for (int i = 0; i < 10; ++i) world.Step(kBenchFrame);  // past every Start
 
     const long long before = AllocationCount();
-    for (auto _ : state) world.Step(1.0f / 60.0f);
+    for (auto _ : state) world.Step(kBenchFrame);
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations()));
     state.SetComplexityN(state.range(0));
@@ -76,16 +76,16 @@ void BM_RangeFrameWithBulletInFlight(benchmark::State& state) {
     SetUpGame();
     engine::World world;
     RunUntilLoaded(world, world.LoadSceneAsync("Range"));
-    for (int i = 0; i < 70; ++i) world.Step(1.0f / 60.0f);  // past the rifle's first fire-rate window
+    for (int i = 0; i < 70; ++i) world.Step(kBenchFrame);  // past the rifle's first fire-rate window
     auto* solver = engine::FindObjectOfType<BulletDemo>();
     engine::GameObject* target = engine::GameObject::Find("Targets/Target 200m/Body");
     solver->Fire(target->transform().position(), target);
     auto* bullet = engine::FindObjectOfType<BulletMoveTarget>();
     bullet->moveTime = 1e6f;  // keep it in the air for as long as the benchmark runs
-    for (int i = 0; i < 10; ++i) world.Step(1.0f / 60.0f);
+    for (int i = 0; i < 10; ++i) world.Step(kBenchFrame);
 
     const long long before = AllocationCount();
-    for (auto _ : state) world.Step(1.0f / 60.0f);
+    for (auto _ : state) world.Step(kBenchFrame);
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations()));
     if (!engine::FindObjectOfType<BulletMoveTarget>()) state.SkipWithError("the bullet landed during the benchmark");
@@ -114,7 +114,7 @@ void BM_MenuFrameWithPopupOpening(benchmark::State& state) {
     menu.Frames(10);
 
     const long long before = AllocationCount();
-    for (auto _ : state) menu.world().Step(1.0f / 60.0f);
+    for (auto _ : state) menu.world().Step(kBenchFrame);
     state.counters["allocations_per_frame"] =
         benchmark::Counter(static_cast<double>(AllocationCount() - before) / static_cast<double>(state.iterations()));
     if (!tip->isShown()) state.SkipWithError("the tool tip went during the benchmark");

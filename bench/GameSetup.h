@@ -6,6 +6,9 @@
 #include "engine/system/Log.h"
 #include "game/GameTypes.h"
 
+// The headless front end's fixed frame.
+inline constexpr float kBenchFrame = 1.0f / 60.0f;
+
 // Once per benchmark process: the shipped content (or SNIPER_CONTENT_DIR's), every game type
 // registered, a quiet log.
 inline void SetUpGame() {

@@ -11,7 +11,7 @@ constexpr NetworkReachability kDesktopReachability = NetworkReachability::ViaLoc
 std::atomic<NetworkReachability> g_reachability{kDesktopReachability};
 
 // A test or script that cut the network leaves the next run on the desktop's own.
-const RunState::Registration registered("engine::Network", [] { g_reachability.store(kDesktopReachability); });
+const RunState::Registration networkRunState("engine::Network", [] { g_reachability.store(kDesktopReachability); });
 
 }  // namespace
 

@@ -23,7 +23,7 @@ struct SetClock {
 };
 std::optional<SetClock> g_set;
 
-const RunState::Registration registered("engine::WallClock", &WallClock::UseDevice);
+const RunState::Registration wallClockRunState("engine::WallClock", &WallClock::UseDevice);
 
 double UnscaledNow() { return World::HasCurrent() ? World::Current().time().unscaledTime : 0.0; }
 

@@ -30,7 +30,7 @@ void ResetSwitches() {
     AudioControl::audioSource.Reset();
 }
 
-const engine::RunState::Registration registered("AudioControl", &ResetSwitches);
+const engine::RunState::Registration audioControlRunState("AudioControl", &ResetSwitches);
 
 void Trace(const std::string& text) { engine::TraceSink::Write("music", text); }
 

@@ -21,7 +21,7 @@ void ApplyToCurrentWorld() {
     if (engine::World::HasCurrent()) AudioMix::ApplyTo(engine::World::Current().Get<engine::AudioSystem>());
 }
 
-const engine::RunState::Registration registered("AudioMix", [] { Current() = Levels{}; });
+const engine::RunState::Registration audioMixRunState("AudioMix", [] { Current() = Levels{}; });
 
 }  // namespace
 

@@ -7,7 +7,7 @@ namespace {
 
 void ForgetLevel() { LevelAsset::CurrentLevelAsset.reset(); }
 
-const engine::RunState::Registration registered("Pve::LevelAsset", &ForgetLevel);
+const engine::RunState::Registration levelAssetRunState("Pve::LevelAsset", &ForgetLevel);
 
 }  // namespace
 

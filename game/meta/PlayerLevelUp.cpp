@@ -15,7 +15,7 @@
 
 namespace {
 
-const engine::RunState::Registration registered("PlayerLevelUp", [] { PlayerLevelUp::isShow = false; });
+const engine::RunState::Registration playerLevelUpRunState("PlayerLevelUp", [] { PlayerLevelUp::isShow = false; });
 
 bool IsLadderRow(int level) {
     return level >= 0 && static_cast<std::size_t>(level) < ReadCSV::playerSetUpList.size();

@@ -21,7 +21,7 @@ void ResetFacade() {
     AdManager::IsInitialized = false;
 }
 
-const engine::RunState::Registration registered("Monetize::AdManager", &ResetFacade);
+const engine::RunState::Registration adManagerRunState("Monetize::AdManager", &ResetFacade);
 
 }  // namespace
 

@@ -23,7 +23,6 @@
 
 namespace {
 
-constexpr float kAimRange = 1000;
 constexpr float kRestFieldOfView = 57;
 constexpr float kScopeFieldOfViewAfterShot = 55;
 // Below this part of the raise the scope is still opening and a release cancels.

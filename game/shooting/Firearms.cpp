@@ -8,10 +8,6 @@
 #include "engine/system/Log.h"
 #include "game/shooting/ballistics/BulletDemo.h"
 
-namespace {
-constexpr float kAimRange = 1000;
-}  // namespace
-
 void Firearms::Describe(engine::FieldSet<Firearms>& fields) {
     DescribeHandling(fields);
     fields.Field("bulletDemo", &Firearms::bulletDemo)

@@ -41,7 +41,7 @@ void FreshStandIn() {
     Current() = StandIn().get();
 }
 
-const engine::RunState::Registration registered("GameManager", &FreshStandIn);
+const engine::RunState::Registration gameManagerRunState("GameManager", &FreshStandIn);
 
 bool IsWinMilestone(int winIndex) { return winIndex == 1 || winIndex == 3 || winIndex == 5 || winIndex == 10; }
 

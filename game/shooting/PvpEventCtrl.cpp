@@ -82,7 +82,7 @@ void ResetBus() {
     Published() = 0;
 }
 
-const engine::RunState::Registration registered("Pvp::PvpEventCtrl", &ResetBus);
+const engine::RunState::Registration pvpEventCtrlRunState("Pvp::PvpEventCtrl", &ResetBus);
 
 }  // namespace
 

@@ -119,8 +119,9 @@ protected:
     void PlayFromStart(std::string_view state);
     void SetAnimatorBool(std::string_view parameter, bool value);
     void PlayOnMainSource(const engine::AudioClipRef& clip);
-    // The ray through the middle of the whole screen
+    // The ray through the middle of the whole screen, and how far a shot along it can find a target
     static engine::Ray ScreenCentreRay(const engine::Camera& camera);
+    static constexpr float kAimRange = 1000;
 
 private:
     void DrawMuzzleflashValue();

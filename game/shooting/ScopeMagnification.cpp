@@ -22,7 +22,7 @@ Table& Shared() {
     return table;
 }
 
-const engine::RunState::Registration registered("ScopeMagnification", [] { Shared() = {}; });
+const engine::RunState::Registration scopeMagnificationRunState("ScopeMagnification", [] { Shared() = {}; });
 
 std::string Place(int line) { return std::string("table ") + ScopeMagnification::kTable + " line " + std::to_string(line); }
 

@@ -10,7 +10,7 @@
 
 namespace UiCtrl {
 namespace {
-const engine::RunState::Registration registered("UiCtrl::MenuStateCtrl", [] { MenuStateCtrl::Instance.Reset(); });
+const engine::RunState::Registration menuStateCtrlRunState("UiCtrl::MenuStateCtrl", [] { MenuStateCtrl::Instance.Reset(); });
 }  // namespace
 
 void MenuStateCtrl::Awake() { Instance = this; }

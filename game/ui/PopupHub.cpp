@@ -12,7 +12,7 @@
 #include "uifw/popups/PopupCatalogue.h"
 
 namespace {
-const engine::RunState::Registration registered("PopupHub", [] { PopupHub::Instance.Reset(); });
+const engine::RunState::Registration popupHubRunState("PopupHub", [] { PopupHub::Instance.Reset(); });
 }  // namespace
 
 void PopupHub::Awake() {

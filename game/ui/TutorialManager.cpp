@@ -11,7 +11,7 @@
 
 namespace {
 
-const engine::RunState::Registration registered("TutorialManager", [] { TutorialManager::Instance.Reset(); });
+const engine::RunState::Registration tutorialManagerRunState("TutorialManager", [] { TutorialManager::Instance.Reset(); });
 
 // One tutorial step: the popup it opens and the analytics event it sends.
 struct Step {

@@ -15,7 +15,7 @@
 namespace sdk::ads {
 namespace {
 
-constexpr const char* kSettingsFile = "ads.json";
+constexpr const char* kAdNetworkSettingsFile = "ads.json";
 constexpr const char* kNoFill = "No fill.";
 constexpr std::array<const char*, 4> kKindKeys = {"banner", "mediumBanner", "interstitial", "rewarded"};
 
@@ -29,7 +29,7 @@ struct Screen {
     bool ranOut = false;
 };
 
-struct State {
+struct AdNetworkState {
     bool settingsRead = false;
     AdapterStatusMap adapters;
     double initLatency = 0.5;
@@ -47,8 +47,8 @@ std::mutex& Mutex() {
     return mutex;
 }
 
-State& Shared() {
-    static State state;
+AdNetworkState& SharedAdNetwork() {
+    static AdNetworkState state;
     return state;
 }
 
@@ -86,7 +86,7 @@ AdapterStatusMap ReadAdapters(const ServiceSettings& settings) {
 KindSettings ReadKind(const ServiceSettings& settings) {
     KindSettings kind;
     kind.fill = settings.Number("fill", 1, 0, 1);
-    kind.latency = settings.Number("latency", 1, 0, 60);
+    kind.latency = settings.Latency(1);
     kind.loadError = settings.Text("loadError", "");
     kind.showError = settings.Text("showError", "");
     kind.countdown = settings.Number("countdown", 5, 0, 600);
@@ -96,10 +96,10 @@ KindSettings ReadKind(const ServiceSettings& settings) {
 }
 
 // The state of this run, its settings read on first use. With the lock held.
-State& Current() {
-    State& state = Shared();
+AdNetworkState& Current() {
+    AdNetworkState& state = SharedAdNetwork();
     if (state.settingsRead) return state;
-    const ServiceSettings settings = ServiceSettings::Load(kSettingsFile);
+    const ServiceSettings settings = ServiceSettings::Load(kAdNetworkSettingsFile);
     state.settingsRead = true;
     state.adapters = ReadAdapters(settings);
     state.initLatency = settings.Number("initLatency", 0.5, 0, 60);
@@ -119,18 +119,18 @@ State& Current() {
 // A new run reads the settings afresh, with nothing held, loaded or on screen. What the old run
 // held goes once the lock is let go.
 void ResetNetwork() {
-    State old;
+    AdNetworkState old;
     {
         const std::lock_guard lock(Mutex());
-        std::swap(old, Shared());
+        std::swap(old, SharedAdNetwork());
     }
 }
 
-const engine::RunState::Registration registered("sdk::ads::AdNetwork", &ResetNetwork);
+const engine::RunState::Registration adNetworkRunState("sdk::ads::AdNetwork", &ResetNetwork);
 
 std::optional<std::string> DrawLoad(AdKind kind) {
     const std::lock_guard lock(Mutex());
-    State& state = Current();
+    AdNetworkState& state = Current();
     const KindSettings& settings = state.kinds[static_cast<std::size_t>(kind)];
     if (!settings.loadError.empty()) return settings.loadError;
     if (std::uniform_real_distribution<double>(0, 1)(state.random) < settings.fill) return std::nullopt;
@@ -148,7 +148,7 @@ void AdNetwork::WhenInitialized(std::function<void()> complete) {
     double latency = 0;
     {
         const std::lock_guard lock(Mutex());
-        State& state = Current();
+        AdNetworkState& state = Current();
         if (!state.ready) {
             state.heldInitializations.push_back(std::move(complete));
             return;
@@ -188,7 +188,7 @@ void AdNetwork::SetReady(bool ready) {
     double latency = 0;
     {
         const std::lock_guard lock(Mutex());
-        State& state = Current();
+        AdNetworkState& state = Current();
         state.ready = ready;
         if (ready) released = std::exchange(state.heldInitializations, {});
         latency = state.initLatency;
@@ -231,7 +231,7 @@ std::vector<BannerOnScreen> AdNetwork::ShownBanners() {
 std::optional<std::uint64_t> AdNetwork::PutUp(const std::shared_ptr<FullScreenAd>& ad, FullScreenKind kind,
                                               double countdown) {
     const std::lock_guard lock(Mutex());
-    State& state = Current();
+    AdNetworkState& state = Current();
     if (state.screen.up) return std::nullopt;
     state.screen.up = ad;
     state.screen.kind = kind;

@@ -12,9 +12,8 @@
 namespace sdk {
 namespace {
 
-constexpr const char* kSettingsFile = "analytics.json";
-constexpr double kDefaultLatencySeconds = 0.5;
-constexpr double kMaxLatencySeconds = 60;
+constexpr const char* kAnalyticsSettingsFile = "analytics.json";
+constexpr double kAnalyticsDefaultLatencySeconds = 0.5;
 
 constexpr std::array<std::pair<DependencyStatus, const char*>, 8> kStatusNames = {{
     {DependencyStatus::Available, "available"},
@@ -28,13 +27,13 @@ constexpr std::array<std::pair<DependencyStatus, const char*>, 8> kStatusNames =
 }};
 
 // The default app, written by the worker thread when a check completes and read by the game.
-struct State {
+struct AnalyticsState {
     std::mutex mutex;
     std::optional<AnalyticsApp> app;
 };
 
-State& Shared() {
-    static State state;
+AnalyticsState& SharedAnalytics() {
+    static AnalyticsState state;
     return state;
 }
 
@@ -44,12 +43,12 @@ ServiceThread& Worker() {
 }
 
 void ForgetApp() {
-    State& state = Shared();
+    AnalyticsState& state = SharedAnalytics();
     const std::lock_guard lock(state.mutex);
     state.app.reset();
 }
 
-const engine::RunState::Registration registered("sdk::Analytics", &ForgetApp);
+const engine::RunState::Registration analyticsRunState("sdk::Analytics", &ForgetApp);
 
 DependencyStatus ReportedStatus(const ServiceSettings& settings) {
     const std::string name = settings.Text("status", "available");
@@ -62,13 +61,13 @@ DependencyStatus ReportedStatus(const ServiceSettings& settings) {
 }  // namespace
 
 void Analytics::CheckAndFixDependenciesAsync(CheckHandler done) {
-    const ServiceSettings settings = ServiceSettings::Load(kSettingsFile);
-    const double latency = settings.Number("latency", kDefaultLatencySeconds, 0, kMaxLatencySeconds);
+    const ServiceSettings settings = ServiceSettings::Load(kAnalyticsSettingsFile);
+    const double latency = settings.Latency(kAnalyticsDefaultLatencySeconds);
     const DependencyStatus status = ReportedStatus(settings);
     AnalyticsApp app{settings.Text("appName", "")};
     Worker().Schedule(latency, [status, app = std::move(app), done = std::move(done)] {
         if (status == DependencyStatus::Available) {
-            State& state = Shared();
+            AnalyticsState& state = SharedAnalytics();
             const std::lock_guard lock(state.mutex);
             state.app = app;
         }
@@ -77,7 +76,7 @@ void Analytics::CheckAndFixDependenciesAsync(CheckHandler done) {
 }
 
 std::optional<AnalyticsApp> Analytics::DefaultInstance() {
-    State& state = Shared();
+    AnalyticsState& state = SharedAnalytics();
     const std::lock_guard lock(state.mutex);
     return state.app;
 }

@@ -14,15 +14,15 @@ namespace sdk {
 namespace {
 
 constexpr const char* kEventsFile = "attribution-events.jsonl";
-constexpr const char* kSettingsFile = "attribution.json";
+constexpr const char* kAttributionSettingsFile = "attribution.json";
 
-struct State {
+struct AttributionState {
     std::mutex mutex;
     std::string appId;
 };
 
-State& Shared() {
-    static State state;
+AttributionState& SharedAttribution() {
+    static AttributionState state;
     return state;
 }
 
@@ -44,21 +44,21 @@ void AppendLine(const std::string& line) {
 }  // namespace
 
 void Attribution::Configure() {
-    const ServiceSettings settings = ServiceSettings::Load(kSettingsFile);
+    const ServiceSettings settings = ServiceSettings::Load(kAttributionSettingsFile);
     const std::string appId = settings.Text("appId", "");
     const bool hasDevKey = settings.values().contains("devKey") && settings.values()["devKey"].is_string();
     if (appId.empty()) engine::Log::Warning("Attribution: the settings give no \"appId\"; events are recorded without one");
     if (!hasDevKey) engine::Log::Warning("Attribution: the settings give no \"devKey\"");
     if (!appId.empty() && hasDevKey) engine::Log::Info("Attribution: started for app " + appId);
 
-    State& state = Shared();
+    AttributionState& state = SharedAttribution();
     const std::lock_guard lock(state.mutex);
     state.appId = appId;
 }
 
 void Attribution::TrackEvent(const std::string& name, const std::map<std::string, std::string>& parameters) {
     const AttributionEvent event{name, parameters};
-    State& state = Shared();
+    AttributionState& state = SharedAttribution();
     const std::lock_guard lock(state.mutex);
     AppendLine(EventLine(state.appId, event));
     engine::TraceSink::Write("event", TraceText(event));

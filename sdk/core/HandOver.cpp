@@ -23,24 +23,24 @@ struct Queue {
     std::vector<Posted> posted;
 };
 
-Queue& Shared() {
+Queue& SharedQueue() {
     static Queue queue;
     return queue;
 }
 
 std::vector<Posted> TakeAll() {
-    Queue& queue = Shared();
+    Queue& queue = SharedQueue();
     const std::lock_guard lock(queue.mutex);
     return std::exchange(queue.posted, {});
 }
 
-const engine::RunState::Registration registered("sdk::HandOver", [] { TakeAll(); });
+const engine::RunState::Registration handOverRunState("sdk::HandOver", [] { TakeAll(); });
 
 }  // namespace
 
 void HandOver::Post(std::function<void()> notification) {
     Posted posted{ServiceClock::NextStamp(), std::move(notification)};
-    Queue& queue = Shared();
+    Queue& queue = SharedQueue();
     const std::lock_guard lock(queue.mutex);
     queue.posted.push_back(std::move(posted));
 }
@@ -58,7 +58,7 @@ void HandOver::Drain() {
 }
 
 std::size_t HandOver::Pending() {
-    Queue& queue = Shared();
+    Queue& queue = SharedQueue();
     const std::lock_guard lock(queue.mutex);
     return queue.posted.size();
 }

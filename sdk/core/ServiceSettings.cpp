@@ -9,6 +9,8 @@
 namespace sdk {
 namespace {
 
+constexpr double kMaxLatencySeconds = 60;
+
 std::optional<nlohmann::json> ReadObject(const std::string& path, const std::string& fileName) {
     const engine::FileReadResult file = engine::ReadBoundedFile(path);
     if (!file.bytes) {
@@ -55,6 +57,8 @@ double ServiceSettings::Number(const std::string& key, double fallback, double m
                          std::to_string(max) + "; its default is used");
     return fallback;
 }
+
+double ServiceSettings::Latency(double fallback) const { return Number("latency", fallback, 0, kMaxLatencySeconds); }
 
 bool ServiceSettings::Flag(const std::string& key, bool fallback) const {
     const nlohmann::json* value = Find(key, &nlohmann::json::is_boolean, "true or false");

@@ -18,6 +18,8 @@ public:
     double Number(const std::string& key, double fallback, double min, double max) const;
     bool Flag(const std::string& key, bool fallback) const;
     std::string Text(const std::string& key, const std::string& fallback) const;
+    // "latency": how long the service takes to answer, in seconds, from none to a minute.
+    double Latency(double fallback) const;
     // A nested object (empty when absent), read with the same rules.
     ServiceSettings Section(const std::string& key) const;
     const nlohmann::json& values() const { return values_; }

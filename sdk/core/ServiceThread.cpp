@@ -46,7 +46,7 @@ void ResetServices() {
     for (ServiceThread* thread : services.threads) thread->Clear();
 }
 
-const engine::RunState::Registration registered("sdk::ServiceClock", &ResetServices);
+const engine::RunState::Registration serviceThreadRunState("sdk::ServiceClock", &ResetServices);
 
 }  // namespace
 

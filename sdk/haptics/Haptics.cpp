@@ -12,7 +12,7 @@ bool& Enabled() {
     return enabled;
 }
 
-const engine::RunState::Registration registered("sdk::Haptics", [] { Enabled() = true; });
+const engine::RunState::Registration hapticsRunState("sdk::Haptics", [] { Enabled() = true; });
 
 }  // namespace
 

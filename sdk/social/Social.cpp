@@ -15,12 +15,11 @@
 namespace sdk {
 namespace {
 
-constexpr const char* kSettingsFile = "social.json";
-constexpr double kDefaultLatencySeconds = 0.5;
-constexpr double kMaxLatencySeconds = 60;
+constexpr const char* kSocialSettingsFile = "social.json";
+constexpr double kSocialDefaultLatencySeconds = 0.5;
 
 struct Settings {
-    double latency = kDefaultLatencySeconds;
+    double latency = kSocialDefaultLatencySeconds;
     std::string firstName;
     std::string picture;
     std::string loginError;
@@ -29,7 +28,7 @@ struct Settings {
 };
 
 // Shared between the game's calls and the SDK's thread.
-struct State {
+struct SocialState {
     std::mutex mutex;
     bool initialized = false;
     bool loggedIn = false;
@@ -38,8 +37,8 @@ struct State {
     Social::VisibilityHandler visibility;
 };
 
-State& Shared() {
-    static State state;
+SocialState& SharedSocial() {
+    static SocialState state;
     return state;
 }
 
@@ -48,8 +47,8 @@ ServiceThread& SdkThread() {
     return thread;
 }
 
-void ResetState() {
-    State& state = Shared();
+void ResetSocialState() {
+    SocialState& state = SharedSocial();
     const std::lock_guard lock(state.mutex);
     state.initialized = false;
     state.loggedIn = false;
@@ -58,15 +57,15 @@ void ResetState() {
     state.visibility = nullptr;
 }
 
-const engine::RunState::Registration registered("sdk::Social", &ResetState);
+const engine::RunState::Registration socialRunState("sdk::Social", &ResetSocialState);
 
 // The app's identifiers are checked for presence only: their values never reach the log.
 Settings ReadSettings() {
-    const ServiceSettings file = ServiceSettings::Load(kSettingsFile);
+    const ServiceSettings file = ServiceSettings::Load(kSocialSettingsFile);
     if (file.Text("appId", "").empty()) engine::Log::Warning("Social: the settings give no \"appId\"");
     if (file.Text("clientToken", "").empty()) engine::Log::Warning("Social: the settings give no \"clientToken\"");
     return Settings{
-        .latency = file.Number("latency", kDefaultLatencySeconds, 0, kMaxLatencySeconds),
+        .latency = file.Latency(kSocialDefaultLatencySeconds),
         .firstName = file.Text("firstName", ""),
         .picture = file.Text("picture", ""),
         .loginError = file.Text("loginError", ""),
@@ -76,7 +75,7 @@ Settings ReadSettings() {
 }
 
 Settings CurrentSettings() {
-    State& state = Shared();
+    SocialState& state = SharedSocial();
     const std::lock_guard lock(state.mutex);
     return state.settings;
 }
@@ -99,7 +98,7 @@ GraphResult PictureAnswer(const std::string& picture) {
     std::string error;
     const auto bytes = engine::ContentLibrary::ReadContentFile(file, error);
     if (!bytes) {
-        engine::Log::Warning("settings " + std::string(kSettingsFile) + ": the profile picture " + file + " cannot be read (" +
+        engine::Log::Warning("settings " + std::string(kSocialSettingsFile) + ": the profile picture " + file + " cannot be read (" +
                              error + ")");
         return GraphFailure("the profile picture cannot be read");
     }
@@ -149,7 +148,7 @@ void Social::Init(InitHandler onInitComplete, VisibilityHandler onVisibilityChan
     const double latency = settings.latency;
     const bool kept = SocialLoginFile::Read();
     {
-        State& state = Shared();
+        SocialState& state = SharedSocial();
         const std::lock_guard lock(state.mutex);
         state.settings = std::move(settings);
         state.visibility = std::move(onVisibilityChange);
@@ -157,7 +156,7 @@ void Social::Init(InitHandler onInitComplete, VisibilityHandler onVisibilityChan
     }
     SdkThread().Schedule(latency, [done = std::move(onInitComplete)] {
         {
-            State& state = Shared();
+            SocialState& state = SharedSocial();
             const std::lock_guard lock(state.mutex);
             state.initialized = true;
         }
@@ -166,19 +165,19 @@ void Social::Init(InitHandler onInitComplete, VisibilityHandler onVisibilityChan
 }
 
 bool Social::IsInitialized() {
-    State& state = Shared();
+    SocialState& state = SharedSocial();
     const std::lock_guard lock(state.mutex);
     return state.initialized;
 }
 
 bool Social::IsLoggedIn() {
-    State& state = Shared();
+    SocialState& state = SharedSocial();
     const std::lock_guard lock(state.mutex);
     return state.initialized && state.loggedIn;
 }
 
 void Social::LogInWithReadPermissions(std::vector<std::string> permissions, LoginHandler done) {
-    State& state = Shared();
+    SocialState& state = SharedSocial();
     std::unique_lock lock(state.mutex);
     if (!state.initialized) {
         lock.unlock();
@@ -200,7 +199,7 @@ void Social::LogInWithReadPermissions(std::vector<std::string> permissions, Logi
         const LoginResult result = LoginOutcome(settings, cancels);
         if (result.error.empty() && !result.cancelled) {
             {
-                State& shared = Shared();
+                SocialState& shared = SharedSocial();
                 const std::lock_guard sharedLock(shared.mutex);
                 shared.loggedIn = true;
             }
@@ -220,13 +219,13 @@ void Social::API(std::string query, HttpMethod method, GraphHandler done) {
 }
 
 void Social::SetUserCancels(bool cancels) {
-    State& state = Shared();
+    SocialState& state = SharedSocial();
     const std::lock_guard lock(state.mutex);
     state.userCancels = cancels;
 }
 
 bool Social::UserCancels() {
-    State& state = Shared();
+    SocialState& state = SharedSocial();
     const std::lock_guard lock(state.mutex);
     return state.userCancels.value_or(state.settings.cancelLogin);
 }

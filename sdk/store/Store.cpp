@@ -13,14 +13,13 @@
 namespace sdk::store {
 namespace {
 
-constexpr const char* kSettingsFile = "store.json";
-constexpr double kDefaultLatencySeconds = 0.5;
-constexpr double kMaxLatencySeconds = 60;
+constexpr const char* kStoreSettingsFile = "store.json";
+constexpr double kStoreDefaultLatencySeconds = 0.5;
 constexpr const char* kDefaultFailMessage = "The payment was declined.";
 
 struct Settings {
     std::vector<Product> products;
-    double latency = kDefaultLatencySeconds;
+    double latency = kStoreDefaultLatencySeconds;
     std::string failMessage = kDefaultFailMessage;
 };
 
@@ -35,7 +34,7 @@ struct OpenPurchase {
 };
 
 // Shared between the game's calls, the window and the store's thread.
-struct State {
+struct StoreState {
     std::mutex mutex;
     std::optional<Settings> settings;
     Outcome outcome = Outcome::Player;
@@ -43,32 +42,32 @@ struct State {
     std::uint64_t nextTicket = 0;
 };
 
-State& Shared() {
-    static State state;
+StoreState& SharedStore() {
+    static StoreState state;
     return state;
 }
 
-void ResetState() {
-    State& state = Shared();
+void ResetStoreState() {
+    StoreState& state = SharedStore();
     const std::lock_guard lock(state.mutex);
     state.settings.reset();
     state.outcome = Outcome::Player;
     state.open.reset();
 }
 
-const engine::RunState::Registration registered("sdk::store::Store", &ResetState);
+const engine::RunState::Registration storeRunState("sdk::store::Store", &ResetStoreState);
 
 Settings ReadSettings() {
-    const ServiceSettings file = ServiceSettings::Load(kSettingsFile);
+    const ServiceSettings file = ServiceSettings::Load(kStoreSettingsFile);
     return Settings{
         .products = StoreCatalogue::Read(file),
-        .latency = file.Number("latency", kDefaultLatencySeconds, 0, kMaxLatencySeconds),
+        .latency = file.Latency(kStoreDefaultLatencySeconds),
         .failMessage = file.Text("failMessage", kDefaultFailMessage),
     };
 }
 
 // With the lock held.
-const Settings& LoadedSettings(State& state) {
+const Settings& LoadedSettings(StoreState& state) {
     if (!state.settings) state.settings = ReadSettings();
     return *state.settings;
 }
@@ -83,7 +82,7 @@ void FailAtOnce(std::string productId, std::string message, Store::PurchaseHandl
 }
 
 void CloseNotice(std::uint64_t ticket) {
-    State& state = Shared();
+    StoreState& state = SharedStore();
     const std::lock_guard lock(state.mutex);
     if (state.open && state.open->ticket == ticket && state.open->step == ConfirmationOnScreen::Step::Failed)
         state.open.reset();
@@ -91,7 +90,7 @@ void CloseNotice(std::uint64_t ticket) {
 
 // On the store's thread: the sheet's answer for the purchase of that ticket, unless it has had one.
 void Answer(std::uint64_t ticket, Outcome outcome) {
-    State& state = Shared();
+    StoreState& state = SharedStore();
     std::unique_lock lock(state.mutex);
     if (!state.open || state.open->ticket != ticket || !state.open->done) return;
     Store::PurchaseHandler done = std::exchange(state.open->done, nullptr);
@@ -122,7 +121,7 @@ ServiceThread& Store::Thread() {
 }
 
 std::vector<Product> Store::Products() {
-    State& state = Shared();
+    StoreState& state = SharedStore();
     const std::lock_guard lock(state.mutex);
     return LoadedSettings(state).products;
 }
@@ -134,7 +133,7 @@ std::optional<Product> Store::FindProduct(std::string_view productId) {
 }
 
 void Store::Purchase(std::string productId, PurchaseHandler done) {
-    State& state = Shared();
+    StoreState& state = SharedStore();
     std::unique_lock lock(state.mutex);
     const Settings& settings = LoadedSettings(state);
     const auto product = std::find_if(settings.products.begin(), settings.products.end(),
@@ -158,14 +157,14 @@ void Store::Purchase(std::string productId, PurchaseHandler done) {
 }
 
 std::optional<ConfirmationOnScreen> Store::Confirmation() {
-    State& state = Shared();
+    StoreState& state = SharedStore();
     const std::lock_guard lock(state.mutex);
     if (!state.open) return std::nullopt;
     return ConfirmationOnScreen{state.open->product, state.open->step, state.open->failure};
 }
 
 void Store::PressConfirm() {
-    State& state = Shared();
+    StoreState& state = SharedStore();
     std::unique_lock lock(state.mutex);
     if (!state.open || state.open->step != ConfirmationOnScreen::Step::Confirm) return;
     state.open->step = ConfirmationOnScreen::Step::Paying;
@@ -176,7 +175,7 @@ void Store::PressConfirm() {
 }
 
 void Store::PressCancel() {
-    State& state = Shared();
+    StoreState& state = SharedStore();
     std::unique_lock lock(state.mutex);
     if (!state.open || state.open->step != ConfirmationOnScreen::Step::Confirm) return;
     const std::uint64_t ticket = state.open->ticket;
@@ -185,19 +184,19 @@ void Store::PressCancel() {
 }
 
 void Store::PressDismiss() {
-    State& state = Shared();
+    StoreState& state = SharedStore();
     const std::lock_guard lock(state.mutex);
     if (state.open && state.open->step == ConfirmationOnScreen::Step::Failed) state.open.reset();
 }
 
 Outcome Store::outcome() {
-    State& state = Shared();
+    StoreState& state = SharedStore();
     const std::lock_guard lock(state.mutex);
     return state.outcome;
 }
 
 void Store::SetOutcome(Outcome outcome) {
-    State& state = Shared();
+    StoreState& state = SharedStore();
     const std::lock_guard lock(state.mutex);
     state.outcome = outcome;
 }

@@ -13,6 +13,7 @@
 #include "engine/animation/StateBehaviourRegistry.h"
 #include "engine/core/Transform.h"
 #include "engine/system/Log.h"
+#include "support/engine/VectorExpect.h"
 
 namespace enginetest {
 namespace {
@@ -107,13 +108,7 @@ constexpr const char* kCurveMachine = R"({
      "states": [{"name": "Lift", "length": 1, "loop": true, "curves": [
        {"path": "Arms", "property": "localPosition", "keys": [[0, 4, 0, 0]]}]}]}]})";
 
-constexpr float kStep = 0.1f;
-
-void ExpectVector(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f);
-}
+constexpr float kAnimationStep = 0.1f;
 
 class AnimatorTest : public EngineTest {
 protected:
@@ -195,7 +190,7 @@ TEST_F(AnimatorTest, TransitionsFollowBoolsFloatsTriggersAndExitTimes) {
         EXPECT_EQ(animator.GetCurrentStateName(), "Idle") << c.name << ": the default state, before any frame";
         for (std::size_t i = 0; i < c.frames.size(); ++i) {
             c.frames[i].act(animator);
-            Step(1, kStep);
+            Step(1, kAnimationStep);
             EXPECT_EQ(animator.GetCurrentStateName(), c.frames[i].state) << c.name << ", frame " << i + 1;
         }
         engine::DestroyImmediate(&animator.gameObject());
@@ -206,23 +201,23 @@ TEST_F(AnimatorTest, TransitionsFollowBoolsFloatsTriggersAndExitTimes) {
 TEST_F(AnimatorTest, NormalisedTimeGrowsPastOneForLoopingAndEndedStates) {
     Animator& animator = MakeAnimator(kRifleMachine);
     EXPECT_FLOAT_EQ(animator.GetNormalizedTime(), 0);
-    Step(7, kStep);
+    Step(7, kAnimationStep);
     EXPECT_EQ(animator.GetCurrentStateName(), "Idle");
     EXPECT_NEAR(animator.GetNormalizedTime(), 1.4f, 1e-5f) << "a looping state is not wrapped";
 
     animator.SetBool("Aim", true);
-    Step(8, kStep);
+    Step(8, kAnimationStep);
     EXPECT_EQ(animator.GetCurrentStateName(), "Aim In");
     EXPECT_NEAR(animator.GetNormalizedTime(), 2.0f, 1e-5f) << "a state with no way out holds, its time grows";
 }
 
 TEST_F(AnimatorTest, PlayJumpsToAStateAtOnce) {
     Animator& animator = MakeAnimator(kRifleMachine);
-    Step(2, kStep);
+    Step(2, kAnimationStep);
     animator.Play("Run", 0, 0.25f);
     EXPECT_EQ(animator.GetCurrentStateName(), "Run");
     EXPECT_FLOAT_EQ(animator.GetNormalizedTime(), 0.25f);
-    Step(1, kStep);
+    Step(1, kAnimationStep);
     EXPECT_NEAR(animator.GetNormalizedTime(), 0.35f, 1e-5f);
 
     animator.Play("Fly");
@@ -241,25 +236,25 @@ TEST_F(AnimatorTest, TimeRunsByFrameTimeAnimatorSpeedAndStateSpeed) {
         engine::Time::SetTimeScale(c.timeScale);
         Animator& animator = MakeAnimator(kRifleMachine);
         animator.speed = c.animatorSpeed;
-        Step(1, kStep);
+        Step(1, kAnimationStep);
         EXPECT_NEAR(animator.GetNormalizedTime(), c.normalizedAfterOneFrame, 1e-5f)
             << "speed " << c.animatorSpeed << ", time scale " << c.timeScale;
         engine::DestroyImmediate(&animator.gameObject());
     }
     engine::Time::SetTimeScale(1);
     Animator& slow = MakeAnimator(R"({"layers": [{"states": [{"name": "Slow", "length": 1, "speed": 0.5}]}]})");
-    Step(4, kStep);
+    Step(4, kAnimationStep);
     EXPECT_NEAR(slow.GetNormalizedTime(), 0.2f, 1e-5f);
 }
 
 TEST_F(AnimatorTest, ADisabledAnimatorStandsStillAndStartsAfreshWhenEnabledAgain) {
     Animator& animator = MakeAnimator(kRifleMachine);
     animator.SetFloat("Speed", 0.3f);
-    Step(3, kStep);
+    Step(3, kAnimationStep);
     ASSERT_EQ(animator.GetCurrentStateName(), "Walk");
     const float before = animator.GetNormalizedTime();
     animator.SetEnabled(false);
-    Step(3, kStep);
+    Step(3, kAnimationStep);
     EXPECT_FLOAT_EQ(animator.GetNormalizedTime(), before);
 
     animator.SetEnabled(true);
@@ -278,7 +273,7 @@ TEST_F(AnimatorTest, UnknownParametersWarnAndChangeNothing) {
     EXPECT_TRUE(traces.Contains("log", "parameter \"Speed\" is a float, not a bool"));
     EXPECT_TRUE(traces.Contains("log", "no parameter \"Wind\" in Test"));
     EXPECT_TRUE(traces.Contains("log", "parameter \"Aim\" is a bool, not a trigger"));
-    Step(1, kStep);
+    Step(1, kAnimationStep);
     EXPECT_EQ(animator.GetCurrentStateName(), "Idle");
 }
 
@@ -347,7 +342,7 @@ TEST_F(AnimatorTest, AnEventThatMovesOrEndsTheAnimatorEndsTheEventsOfItsState) {
     for (const Case& c : cases) {
         Animator& animator = MakeAnimator(kHookedMachine, c.name);
         AddReceiver(animator.gameObject(), "a").then = c.then;
-        Step(1, kStep);
+        Step(1, kAnimationStep);
         animator.Play("Aim In");
         Journal::Take();
         animator.speed = 4;
@@ -360,11 +355,11 @@ TEST_F(AnimatorTest, AnEventThatMovesOrEndsTheAnimatorEndsTheEventsOfItsState) {
 TEST_F(AnimatorTest, BehavioursRunWhenTheirStateIsEntered) {
     Animator& animator = MakeAnimator(kHookedMachine);
     EXPECT_EQ(Journal::Take(), Journal::Entries{}) << "the default states wait for the first evaluation";
-    Step(1, kStep);
+    Step(1, kAnimationStep);
     EXPECT_EQ(Journal::Take(), (Journal::Entries{"idle.Enter Idle 0", "breath.Enter Breathe 1"}));
 
     animator.SetBool("Aim", true);
-    Step(1, kStep);
+    Step(1, kAnimationStep);
     EXPECT_EQ(Journal::Take(), (Journal::Entries{"aim.Enter Aim In 0", ".Enter Aim In 0"}));
 
     animator.Play("Idle");
@@ -376,7 +371,7 @@ TEST_F(AnimatorTest, BehavioursRunWhenTheirStateIsEntered) {
 TEST_F(AnimatorTest, AnAnyTransitionDoesNotRestartTheStateItLeadsTo) {
     Animator& animator = MakeAnimator(kHookedMachine);
     animator.SetBool("Spin", true);
-    Step(5, kStep);
+    Step(5, kAnimationStep);
     EXPECT_EQ(animator.GetCurrentStateName(), "Spin");
     EXPECT_NEAR(animator.GetNormalizedTime(), 0.5f, 1e-5f);
     EXPECT_EQ(Journal::Take(), (Journal::Entries{"idle.Enter Idle 0", "spin.Enter Spin 0", "breath.Enter Breathe 1"}));
@@ -388,9 +383,9 @@ TEST_F(AnimatorTest, LayersRunSideBySideWithTheirOwnWeights) {
     EXPECT_FLOAT_EQ(animator.GetLayerWeight(1), 0.5f);
     animator.SetLayerWeight(1, 0.2f);
     EXPECT_FLOAT_EQ(animator.GetLayerWeight(1), 0.2f);
-    Step(3, kStep);
+    Step(3, kAnimationStep);
     animator.Play("Aim In");
-    Step(1, kStep);
+    Step(1, kAnimationStep);
     EXPECT_EQ(animator.GetCurrentStateName(0), "Aim In");
     EXPECT_NEAR(animator.GetNormalizedTime(0), 0.1f, 1e-5f);
     EXPECT_EQ(animator.GetCurrentStateName(1), "Breathe");
@@ -421,8 +416,8 @@ TEST_F(AnimatorTest, CurvesMoveChildrenTheObjectAndComponentFields) {
     };
     for (const Expected& e : frames) {
         Step(1, 0.25f);
-        ExpectVector(arms.transform().localPosition(), e.arms);
-        ExpectVector(animator.transform().localEulerAngles(), e.eulerAngles);
+        ExpectNearVector(arms.transform().localPosition(), e.arms, 1e-4f);
+        ExpectNearVector(animator.transform().localEulerAngles(), e.eulerAngles, 1e-4f);
         EXPECT_NEAR(lens.speed, e.field, 1e-4f) << "at " << e.seconds << " s";
     }
     EXPECT_TRUE(traces.Contains("log", "the curve of \"Nowhere\" localPosition moves nothing"));
@@ -440,9 +435,9 @@ TEST_F(AnimatorTest, AHigherLayerBlendsOverTheLowerByItsWeight) {
     Step(5, 0.25f);
     for (const Case& c : {Case{0, {0, 1, 2}}, Case{0.5f, {2, 0.5f, 1}}, Case{1, {4, 0, 0}}, Case{0.25f, {1, 0.75f, 1.5f}}}) {
         animator.SetLayerWeight(1, c.weight);
-        Step(1, kStep);
+        Step(1, kAnimationStep);
         SCOPED_TRACE(c.weight);
-        ExpectVector(arms.transform().localPosition(), c.arms);
+        ExpectNearVector(arms.transform().localPosition(), c.arms, 1e-4f);
     }
 }
 
@@ -454,8 +449,8 @@ TEST_F(AnimatorTest, ALayerBlendsOverTheRestPoseWhereNoLowerLayerMovesIt) {
     GameObject& arms = *GameObject::Create("Arms");
     arms.transform().SetParent(&animator.transform(), false);
     arms.transform().SetLocalPosition({0, 1, 0});
-    Step(3, kStep);
-    ExpectVector(arms.transform().localPosition(), {0, 1.5f, 0});  // halfway from where it rested, every frame
+    Step(3, kAnimationStep);
+    ExpectNearVector(arms.transform().localPosition(), {0, 1.5f, 0}, 1e-4f);  // halfway from where it rested, every frame
 }
 
 }  // namespace

@@ -22,7 +22,7 @@ public:
     void Stopped(AudioSource& source) override { Journal::Record(source.gameObject().name() + ".Stopped"); }
 };
 
-constexpr float kStep = 0.1f;
+constexpr float kAudioStep = 0.1f;
 
 class AudioSourceTest : public EngineTest {
 protected:
@@ -53,20 +53,20 @@ TEST_F(AudioSourceTest, PlayRestartsFromTheStartAndStopStops) {
     source.Play();
     EXPECT_TRUE(source.isPlaying());
     EXPECT_EQ(Journal::Take(), (Journal::Entries{"Gun.Started"}));
-    Step(3, kStep);
+    Step(3, kAudioStep);
     EXPECT_NEAR(source.time(), 0.3f, 1e-5f);
 
     source.Play();
     EXPECT_EQ(source.time(), 0);
     EXPECT_EQ(Journal::Take(), (Journal::Entries{"Gun.Started"}));
-    Step(2, kStep);
+    Step(2, kAudioStep);
     EXPECT_NEAR(source.time(), 0.2f, 1e-5f);
 
     source.Stop();
     EXPECT_FALSE(source.isPlaying());
     EXPECT_EQ(source.time(), 0);
     source.Stop();
-    Step(2, kStep);
+    Step(2, kAudioStep);
     EXPECT_EQ(source.time(), 0);
     EXPECT_EQ(Journal::Take(), (Journal::Entries{"Gun.Stopped"}));
 }
@@ -99,7 +99,7 @@ TEST_F(AudioSourceTest, PlaybackRunsInRealTimeTimesThePitchWhateverTheTimeScale)
         AudioSource& source = MakeSource("Gun", Clip(10));
         source.pitch = c.pitch;
         source.Play();
-        Step(4, kStep);
+        Step(4, kAudioStep);
         EXPECT_NEAR(source.time(), c.seconds, 1e-5f) << "time scale " << c.timeScale << ", pitch " << c.pitch;
         engine::DestroyImmediate(&source.gameObject());
     }
@@ -146,11 +146,11 @@ TEST_F(AudioSourceTest, PlayOnAwakePlaysWhenTheObjectFirstBecomesActive) {
     auto* source = object.AddComponent<AudioSource>();
     source->clip = engine::AudioClipRef(Clip(1));
     source->playOnAwake = true;
-    Step(1, kStep);
+    Step(1, kAudioStep);
     EXPECT_FALSE(source->isPlaying());
     object.SetActive(true);
     EXPECT_TRUE(source->isPlaying());
-    Step(1, kStep);
+    Step(1, kAudioStep);
     EXPECT_NEAR(source->time(), 0.1f, 1e-5f);
     EXPECT_EQ(Journal::Take(), (Journal::Entries{"Ambience.Started"}));
 }
@@ -158,7 +158,7 @@ TEST_F(AudioSourceTest, PlayOnAwakePlaysWhenTheObjectFirstBecomesActive) {
 TEST_F(AudioSourceTest, OnlyAnEnabledSourcePlaysAndSwitchingItOffStopsIt) {
     AudioSource& source = MakeSource("Gun", Clip(1));
     source.Play();
-    Step(1, kStep);
+    Step(1, kAudioStep);
     source.SetEnabled(false);
     EXPECT_FALSE(source.isPlaying());
     source.Play();
@@ -175,9 +175,9 @@ TEST_F(AudioSourceTest, WithoutABackEndPlaybackIsSilentButKeepsTime) {
     world.Get<engine::AudioSystem>().SetBackend(nullptr);
     AudioSource& source = MakeSource("Gun", Clip(0.15f));
     source.Play();
-    Step(1, kStep);
+    Step(1, kAudioStep);
     EXPECT_TRUE(source.isPlaying());
-    Step(1, kStep);
+    Step(1, kAudioStep);
     EXPECT_FALSE(source.isPlaying());
     EXPECT_EQ(Journal::Take(), Journal::Entries{});
 }

@@ -5,6 +5,7 @@
 #include "EngineTest.h"
 #include "engine/core/Transform.h"
 #include "engine/render/Camera.h"
+#include "support/engine/VectorExpect.h"
 
 namespace enginetest {
 namespace {
@@ -26,12 +27,6 @@ protected:
     }
 };
 
-void ExpectNear(Vector3 actual, Vector3 expected, const std::string& what) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-3f) << what;
-    EXPECT_NEAR(actual.y, expected.y, 1e-3f) << what;
-    EXPECT_NEAR(actual.z, expected.z, 1e-3f) << what;
-}
-
 float DegreesBetween(Vector3 a, Vector3 b) {
     return std::acos(Vector3::Dot(a.Normalized(), b.Normalized())) * engine::kRadToDeg;
 }
@@ -42,8 +37,8 @@ TEST_F(CameraTest, TheRayThroughTheScreenCentreIsTheCameraForward) {
         Camera& camera = MakeCamera("Eye", {1, 2, 3}, turn);
         const engine::Ray ray = camera.ScreenPointToRay({640, 360, 0});
         const std::string what = std::to_string(turn.x) + ", " + std::to_string(turn.y) + ", " + std::to_string(turn.z);
-        ExpectNear(ray.origin, {1, 2, 3}, what);
-        ExpectNear(ray.direction, camera.transform().forward(), what);
+        ExpectNearVector(ray.origin, {1, 2, 3}, 1e-3f, what);
+        ExpectNearVector(ray.direction, camera.transform().forward(), 1e-3f, what);
         engine::DestroyImmediate(&camera.gameObject());
     }
 }
@@ -73,8 +68,8 @@ TEST_F(CameraTest, WorldToScreenPointUndoesTheScreenRay) {
         const engine::Ray ray = camera.ScreenPointToRay(pixel);
         const Vector3 seen = ray.GetPoint(7);
         const float depth = 7 * Vector3::Dot(ray.direction, camera.transform().forward());
-        ExpectNear(camera.WorldToScreenPoint(seen), {pixel.x, pixel.y, depth},
-                   std::to_string(pixel.x) + ", " + std::to_string(pixel.y));
+        ExpectNearVector(camera.WorldToScreenPoint(seen), {pixel.x, pixel.y, depth}, 1e-3f,
+                         std::to_string(pixel.x) + ", " + std::to_string(pixel.y));
     }
 }
 
@@ -82,7 +77,7 @@ TEST_F(CameraTest, AViewportNarrowsTheScreenTheCameraLooksThrough) {
     world.screenSize = {800, 600};
     Camera& camera = MakeCamera("Scope", {}, {0, 0, 0});
     camera.viewport = {0.5f, 0, 0.5f, 1};  // the right half: 400 by 600 pixels from x 400
-    ExpectNear(camera.ScreenPointToRay({600, 300, 0}).direction, {0, 0, 1}, "centre of the right half");
+    ExpectNearVector(camera.ScreenPointToRay({600, 300, 0}).direction, {0, 0, 1}, 1e-3f, "centre of the right half");
     const float halfWide = std::atan(std::tan(30 * engine::kDegToRad) * 400.0f / 600.0f) * engine::kRadToDeg;
     EXPECT_NEAR(DegreesBetween(camera.ScreenPointToRay({800, 300, 0}).direction, {0, 0, 1}), halfWide, 1e-3f);
 }

@@ -11,6 +11,7 @@
 #include "engine/core/Transform.h"
 #include "engine/system/Log.h"
 #include "support/engine/ContentFixture.h"
+#include "support/engine/VectorExpect.h"
 
 namespace enginetest {
 namespace {
@@ -71,12 +72,6 @@ std::string NestedPath(int levels) {
     return path;
 }
 
-void ExpectVector(Vector3 actual, Vector3 expected) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-5f);
-    EXPECT_NEAR(actual.y, expected.y, 1e-5f);
-    EXPECT_NEAR(actual.z, expected.z, 1e-5f);
-}
-
 TEST_F(ContentLoadingTest, ATemplateSetsEveryKindOfField) {
     GameObject* holder = InstantiateTemplate("Holder");
     ASSERT_NE(holder, nullptr);
@@ -87,9 +82,9 @@ TEST_F(ContentLoadingTest, ATemplateSetsEveryKindOfField) {
     EXPECT_EQ(holder->name(), "Holder");
     EXPECT_EQ(holder->tag(), "Enemy");
     EXPECT_EQ(holder->layer(), "Targets");
-    ExpectVector(holder->transform().localPosition(), {1, 2, 3});
-    ExpectVector(holder->transform().localEulerAngles(), {0, 90, 0});
-    ExpectVector(holder->transform().localScale(), {2, 2, 2});
+    ExpectNearVector(holder->transform().localPosition(), {1, 2, 3}, 1e-5f);
+    ExpectNearVector(holder->transform().localEulerAngles(), {0, 90, 0}, 1e-5f);
+    ExpectNearVector(holder->transform().localScale(), {2, 2, 2}, 1e-5f);
     EXPECT_TRUE(fields.armed);
     EXPECT_EQ(fields.count, -7);
     EXPECT_EQ(fields.speed, 2.5f);
@@ -139,8 +134,8 @@ TEST_F(ContentLoadingTest, ASceneInstanceChangesItsTemplateThroughOverrides) {
     const FieldHolder& fields = *holder->GetComponent<FieldHolder>();
     GameObject* marker = GameObject::Find("Marker");
 
-    ExpectVector(holder->transform().localPosition(), {0, 0, 9});
-    ExpectVector(holder->transform().localEulerAngles(), {0, 90, 0});
+    ExpectNearVector(holder->transform().localPosition(), {0, 0, 9}, 1e-5f);
+    ExpectNearVector(holder->transform().localEulerAngles(), {0, 90, 0}, 1e-5f);
     EXPECT_EQ(fields.count, 12);
     EXPECT_EQ(fields.title, "Range 1");
     EXPECT_EQ(fields.target.Get(), marker) << "an override's reference is a path of the scene";

@@ -13,6 +13,7 @@
 #include "engine/physics/PhysicsWorld.h"
 #include "engine/physics/SphereCollider.h"
 #include "support/engine/ContentFixture.h"
+#include "support/engine/VectorExpect.h"
 
 namespace enginetest {
 namespace {
@@ -71,12 +72,6 @@ struct RayCase {
     Vector3 point;
 };
 
-void ExpectNear(Vector3 actual, Vector3 expected, const std::string& what) {
-    EXPECT_NEAR(actual.x, expected.x, 1e-4f) << what;
-    EXPECT_NEAR(actual.y, expected.y, 1e-4f) << what;
-    EXPECT_NEAR(actual.z, expected.z, 1e-4f) << what;
-}
-
 TEST_F(PhysicsRaycastTest, ARayHitsTheNearestShapeOnItsLayersWithinReach) {
     const float diamondEdge = 10 - std::sqrt(2.0f);
     const std::vector<RayCase> cases = {
@@ -106,7 +101,7 @@ TEST_F(PhysicsRaycastTest, ARayHitsTheNearestShapeOnItsLayersWithinReach) {
         ASSERT_EQ(hit ? hit->collider->gameObject().name() : "none", c.hit) << c.name;
         if (!hit) continue;
         EXPECT_NEAR(hit->distance, c.distance, 1e-4f) << c.name;
-        ExpectNear(hit->point, c.point, c.name);
+        ExpectNearVector(hit->point, c.point, 1e-4f, c.name);
     }
 }
 

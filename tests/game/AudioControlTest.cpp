@@ -21,8 +21,6 @@
 
 namespace {
 
-constexpr double kFrame = 1.0 / 60.0;
-
 // A music director on an object of its own, with two clips of a chosen length in each playlist
 // ("main A", "main B", "pvp A", ...), and the clock to watch it by.
 class AudioControlTest : public GameWorldFixture {
@@ -55,7 +53,7 @@ protected:
         }
         return engine::Time::timeAsDouble() - from;
     }
-    void WaitSeconds(double seconds) { Frames(static_cast<int>(seconds / kFrame + 0.5)); }
+    void WaitSeconds(double seconds) { Frames(static_cast<int>(seconds / kFrameSeconds + 0.5)); }
 
     // Music at its full volume, as a while after a playlist is selected.
     void PlayToFullVolume() {
@@ -86,7 +84,7 @@ TEST_F(AudioControlTest, TheMenuPlaylistFadesInASecondAfterTheFirstCheck) {
     const std::string chosen = ClipName();
     EXPECT_TRUE(chosen == "main A" || chosen == "main B") << chosen;
 
-    EXPECT_NEAR(SecondsUntil(Playing, 2), 1, 2 * kFrame);
+    EXPECT_NEAR(SecondsUntil(Playing, 2), 1, 2 * kFrameSeconds);
     EXPECT_EQ(traces_.Records("music").back(), "play " + chosen);
     EXPECT_NEAR(SecondsUntil([] { return Source().volume >= 0.25f; }, 4), 2.5, 0.15);
     WaitSeconds(1);
@@ -100,7 +98,7 @@ TEST_F(AudioControlTest, AClipThatEndsASecondAfterACheckIsReplacedAboutFourSecon
     traces_.Clear();
     EXPECT_NEAR(SecondsUntil([this] { return traces_.Count("music") > 0; }, 6), 4, 0.1);
     EXPECT_EQ(traces_.Records("music"), std::vector<std::string>{"fade-in"});
-    EXPECT_NEAR(SecondsUntil(Playing, 2), 1, 2 * kFrame);
+    EXPECT_NEAR(SecondsUntil(Playing, 2), 1, 2 * kFrameSeconds);
 }
 
 TEST_F(AudioControlTest, StopAudioAllHoldsTheRestartedClipThenFadesItOutAndKeepsQuiet) {
@@ -115,7 +113,7 @@ TEST_F(AudioControlTest, StopAudioAllHoldsTheRestartedClipThenFadesItOutAndKeeps
     Frames(1);
     EXPECT_FALSE(AudioControl::isCloseAll);
     EXPECT_TRUE(Playing());
-    EXPECT_LE(Source().time(), 2 * kFrame);  // restarted
+    EXPECT_LE(Source().time(), 2 * kFrameSeconds);  // restarted
     EXPECT_EQ(traces_.Records("music"), (std::vector<std::string>{"play " + clip, "fade-out"}));
 
     // The volume over the fade: held at 0.25 for a second, then never rising, down to about 0.1.
@@ -124,7 +122,7 @@ TEST_F(AudioControlTest, StopAudioAllHoldsTheRestartedClipThenFadesItOutAndKeeps
     float lowest = last;
     while (Playing() && engine::Time::timeAsDouble() - from < 4) {
         const double elapsed = engine::Time::timeAsDouble() - from;
-        if (elapsed < 1 - 2 * kFrame) {
+        if (elapsed < 1 - 2 * kFrameSeconds) {
             EXPECT_EQ(Source().volume, 0.25f) << "at " << elapsed << " s";
         }
         EXPECT_LE(Source().volume, last) << "at " << elapsed << " s";
@@ -144,7 +142,7 @@ TEST_F(AudioControlTest, StopAudioAllHoldsTheRestartedClipThenFadesItOutAndKeeps
     EXPECT_EQ(traces_.Records("music").back(), "stop");
 
     AudioControl::ReturnMainRoom();
-    EXPECT_LE(SecondsUntil(Playing, 6.1), 6 + 2 * kFrame);
+    EXPECT_LE(SecondsUntil(Playing, 6.1), 6 + 2 * kFrameSeconds);
 }
 
 // From one playlist to another: the clip stops at once, and a clip of the new playlist starts
@@ -169,7 +167,7 @@ TEST_P(AudioControlSwitchTest, TheOldClipStopsAtOnceAndANewOneFadesInWithinSixSe
     EXPECT_FALSE(Playing());
     EXPECT_EQ(traces_.Records("music"), std::vector<std::string>{"stop"});
 
-    EXPECT_LE(SecondsUntil(Playing, 6.1), 6 + 2 * kFrame);
+    EXPECT_LE(SecondsUntil(Playing, 6.1), 6 + 2 * kFrameSeconds);
     EXPECT_LE(Source().volume, 0.011f);
     EXPECT_EQ(ClipName().rfind(GetParam().prefix, 0), 0u) << ClipName();
     EXPECT_NEAR(SecondsUntil([] { return Source().volume >= 0.25f; }, 4), 2.5, 0.15);
@@ -286,7 +284,7 @@ TEST_F(AudioControlModeTest, AMatchManagerFadesTheMusicOutAndItsEndBringsTheMenu
     traces_.Clear();
     Unload("Bare Mode");
     EXPECT_TRUE(AudioControl::isMain);
-    EXPECT_LE(SecondsUntil(Playing, 6.1), 6 + 2 * kFrame);
+    EXPECT_LE(SecondsUntil(Playing, 6.1), 6 + 2 * kFrameSeconds);
     EXPECT_EQ(ClipName().rfind("main ", 0), 0u) << ClipName();
 }
 

@@ -19,7 +19,6 @@
 namespace {
 
 using Trace = std::vector<std::string>;
-constexpr float kFrame = 1.0f / 60.0f;
 constexpr engine::Vector2 kCentre{640, 360};
 // A fresh profile's red dot (1.5x in the shipped scope table) narrows the rest view of 57 degrees.
 constexpr float kRedDotAimView = 57 / 1.5f;
@@ -84,7 +83,7 @@ TEST_F(BoltActionSniperRifleTest, HoldingRaisesAndZoomsAndPlaysTheAimSoundOnce) 
     rig_.gunCamera->fieldOfView = 60;
     Hold(1);
     EXPECT_TRUE(rifle_.isAiming);
-    const float firstFrame = 60 + (kRedDotAimView - 60) * (15 * kFrame);
+    const float firstFrame = 60 + (kRedDotAimView - 60) * (15 * kFrameSeconds);
     EXPECT_FLOAT_EQ(rig_.gunCamera->fieldOfView, firstFrame);
     EXPECT_EQ(ScopeColor(), RifleArmsRig::kClear);
     EXPECT_TRUE(rig_.animator->GetBool("Aim"));
@@ -93,7 +92,7 @@ TEST_F(BoltActionSniperRifleTest, HoldingRaisesAndZoomsAndPlaysTheAimSoundOnce) 
     EXPECT_EQ(rig_.mainSource->clip, rifle_.SoundClips.aimSound);
 
     Frames(1);
-    EXPECT_FLOAT_EQ(rig_.gunCamera->fieldOfView, firstFrame + (kRedDotAimView - firstFrame) * (15 * kFrame));
+    EXPECT_FLOAT_EQ(rig_.gunCamera->fieldOfView, firstFrame + (kRedDotAimView - firstFrame) * (15 * kFrameSeconds));
     EXPECT_GT(rig_.mainSource->time(), 0);  // not restarted while the aim lasts
 }
 
@@ -112,7 +111,7 @@ TEST_P(RifleScopeTest, TheAimViewFollowsTheEquippedScope) {
     rig_.gunCamera->fieldOfView = 57;
     Hold(1);
     const float target = 57 / GetParam().magnification;
-    EXPECT_FLOAT_EQ(rig_.gunCamera->fieldOfView, 57 + (target - 57) * (15 * kFrame));
+    EXPECT_FLOAT_EQ(rig_.gunCamera->fieldOfView, 57 + (target - 57) * (15 * kFrameSeconds));
     Frames(120);
     EXPECT_NEAR(rig_.gunCamera->fieldOfView, target, 0.01f);
 }
@@ -499,7 +498,7 @@ TEST_F(BoltActionSniperRifleTest, TheRifleLagsBehindThePointerWithinItsLimit) {
     Activate();
     const engine::Vector3 rest = rifle_.initialSwayPosition;
     EXPECT_EQ(rest, rig_.arms->transform().localPosition());
-    const float t = kFrame * rifle_.swaySmoothValue;
+    const float t = kFrameSeconds * rifle_.swaySmoothValue;
     for (const Case& c : cases) {
         world_->inputFeed().PointerMove(kCentre);
         Frames(1);

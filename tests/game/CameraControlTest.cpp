@@ -15,8 +15,6 @@
 
 namespace {
 
-constexpr float kFrame = 1.0f / 60.0f;
-
 // The view with its touch camera, a rifle whose aim flags the test sets by hand, and the two
 // sliders with their texts, bound as the scene binds them.
 class CameraControlTest : public GameWorldFixture {
@@ -106,14 +104,14 @@ TEST_F(CameraControlTest, ADragBuildsTheAngleAndTheViewEasesTowardIt) {
     Touch(engine::TouchPhase::Began, {100, 100});
     Touch(engine::TouchPhase::Moved, {160, 70});
     EXPECT_EQ(control_->moveDirection, (engine::Vector2{60, -30}));
-    EXPECT_FLOAT_EQ(control_->moveX, 60.0f / 3 * kFrame * 2);
-    EXPECT_FLOAT_EQ(control_->moveY, -30.0f / -3 * kFrame * 2);  // dragging down raises the pitch value
+    EXPECT_FLOAT_EQ(control_->moveX, 60.0f / 3 * kFrameSeconds * 2);
+    EXPECT_FLOAT_EQ(control_->moveY, -30.0f / -3 * kFrameSeconds * 2);  // dragging down raises the pitch value
     const float goalYaw = control_->moveX;
     const float goalPitch = control_->moveY;
     // One step covers the sway sensitivity times the frame time of the way.
     const engine::Vector3 first = Rotation().EulerAngles();
-    EXPECT_NEAR(first.y, goalYaw * 3 * kFrame, 1e-4);
-    EXPECT_NEAR(first.x, goalPitch * 3 * kFrame, 1e-4);
+    EXPECT_NEAR(first.y, goalYaw * 3 * kFrameSeconds, 1e-4);
+    EXPECT_NEAR(first.x, goalPitch * 3 * kFrameSeconds, 1e-4);
     for (int i = 0; i < 300; ++i) Touch(engine::TouchPhase::Moved, {160, 70});
     const engine::Vector3 settled = Rotation().EulerAngles();
     EXPECT_NEAR(settled.y, goalYaw, 1e-3);
@@ -130,7 +128,7 @@ TEST_F(CameraControlTest, ThePlayersAimSettingScalesTheDragAtOnceAndLeavesTheRif
         control_->moveX = 0;
         Touch(engine::TouchPhase::Began, {100, 100});
         Touch(engine::TouchPhase::Moved, {160, 100});
-        EXPECT_FLOAT_EQ(control_->moveX, 60.0f / 3 * kFrame * 2 * scale) << percent << " %";
+        EXPECT_FLOAT_EQ(control_->moveX, 60.0f / 3 * kFrameSeconds * 2 * scale) << percent << " %";
         EXPECT_EQ(control_->cameraSensitivity, 2) << "the rifle's own value stays at " << percent << " %";
         Touch(engine::TouchPhase::Ended, {160, 100});
     }

@@ -25,17 +25,17 @@ protected:
 };
 
 // The wheel held still at an angle, and a stop to a target: whether the search finds it there.
-struct WindowCase {
+struct SectorWindowCase {
     int target;
     float z;
     bool found;
 };
-void PrintTo(const WindowCase& c, std::ostream* out) { *out << "target " << c.target << " at " << c.z; }
+void PrintTo(const SectorWindowCase& c, std::ostream* out) { *out << "target " << c.target << " at " << c.z; }
 
-class SpinnerWindowTest : public SpinnerTest, public ::testing::WithParamInterface<WindowCase> {};
+class SpinnerWindowTest : public SpinnerTest, public ::testing::WithParamInterface<SectorWindowCase> {};
 
 TEST_P(SpinnerWindowTest, TheSearchEndsOnlyInsideTheTargetsStrictWindow) {
-    const WindowCase c = GetParam();
+    const SectorWindowCase c = GetParam();
     // A still wheel: no speed, no slowing, so the search reads this angle every 0.2 s.
     rig_.spinner->_speed = 0;
     rig_.spinner->stopSpeed = 0;
@@ -47,11 +47,11 @@ TEST_P(SpinnerWindowTest, TheSearchEndsOnlyInsideTheTargetsStrictWindow) {
 }
 
 INSTANTIATE_TEST_SUITE_P(EightSectors, SpinnerWindowTest,
-                         ::testing::Values(WindowCase{2, 67.4f, false}, WindowCase{2, 67.6f, true},
-                                           WindowCase{2, 90.0f, true}, WindowCase{2, 112.4f, true},
-                                           WindowCase{2, 112.6f, false}, WindowCase{0, 0.0f, true},
-                                           WindowCase{0, 22.4f, true}, WindowCase{0, 22.6f, false},
-                                           WindowCase{0, 340.0f, false}, WindowCase{7, 337.4f, true}));
+                         ::testing::Values(SectorWindowCase{2, 67.4f, false}, SectorWindowCase{2, 67.6f, true},
+                                           SectorWindowCase{2, 90.0f, true}, SectorWindowCase{2, 112.4f, true},
+                                           SectorWindowCase{2, 112.6f, false}, SectorWindowCase{0, 0.0f, true},
+                                           SectorWindowCase{0, 22.4f, true}, SectorWindowCase{0, 22.6f, false},
+                                           SectorWindowCase{0, 340.0f, false}, SectorWindowCase{7, 337.4f, true}));
 
 struct RunningCase {
     float runningSpeed;

@@ -13,13 +13,13 @@ namespace {
 
 using UiCtrl::SwipeMenu;
 
-struct WindowCase {
+struct PageWindowCase {
     int pages;
     float value;
     int page;  // -1: no window holds the value
 };
 
-class SwipeMenuWindows : public ::testing::TestWithParam<WindowCase> {};
+class SwipeMenuWindows : public ::testing::TestWithParam<PageWindowCase> {};
 
 TEST_P(SwipeMenuWindows, FindsThePageWhoseWindowHoldsTheValueStrictly) {
     std::vector<float> centres;
@@ -29,11 +29,11 @@ TEST_P(SwipeMenuWindows, FindsThePageWhoseWindowHoldsTheValueStrictly) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Carousels, SwipeMenuWindows,
-                         ::testing::Values(WindowCase{5, 0.3f, 1}, WindowCase{5, 0.0f, 0}, WindowCase{5, 1.0f, 4},
-                                           WindowCase{5, 0.124f, 0}, WindowCase{5, 0.125f, -1},
-                                           WindowCase{5, 0.375f, -1}, WindowCase{5, 0.376f, 2},
-                                           WindowCase{2, 0.5f, -1}, WindowCase{2, 0.49f, 0},
-                                           WindowCase{1, 0.0f, -1}, WindowCase{0, 0.0f, -1}));
+                         ::testing::Values(PageWindowCase{5, 0.3f, 1}, PageWindowCase{5, 0.0f, 0}, PageWindowCase{5, 1.0f, 4},
+                                           PageWindowCase{5, 0.124f, 0}, PageWindowCase{5, 0.125f, -1},
+                                           PageWindowCase{5, 0.375f, -1}, PageWindowCase{5, 0.376f, 2},
+                                           PageWindowCase{2, 0.5f, -1}, PageWindowCase{2, 0.49f, 0},
+                                           PageWindowCase{1, 0.0f, -1}, PageWindowCase{0, 0.0f, -1}));
 
 // A carousel of five pages on a scroll list's content, and its horizontal bar.
 class SwipeMenuTest : public GameWorldFixture {

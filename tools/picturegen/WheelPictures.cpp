@@ -5,7 +5,7 @@
 namespace picturegen {
 
 namespace {
-constexpr int kIcon = 64;
+constexpr int kWheelIcon = 64;
 constexpr int kDisc = 384;
 constexpr int kSectors = 8;
 constexpr float kPi = 3.14159265358979f;
@@ -53,7 +53,7 @@ Canvas WheelPictures::Disc() {
 }
 
 Canvas WheelPictures::Hub() {
-    Canvas c(kIcon, kIcon);
+    Canvas c(kWheelIcon, kWheelIcon);
     c.Disc({32, 32}, 30, {90, 60, 30});
     c.Disc({32, 32}, 22, {245, 205, 90});
     return c;
@@ -67,7 +67,7 @@ Canvas WheelPictures::Pointer() {
 }
 
 Canvas WheelPictures::RiflePrize(Colour badge, float barrel, bool longScope) {
-    Canvas c(kIcon, kIcon);
+    Canvas c(kWheelIcon, kWheelIcon);
     const Colour steel{45, 48, 52};
     const Colour wood{150, 105, 60};
     c.Disc({32, 32}, 30, badge);
@@ -80,7 +80,7 @@ Canvas WheelPictures::RiflePrize(Colour badge, float barrel, bool longScope) {
 }
 
 Canvas WheelPictures::ScopePrize(Colour badge, float length) {
-    Canvas c(kIcon, kIcon);
+    Canvas c(kWheelIcon, kWheelIcon);
     const Colour steel{45, 48, 52};
     c.Disc({32, 32}, 30, badge);
     const float left = 32 - length / 2, right = 32 + length / 2;
@@ -93,7 +93,7 @@ Canvas WheelPictures::ScopePrize(Colour badge, float length) {
 }
 
 Canvas WheelPictures::Blank() {
-    Canvas c(kIcon, kIcon);
+    Canvas c(kWheelIcon, kWheelIcon);
     c.Disc({32, 32}, 30, {120, 120, 125});
     c.Ring({32, 32}, 20, 15, {230, 230, 235});
     c.Polygon({{17, 44}, {44, 17}, {47, 20}, {20, 47}}, {230, 230, 235});

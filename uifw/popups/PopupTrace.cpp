@@ -5,7 +5,7 @@
 namespace uifw {
 namespace {
 
-WatcherList<PopupTrace::Kind, std::string_view>& Watchers() {
+WatcherList<PopupTrace::Kind, std::string_view>& PopupWatchers() {
     static WatcherList<PopupTrace::Kind, std::string_view> watchers;
     return watchers;
 }
@@ -22,11 +22,11 @@ std::string_view PopupTrace::KindName(Kind kind) {
 }
 
 int PopupTrace::AddWatcher(std::function<void(Kind kind, std::string_view popupName)> watcher) {
-    return Watchers().Add(std::move(watcher));
+    return PopupWatchers().Add(std::move(watcher));
 }
 
-void PopupTrace::RemoveWatcher(int id) { Watchers().Remove(id); }
+void PopupTrace::RemoveWatcher(int id) { PopupWatchers().Remove(id); }
 
-void PopupTrace::Notify(Kind kind, std::string_view popupName) { Watchers().Notify(kind, popupName); }
+void PopupTrace::Notify(Kind kind, std::string_view popupName) { PopupWatchers().Notify(kind, popupName); }
 
 }  // namespace uifw

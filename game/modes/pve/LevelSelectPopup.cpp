@@ -13,7 +13,7 @@
 namespace UiCtrl::Popup {
 namespace {
 
-const engine::RunState::Registration registered("UiCtrl::Popup::LevelSelectPopup",
+const engine::RunState::Registration levelSelectPopupRunState("UiCtrl::Popup::LevelSelectPopup",
                                                 [] { LevelSelectPopup::LevelAssets.clear(); });
 
 }  // namespace

@@ -16,7 +16,7 @@
 namespace Pve {
 namespace {
 
-const engine::RunState::Registration registered("Pve::PveCtrl", [] { PveCtrl::Instance.Reset(); });
+const engine::RunState::Registration pveCtrlRunState("Pve::PveCtrl", [] { PveCtrl::Instance.Reset(); });
 
 FightingUi* Hud() { return FightingUi::Instance.Get(); }
 

@@ -11,7 +11,7 @@
 namespace Pvp {
 namespace {
 
-const engine::RunState::Registration registered("Pvp::ModeCtrl", [] {
+const engine::RunState::Registration modeCtrlRunState("Pvp::ModeCtrl", [] {
     ModeCtrl::Instance.Reset();
     ModeCtrl::s_isPlayerFirst = false;
 });

@@ -17,7 +17,7 @@
 namespace PlayerInfo {
 namespace {
 
-const engine::RunState::Registration registered("PlayerInfo::RivalInfo", [] { RivalInfo::Instance.Reset(); });
+const engine::RunState::Registration rivalInfoRunState("PlayerInfo::RivalInfo", [] { RivalInfo::Instance.Reset(); });
 
 bool Contains(const std::vector<std::string>& list, const std::string& name) {
     return std::find(list.begin(), list.end(), name) != list.end();

@@ -28,7 +28,7 @@ void FirstSolverConstants() {
     BulletDemo::ResistAngle = kFirstResistance;
 }
 
-const engine::RunState::Registration registered("BulletDemo", &FirstSolverConstants);
+const engine::RunState::Registration bulletDemoRunState("BulletDemo", &FirstSolverConstants);
 
 }  // namespace
 

@@ -23,7 +23,7 @@ void Calm() {
     RoomManager::currentPointerDirection = 0.0f;
 }
 
-const engine::RunState::Registration registered("Pvp::RoomManager", &Calm);
+const engine::RunState::Registration roomManagerRunState("Pvp::RoomManager", &Calm);
 
 void RegisterWindValue(const char* name, float& value) {
     engine::Inspector::Register(

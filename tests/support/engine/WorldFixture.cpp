@@ -8,10 +8,6 @@
 #include "engine/system/Log.h"
 #include "engine/system/RunState.h"
 
-namespace {
-constexpr float kFrameSeconds = 1.0f / 60.0f;
-}  // namespace
-
 std::string WorldFixture::ContentDirectory() {
     const char* content = std::getenv("SNIPER_CONTENT_DIR");
     return content ? content : "content";

@@ -17,6 +17,8 @@ protected:
     WorldFixture();
     ~WorldFixture() override;
 
+    static constexpr float kFrameSeconds = 1.0f / 60.0f;
+
     // Steps `count` frames of 1/60 s.
     void Frames(int count);
     // Loads a scene additively and steps until it is active; fails the test when it cannot.

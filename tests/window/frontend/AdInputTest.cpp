@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "PressCounter.h"
+#include "ReferenceScreen.h"
 #include "SdlEvents.h"
 #include "app/render/AdLayout.h"
 #include "app/window/InputRouter.h"
@@ -26,7 +27,6 @@ namespace {
 using engine::Vector2;
 using sdk::ads::AdScreen;
 
-constexpr Vector2 kScreen{1280, 720};
 constexpr int kSeconds = 60;  // frames
 
 // The ad network as the game meets it (the shipped settings: ads fill), with a viewer who waits

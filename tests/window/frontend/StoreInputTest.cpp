@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "ReferenceScreen.h"
 #include "SdlEvents.h"
 #include "app/render/StoreSheetLayout.h"
 #include "app/window/InputRouter.h"
@@ -20,7 +21,6 @@ using engine::Vector2;
 using sdk::store::ConfirmationOnScreen;
 using sdk::store::Store;
 
-constexpr Vector2 kScreen{1280, 720};
 
 // The store's sheet over the shipped settings, answered by the player at the window.
 class StoreInputTest : public WorldFixture {

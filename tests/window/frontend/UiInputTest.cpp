@@ -4,6 +4,7 @@
 #include <SDL_touch.h>
 
 #include "PressCounter.h"
+#include "ReferenceScreen.h"
 #include "SdlEvents.h"
 #include "app/render/UiLayout.h"
 #include "app/window/InputRouter.h"
@@ -21,7 +22,6 @@ namespace {
 using engine::TouchPhase;
 using engine::Vector2;
 
-constexpr Vector2 kScreen{1280, 720};
 
 // A screen with a button at the top right (1180..1280 x 670..720) and a slider at the bottom
 // left (0..400 x 0..40), from 0 to 10.

@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "ReferenceScreen.h"
 #include "app/render/UiLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
@@ -15,7 +16,6 @@ namespace {
 using engine::Rect;
 using engine::Vector2;
 
-constexpr Vector2 kScreen{1280, 720};  // the reference size: one reference pixel is one pixel
 
 // A 400 x 200 panel in the middle of the screen (440..840 x 260..460) holding a 100 x 50 item
 // at its bottom left corner.

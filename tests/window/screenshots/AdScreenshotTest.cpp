@@ -13,7 +13,6 @@ namespace {
 // ads (AdmobAds in the menu scene: the banner at the bottom) are loading. The viewer waits for
 // the close button, as a player at the window does.
 constexpr const char* kMenuWithAds = "set Ads.viewer \"player\"\nkey Escape\nwait 2\n";
-constexpr engine::Vector2 kScreen{1280, 720};
 
 // The ad network's views on the main menu, drawn by the window over the game.
 class AdScreenshotTest : public UiScreenshotTest {

@@ -22,13 +22,10 @@ using Pixel = PngImage::Pixel;
 // The star bar's track and marks, its fill, the wind arrow, the HUD's white numbers and grey
 // titles.
 constexpr Pixel kStarLit{255, 204, 51, 255};
-constexpr Pixel kBarFill{89, 204, 102, 255};
 constexpr Pixel kWindArrow{153, 217, 255, 255};
-constexpr Pixel kWhite{255, 255, 255, 255};
 constexpr Pixel kHudTitle{204, 204, 204, 255};
 constexpr Pixel kStarScore{255, 217, 77, 255};  // the level card's star scores
 
-constexpr const char* kCloseTutorial = "key Escape\nwait 0.5\n";
 // Level 1 won at 35 and two stars at 50: the first completed with two stars, the second open.
 constexpr const char* kLevel1WithTwoStars = "set PveRecordManager.record[1].Star 2\nset PveRecordManager.record[2].Status 1\n";
 constexpr const char* kStartLevel1 =
@@ -77,7 +74,6 @@ protected:
         return ::testing::AssertionSuccess();
     }
 
-    static constexpr engine::Vector2 kScreen{1280, 720};
     std::optional<PngImage> shot_;
 };
 

@@ -12,7 +12,6 @@ namespace {
 using Pixel = PngImage::Pixel;
 
 // The colours the two popups are authored with.
-constexpr Pixel kWhite{255, 255, 255, 255};
 constexpr Pixel kGoldText{255, 217, 77, 255};
 constexpr Pixel kCoinButton{217, 153, 38, 255};
 constexpr Pixel kVideoButton{64, 140, 77, 255};
@@ -20,7 +19,6 @@ constexpr Pixel kClaimButton{77, 77, 89, 255};
 
 constexpr const char* kRooms = "Main Menu/Popups/Room Selection/Rooms/";
 constexpr const char* kSettlement = "Main Menu/Popups/PVP - Settlement/";
-constexpr const char* kCloseTutorial = "key Escape\nwait 0.5\n";
 
 // The room selection from the menu's duel card, and the duel's settlement.
 class DuelRoomsScreenshotTest : public UiScreenshotTest {
@@ -40,7 +38,6 @@ protected:
         return static_cast<float>(PixelsLike(*shot_, colour, rect)) / (rect.width * rect.height);
     }
 
-    static constexpr engine::Vector2 kScreen{1280, 720};
     std::optional<PngImage> shot_;
 };
 

@@ -21,8 +21,6 @@ using Pixel = PngImage::Pixel;
 // the white of the distance and wind read-outs.
 constexpr Pixel kPlayerGreen{115, 230, 115, 255};
 constexpr Pixel kRivalOrange{255, 128, 89, 255};
-constexpr Pixel kBarFill{89, 204, 102, 255};
-constexpr Pixel kWhite{255, 255, 255, 255};
 constexpr Pixel kYourTurnGreen{115, 230, 115, 255};
 
 // A duel room of the test's own: the shipped duel templates around one target.
@@ -73,7 +71,6 @@ protected:
     }
     static int Distance(Pixel a, Pixel b) { return std::abs(a[0] - b[0]) + std::abs(a[1] - b[1]) + std::abs(a[2] - b[2]); }
 
-    static constexpr engine::Vector2 kScreen{1280, 720};
     TempDir content_{"sniper-duel-content"};
     GameWindow duelWindow_{content_.Path().string()};
     std::string hudPath_;

@@ -21,11 +21,8 @@ constexpr Pixel kToolTipCard{14, 15, 17, 255};
 constexpr Pixel kToolTipText{255, 217, 77, 255};
 // The tutorial cards over the backdrop, and their titles' and buttons' text.
 constexpr Pixel kTutorialCard{24, 26, 31, 255};
-constexpr Pixel kWhite{255, 255, 255, 255};
 // Pixels of that white that a card's title and buttons make, more than the menu has there.
 constexpr int kTutorialWhite = 3000;
-// Escape closes the tutorial that a fresh profile opens first.
-constexpr const char* kCloseTutorial = "key Escape\nwait 0.5\n";
 constexpr const char* kOpenToolTip = "call PopupHub.OpenToolTip \"Ready\"\n";
 
 // The window as a player opens it: the main menu's home page, at two window shapes.

@@ -40,7 +40,6 @@ protected:
         return {rect.x + rect.width * fraction - 5, rect.y + rect.height / 2 - 5, 10, 10};
     }
 
-    static constexpr engine::Vector2 kScreen{1280, 720};
     // A fresh profile's tutorial card is put away first.
     static constexpr const char* kScript =
         "key Escape\nwait 0.5\n"

@@ -12,7 +12,6 @@ namespace {
 
 using Pixel = PngImage::Pixel;
 
-constexpr engine::Vector2 kScreen{1280, 720};
 // A fresh profile's two tutorial cards are put away first.
 constexpr const char* kMenu =
     "frames 2\npress \"Main Menu/Popups/PvpToturial/Next\"\nwait 0.5\npress \"Main Menu/Popups/ShopTutorial/Next\"\nwait 0.5\n";

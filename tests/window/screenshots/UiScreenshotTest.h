@@ -12,8 +12,14 @@ class UiScreenshotTest : public GameWorldFixture {
 protected:
     using Pixel = PngImage::Pixel;
 
-    // The coin's face colour, as the picture generator paints it.
+    static constexpr engine::Vector2 kScreen{1280, 720};
+    // The coin's face colour, as the picture generator paints it; the UI's white text; the
+    // colour a filled bar's fill is drawn in.
     static constexpr Pixel kCoinGold{245, 190, 50, 255};
+    static constexpr Pixel kWhite{255, 255, 255, 255};
+    static constexpr Pixel kBarFill{89, 204, 102, 255};
+    // A fresh profile's tutorial card is put away first.
+    static constexpr const char* kCloseTutorial = "key Escape\nwait 0.5\n";
 
     // Skips the test where no window can be had, then loads the scene the shots are of.
     void OpenScene(const std::string& scene);

@@ -14,7 +14,6 @@ using Pixel = PngImage::Pixel;
 constexpr Pixel kSectorGold{235, 190, 80, 255};
 constexpr Pixel kSectorRed{190, 70, 50, 255};
 constexpr Pixel kPointerRed{230, 60, 50, 255};
-constexpr Pixel kWhite{255, 255, 255, 255};
 // The prize card and its message.
 constexpr Pixel kPrizeCard{13, 13, 15, 255};
 constexpr Pixel kPrizeText{255, 217, 77, 255};
@@ -36,7 +35,6 @@ protected:
         Frames(30);
     }
 
-    static constexpr engine::Vector2 kScreen{1280, 720};
     static constexpr const char* kScript =
         "frames 2\npress \"Main Menu/Popups/PvpToturial/Next\"\nwait 0.5\n"
         "press \"Main Menu/Popups/ShopTutorial/Next\"\nwait 0.5\n"
