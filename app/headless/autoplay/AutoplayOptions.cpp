@@ -11,42 +11,39 @@ namespace {
 
 constexpr double kMostSkill = 100;
 constexpr int kMostRuns = 100000;
-constexpr int kRooms = 5;
+constexpr int kMostRoomId = 5;
 constexpr double kMostHours = 10000;
 
-using Mode = AutoplayOptions::Mode;
-using Words = AutoplayOptions::Words;
-
 // How a mode takes a flag.
-enum class Use { Refused, Optional, Needed };
+enum class FlagUse { Refused, Optional, Needed };
 
-struct FlagUse {
-    const char* flag;
-    std::optional<std::string> Words::*word;
-    const char* value;  // how the flag is written, for "needs --room I"
-    std::array<Use, 4> byMode;  // campaign, merge, duel, career
+struct AutoplayFlag {
+    const char* name;
+    std::optional<std::string> AutoplayOptions::Words::*word;
+    const char* value;              // how the flag's value is written, for "needs --room I"
+    std::array<FlagUse, 4> byMode;  // campaign, merge, duel, career
 };
 
-constexpr Use R = Use::Refused;
-constexpr Use O = Use::Optional;
-constexpr Use N = Use::Needed;
+constexpr FlagUse kRefused = FlagUse::Refused;
+constexpr FlagUse kOptional = FlagUse::Optional;
+constexpr FlagUse kNeeded = FlagUse::Needed;
 
 // Which mode takes which flag: everything the command line can say to the autoplay.
-constexpr std::array<FlagUse, 7> kFlagUses{{
-    {"--skill", &Words::skill, "S", {O, R, O, O}},
-    {"--runs", &Words::runs, "N", {O, R, O, R}},
-    {"--levels", &Words::levels, "A-B", {O, R, R, R}},
-    {"--room", &Words::room, "I", {R, R, N, R}},
-    {"--hours", &Words::hours, "H", {R, R, R, N}},
-    {"--seed", &Words::seed, "N", {O, R, O, O}},
-    {"--report", &Words::report, "FILE", {N, N, O, O}},
+constexpr std::array<AutoplayFlag, 7> kAutoplayFlags{{
+    {"--skill", &AutoplayOptions::Words::skill, "S", {kOptional, kRefused, kOptional, kOptional}},
+    {"--runs", &AutoplayOptions::Words::runs, "N", {kOptional, kRefused, kOptional, kRefused}},
+    {"--levels", &AutoplayOptions::Words::levels, "A-B", {kOptional, kRefused, kRefused, kRefused}},
+    {"--room", &AutoplayOptions::Words::room, "I", {kRefused, kRefused, kNeeded, kRefused}},
+    {"--hours", &AutoplayOptions::Words::hours, "H", {kRefused, kRefused, kRefused, kNeeded}},
+    {"--seed", &AutoplayOptions::Words::seed, "N", {kOptional, kRefused, kOptional, kOptional}},
+    {"--report", &AutoplayOptions::Words::report, "FILE", {kNeeded, kNeeded, kOptional, kOptional}},
 }};
 
 constexpr std::array<const char*, 4> kModeNames{"campaign", "merge", "duel", "career"};
 
-std::optional<Mode> ReadMode(const std::string& name) {
+std::optional<AutoplayOptions::Mode> ReadMode(const std::string& name) {
     for (std::size_t i = 0; i < kModeNames.size(); ++i)
-        if (name == kModeNames[i]) return static_cast<Mode>(i);
+        if (name == kModeNames[i]) return static_cast<AutoplayOptions::Mode>(i);
     return std::nullopt;
 }
 
@@ -70,10 +67,10 @@ bool ReadLevels(const std::string& text, AutoplayOptions& options) {
 }
 
 // "campaign, duel or career"
-std::string ModesTaking(const FlagUse& use) {
+std::string ModesTaking(const AutoplayFlag& flag) {
     std::vector<std::string> names;
     for (std::size_t i = 0; i < kModeNames.size(); ++i)
-        if (use.byMode[i] != Use::Refused) names.push_back(kModeNames[i]);
+        if (flag.byMode[i] != FlagUse::Refused) names.push_back(kModeNames[i]);
     std::string text;
     for (std::size_t i = 0; i < names.size(); ++i)
         text += (i == 0 ? "" : i + 1 == names.size() ? " or " : ", ") + names[i];
@@ -81,22 +78,23 @@ std::string ModesTaking(const FlagUse& use) {
 }
 
 // Every flag given is one the mode takes, and every flag it needs is given.
-bool CheckFlagsOfMode(const Words& words, Mode mode, std::string& error) {
+bool CheckFlagsOfMode(const AutoplayOptions::Words& words, AutoplayOptions::Mode mode, std::string& error) {
     const std::string modeName = kModeNames[static_cast<std::size_t>(mode)];
-    for (const FlagUse& use : kFlagUses) {
-        const Use byMode = use.byMode[static_cast<std::size_t>(mode)];
-        const bool given = (words.*use.word).has_value();
-        if (given && byMode == Use::Refused) {
-            error = std::string(use.flag) + " is for --autoplay " + ModesTaking(use) + ", not " + modeName;
+    for (const AutoplayFlag& flag : kAutoplayFlags) {
+        const FlagUse use = flag.byMode[static_cast<std::size_t>(mode)];
+        const bool given = (words.*flag.word).has_value();
+        if (given && use == FlagUse::Refused) {
+            error = std::string(flag.name) + " is for --autoplay " + ModesTaking(flag) + ", not " + modeName;
             return false;
         }
-        if (!given && byMode == Use::Needed) {
-            error = "--autoplay " + modeName + " needs " + use.flag + " " + use.value;
+        if (!given && use == FlagUse::Needed) {
+            error = "--autoplay " + modeName + " needs " + flag.name + " " + flag.value;
             return false;
         }
     }
-    if ((mode == Mode::Merge) == words.parts.empty()) {
-        error = mode == Mode::Merge ? "--autoplay merge needs the reports to merge after its options"
+    const bool merge = mode == AutoplayOptions::Mode::Merge;
+    if (merge == words.parts.empty()) {
+        error = merge ? "--autoplay merge needs the reports to merge after its options"
                                     : "--autoplay " + modeName + " takes no report files to merge";
         return false;
     }
@@ -104,7 +102,7 @@ bool CheckFlagsOfMode(const Words& words, Mode mode, std::string& error) {
 }
 
 // The values of the flags given; those not given keep their defaults.
-bool ReadValues(const Words& words, AutoplayOptions& options, std::string& error) {
+bool ReadValues(const AutoplayOptions::Words& words, AutoplayOptions& options, std::string& error) {
     const auto quoted = [](const std::optional<std::string>& word) { return "\"" + *word + "\""; };
     if (words.skill) {
         const auto skill = ReadNumber<double>(*words.skill);
@@ -128,7 +126,7 @@ bool ReadValues(const Words& words, AutoplayOptions& options, std::string& error
     }
     if (words.room) {
         const auto room = ReadNumber<int>(*words.room);
-        if (!room || *room < 1 || *room > kRooms) {
+        if (!room || *room < 1 || *room > kMostRoomId) {
             error = "--room takes a room's id, a whole number from 1 to 5, not " + quoted(words.room);
             return false;
         }
@@ -176,8 +174,8 @@ std::optional<AutoplayOptions> AutoplayOptions::Read(const Words& words, std::st
 }
 
 std::optional<std::string> AutoplayOptions::FirstFlagGiven(const Words& words) {
-    for (const FlagUse& use : kFlagUses)
-        if ((words.*use.word).has_value()) return use.flag;
+    for (const AutoplayFlag& flag : kAutoplayFlags)
+        if ((words.*flag.word).has_value()) return flag.name;
     if (!words.parts.empty()) return "the reports to merge";
     return std::nullopt;
 }

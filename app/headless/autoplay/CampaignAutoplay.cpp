@@ -98,7 +98,7 @@ int PlayCampaign(const AutoplayOptions& options, std::ostream& output, std::ostr
     return kDone;
 }
 
-int Merge(const AutoplayOptions& options, std::ostream& errors) {
+int MergeReports(const AutoplayOptions& options, std::ostream& errors) {
     AutoplayReport merged;
     std::string error;
     for (const std::string& part : options.parts) {
@@ -126,6 +126,6 @@ int RunAutoplay(const AutoplayOptions& options, std::ostream& output, std::ostre
         errors << "sniper: cannot write the report " << options.reportPath << " or its picture\n";
         return kBadRequest;
     }
-    if (options.mode == AutoplayOptions::Mode::Merge) return Merge(options, errors);
+    if (options.mode == AutoplayOptions::Mode::Merge) return MergeReports(options, errors);
     return PlayCampaign(options, output, errors);
 }

@@ -14,8 +14,8 @@
 
 namespace {
 
-constexpr double kSecondsPerHour = 3600;
-constexpr int kSettleFrames = 5 * script::kFramesPerSecond;  // a popup hides in well under a second
+constexpr double kCareerSecondsPerHour = 3600;
+constexpr int kCareerSettleFrames = 5 * script::kFramesPerSecond;  // a popup hides in well under a second
 
 std::string CareerSummary(const CareerReport& report) {
     const CareerReport::Row& end = report.rows().back();
@@ -28,7 +28,7 @@ std::string CareerSummary(const CareerReport& report) {
     return line;
 }
 
-std::string MemoryLine(const CareerReport& report) {
+std::string CareerMemoryLine(const CareerReport& report) {
     const CareerReport::Row* first = report.FirstRowAfterAnHour();
     const auto growth = report.MemoryGrowthPerHour();
     if (!first || !growth) return "career: resident memory: too short a career to tell its growth\n";
@@ -41,14 +41,14 @@ std::string MemoryLine(const CareerReport& report) {
     return line;
 }
 
-std::string LogLines(const LogTally& log) {
+std::string CareerLogLines(const LogTally& log) {
     std::string text =
         "career: the log: " + std::to_string(log.errors()) + " errors, " + std::to_string(log.warnings()) + " warnings\n";
     for (const std::string& line : log.keptLines()) text += "  " + line + "\n";
     return text;
 }
 
-std::string HoursPerCpuSecond(double hours, double cpuSeconds) {
+std::string CareerHoursPerCpuSecond(double hours, double cpuSeconds) {
     char line[100];
     std::snprintf(line, sizeof line, "career: %.2f game hours a CPU second\n", cpuSeconds > 0 ? hours / cpuSeconds : 0.0);
     return line;
@@ -67,7 +67,7 @@ CareerAutoplay::CareerAutoplay(engine::World& world, const Pve::LevelList& campa
       levelAttempt_(world, player_),
       duelAttempt_(world, player_) {}
 
-double CareerAutoplay::GameHours() const { return world_.time().unscaledTime / kSecondsPerHour; }
+double CareerAutoplay::GameHours() const { return world_.time().unscaledTime / kCareerSecondsPerHour; }
 
 // Rounds of a level and a duel; the rows are taken between rounds, always on the room selection,
 // so that they compare like with like.
@@ -123,7 +123,7 @@ void CareerAutoplay::AddDueRows() {
 }
 
 // A screen put away is still held while it hides: a row waits for it to go.
-void CareerAutoplay::SettleScreens() { hands_.StepUntil([&] { return !hands_.AnyPopupNotShown(); }, kSettleFrames); }
+void CareerAutoplay::SettleScreens() { hands_.StepUntil([&] { return !hands_.AnyPopupNotShown(); }, kCareerSettleFrames); }
 
 void CareerAutoplay::AddRow() {
     CareerReport::Row row;
@@ -164,7 +164,7 @@ int CareerAutoplay::Run(const AutoplayOptions& options, std::ostream& output, st
         if (!played) {
             char hour[32];
             std::snprintf(hour, sizeof hour, "%.2f", career.GameHours());
-            errors << "sniper: career, game hour " << hour << ", " << error << '\n' << LogLines(log);
+            errors << "sniper: career, game hour " << hour << ", " << error << '\n' << CareerLogLines(log);
             return kAttemptFailed;
         }
         report = career.report();
@@ -175,7 +175,7 @@ int CareerAutoplay::Run(const AutoplayOptions& options, std::ostream& output, st
         return kBadRequest;
     }
     const double hours = report.rows().back().hours;
-    output << CareerSummary(report) << MemoryLine(report) << LogLines(log)
-           << PaceLine(hours * kSecondsPerHour, cpuSeconds) << HoursPerCpuSecond(hours, cpuSeconds);
+    output << CareerSummary(report) << CareerMemoryLine(report) << CareerLogLines(log)
+           << PaceLine(hours * kCareerSecondsPerHour, cpuSeconds) << CareerHoursPerCpuSecond(hours, cpuSeconds);
     return log.errors() == 0 ? kDone : kAttemptFailed;
 }

@@ -2,10 +2,10 @@
 
 namespace {
 
-constexpr std::string_view kErrorPrefix = "[error] ";
-constexpr std::string_view kWarningPrefix = "[warning] ";
+constexpr std::string_view kLogErrorPrefix = "[error] ";
+constexpr std::string_view kLogWarningPrefix = "[warning] ";
 
-void Keep(std::vector<std::string>& kept, std::string_view line) {
+void KeepLogLine(std::vector<std::string>& kept, std::string_view line) {
     if (kept.size() < LogTally::kKeptLines) kept.emplace_back(line);
 }
 
@@ -35,11 +35,11 @@ std::vector<std::string> LogTally::keptLines() const {
 void LogTally::Record(std::string_view kind, std::string_view text) {
     if (kind != "log") return;
     const std::lock_guard lock(mutex_);
-    if (text.starts_with(kErrorPrefix)) {
+    if (text.starts_with(kLogErrorPrefix)) {
         ++errors_;
-        Keep(keptErrors_, text);
-    } else if (text.starts_with(kWarningPrefix)) {
+        KeepLogLine(keptErrors_, text);
+    } else if (text.starts_with(kLogWarningPrefix)) {
         ++warnings_;
-        Keep(keptWarnings_, text);
+        KeepLogLine(keptWarnings_, text);
     }
 }

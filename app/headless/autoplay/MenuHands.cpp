@@ -14,7 +14,7 @@
 namespace {
 
 // The popup that a widget at `path` is part of; none for a widget outside every popup.
-const uifw::Popup* ScreenOf(const engine::World& world, const std::string& path) {
+const uifw::Popup* PopupOfWidget(const engine::World& world, const std::string& path) {
     std::string ignored;
     const engine::GameObject* object = ObjectPaths::Find(world, path, ignored);
     for (const engine::Transform* at = object ? &object->transform() : nullptr; at; at = at->parent())
@@ -37,7 +37,7 @@ bool MenuHands::Press(const std::string& path, int maxFrames, std::string& error
 // Popups stack in the order they showed: a popup above the screen, once that screen shows, came
 // up over it. A screen still on its way in is waited for.
 void MenuHands::PutAwayCardOver(const std::string& path) const {
-    const uifw::Popup* screen = ScreenOf(world_, path);
+    const uifw::Popup* screen = PopupOfWidget(world_, path);
     uifw::Popup* top = uifw::PopupStack::Top();
     if (screen && screen->isShown() && top && top != screen) top->Hide();
 }
