@@ -22,10 +22,11 @@ struct DuelResult {
 };
 
 // Plays one duel through the menu's screens, as a player would: the room's coin entry on the
-// room selection, paid from the player's coins, then on each of the player's turns, once its banner has gone and the rifle is given back, the
-// player takes its time and fires through the rifle's solver at the duel target, while the
-// rival's turns play by themselves; Claim on the settlement, once read, goes back to the rooms. Cards that
-// come up over the screens (the tutorial's) are put away.
+// room selection, paid from the player's coins, then on each of the player's turns, once its
+// banner has gone and the rifle is given back, the player takes its time and fires through the
+// rifle's solver at the duel target, while the rival's turns play by themselves; Claim on the
+// settlement, once read, goes back to the rooms. Cards that come up over the screens (the
+// tutorial's, a level-up window) are put away.
 class DuelAttempt {
 public:
     DuelAttempt(engine::World& world, const PlayerModel& player) : hands_(world), player_(player) {}
