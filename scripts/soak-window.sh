@@ -42,7 +42,7 @@ loop() {
   for _ in $(seq 7); do printf 'call PveCtrl.NotifyHit 5\n'; done
   printf 'wait 3\npress "Main Menu/Popups/PVE - Settlement Win/Leave"\nwait 3\nkey Escape\nwait 1\n'
   # Ten turns of at most 20 s and their banners: a shot every 9.5 s hits each of the player's.
-  printf 'set GameData.Coins 1000\npress "Main Menu/Canvas/Home/Modes/Content/Duel"\nwait 1\n'
+  printf 'set GameData.Coins 1234\npress "Main Menu/Canvas/Home/Modes/Content/Duel"\nwait 1\n'
   printf 'press "Main Menu/Popups/Room Selection/Rooms/Room 1/Coins"\nwait 3\n'
   for _ in $(seq 26); do shot 8; done
   printf 'expect ModeCtrl.playerRecord.count == 5\nexpect ModeCtrl.rivalRecord.count == 5\n'
@@ -85,5 +85,7 @@ log="$work/data/sniper.log"
 echo "At 1280x720, software renderer ($(grep -o 'OpenGL .*' "$work/out.txt" | head -1 | cut -c1-90))."
 echo "Resident memory: minute 1 ${rss[1]} kB, minute $minutes ${rss[$minutes]} kB:" \
   "$(( rss[minutes] - rss[1] )) kB in $((minutes - 1)) minutes"
+# Each round's `set GameData.Coins 1234` logs "Coins: 1000" as the round reaches its duel.
+echo "Rounds reaching their duel: $(grep -c '^\[info\] Coins: 1234$' "$log" || true)"
 echo "The log: $(grep -c '^\[error\]' "$log" || true) errors, $(grep -c '^\[warning\]' "$log" || true) warnings"
 grep '^\[error\]\|^\[warning\]' "$log" | sort | uniq -c | head -20 || true

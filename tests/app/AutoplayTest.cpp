@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -8,7 +10,13 @@
 
 #include "app/headless/autoplay/AutoplayOptions.h"
 #include "app/headless/autoplay/AutoplayReport.h"
+#include "app/headless/autoplay/AutoplaySession.h"
 #include "app/headless/autoplay/CampaignAutoplay.h"
+#include "app/headless/autoplay/LevelAttempt.h"
+#include "app/headless/autoplay/PlayerModel.h"
+#include "engine/system/TraceRecorder.h"
+#include "game/data/LevelList.h"
+#include "game/data/PveRecordManager.h"
 #include "engine/system/AppPaths.h"
 #include "ShippedGameTest.h"
 #include "support/engine/TempDir.h"
@@ -248,6 +256,37 @@ TEST_F(CampaignAutoplayTest, TheSlowestSkillPlaysALevelToItsEnd) {
     ASSERT_TRUE(report) << error;
     ASSERT_EQ(report->rows().size(), 1u);
     EXPECT_EQ(report->rows()[0].winRate, 0) << "a hundred mils miss a target by metres";
+}
+
+// A time limit that runs out while the bullet flies: the player waits for it to land and its
+// score to come in before leaving, so the level's scene never goes with a bullet in the air.
+// Level 3's limit is cut, in a copy of the content, to just past the first shot's release.
+TEST_F(CampaignAutoplayTest, ABulletInFlightAtTheTimeLimitLandsBeforeTheLevelIsLeft) {
+    const TempDir content("sniper-autoplay-content");
+    std::filesystem::copy(engine::AppPaths::ContentDirectory(), content.Path(), std::filesystem::copy_options::recursive);
+    const std::string levels = content.File("levels/Campaign.json");
+    nlohmann::json campaign = nlohmann::json::parse(ReadAll(levels));
+    ASSERT_TRUE(campaign["levels"][2]["allowTimeLimit"].get<bool>());
+    campaign["levels"][2]["timeLimit"] = 4;
+    std::ofstream(levels, std::ios::trunc) << campaign.dump();
+    engine::AppPaths::SetContentDirectory(content.Path().string());
+
+    const engine::TraceRecorder traces;
+    AutoplayGame game(2);
+    std::ostringstream errors;
+    ASSERT_TRUE(game.Started(errors)) << errors.str();
+    const Pve::LevelList* list = CampaignLevels(game.world(), errors);
+    ASSERT_NE(list, nullptr) << errors.str();
+    Pve::PveRecordManager::GetPveRecord(3)->Status = Pve::LevelStatus::Unlocked;
+    const PlayerModel player(1);
+    LevelAttempt attempt(game.world(), player);
+    std::string error;
+    ASSERT_TRUE(attempt.Play(*list->Level(3), error)) << error;
+    const std::vector<std::string> bus = traces.Records("bus");
+    ASSERT_EQ(bus.size(), 2u) << "one shot, fired before the limit and scored after it";
+    EXPECT_EQ(bus[0], "PlayerFire");
+    EXPECT_EQ(bus[1].rfind("PlayerBulletHit", 0), 0u) << bus[1];
+    EXPECT_FALSE(traces.Contains("log", "no shot solver")) << "the level was left with the bullet in the air";
 }
 
 // The autoplay's duels are its own: the player's battle history and the services' files in the
