@@ -85,7 +85,7 @@ log="$work/data/sniper.log"
 echo "At 1280x720, software renderer ($(grep -o 'OpenGL .*' "$work/out.txt" | head -1 | cut -c1-90))."
 echo "Resident memory: minute 1 ${rss[1]} kB, minute $minutes ${rss[$minutes]} kB:" \
   "$(( rss[minutes] - rss[1] )) kB in $((minutes - 1)) minutes"
-# Each round's `set GameData.Coins 1234` logs "Coins: 1000" as the round reaches its duel.
+# Each round sets the coins to 1234 on its way to the duel: the log says "Coins: 1234" once a round.
 echo "Rounds reaching their duel: $(grep -c '^\[info\] Coins: 1234$' "$log" || true)"
 echo "The log: $(grep -c '^\[error\]' "$log" || true) errors, $(grep -c '^\[warning\]' "$log" || true) warnings"
 grep '^\[error\]\|^\[warning\]' "$log" | sort | uniq -c | head -20 || true
