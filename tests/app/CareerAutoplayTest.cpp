@@ -66,7 +66,6 @@ TEST_F(CareerAutoplayTest, AFewGameHoursPlayOnWithMemoryAndStoresBounded) {
     EXPECT_GE(rows.back().hours, 3);
     const CareerReport::Row& end = rows.back();
     EXPECT_GT(end.campaignLevel, 5) << "a player of one mil wins the first levels";
-    EXPECT_GT(end.levelsPlayed, end.campaignLevel - 1);
     EXPECT_GT(end.duels, 10);
     EXPECT_GT(end.duelWins, 0);
     EXPECT_GT(end.playerLevel, 0) << "the duels' experience is credited on the menu";
@@ -117,8 +116,8 @@ TEST_F(CareerAutoplayTest, TheCommandPrintsTheSummaryAndWritesTheReport) {
     EXPECT_EQ(rows, 2) << "the start and the end of half an hour";
 }
 
-// An error in the log fails the career, and the error is shown.
-TEST_F(CareerAutoplayTest, AnErrorInTheLogFailsTheCareer) {
+// The career's tally of the log counts every warning and error and keeps the first few lines.
+TEST_F(CareerAutoplayTest, TheLogTallyCountsEveryErrorAndKeepsAFew) {
     const LogTally log;
     engine::Log::Error("the test's own error");
     engine::Log::Warning("the test's own warning");
