@@ -2,7 +2,8 @@
 
 #include <chrono>
 #include <fstream>
-#include <sstream>
+
+#include "engine/system/ResidentMemory.h"
 
 void FrameLog::FirstFrameShown() {
     if (firstFrameUnixMs_) return;
@@ -16,23 +17,11 @@ bool FrameLog::Write(const std::string& path, std::string& error) const {
     std::ofstream out(path);
     if (firstFrameUnixMs_) out << "first_frame_unix_ms " << *firstFrameUnixMs_ << '\n';
     for (const double frame : frames_) out << "frame_ms " << frame << '\n';
-    if (const auto resident = ResidentKilobytes()) out << "rss_kb " << *resident << '\n';
+    if (const auto resident = engine::ResidentKilobytes()) out << "rss_kb " << *resident << '\n';
     out.flush();
     if (!out) {
         error = "cannot write the frame log " + path;
         return false;
     }
     return true;
-}
-
-std::optional<long> FrameLog::ResidentKilobytes() {
-    std::ifstream status("/proc/self/status");
-    std::string line;
-    while (std::getline(status, line)) {
-        if (line.rfind("VmRSS:", 0) != 0) continue;
-        std::istringstream fields(line.substr(6));
-        long kilobytes = 0;
-        if (fields >> kilobytes) return kilobytes;
-    }
-    return std::nullopt;
 }

@@ -15,9 +15,6 @@ public:
     // Lines "first_frame_unix_ms N", "frame_ms X" (one per frame), "rss_kb N".
     bool Write(const std::string& path, std::string& error) const;
 
-    // The process's resident memory, from /proc; none where that cannot be read.
-    static std::optional<long> ResidentKilobytes();
-
 private:
     std::optional<std::int64_t> firstFrameUnixMs_;
     std::vector<double> frames_;

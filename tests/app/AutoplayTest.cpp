@@ -19,16 +19,10 @@
 #include "game/data/PveRecordManager.h"
 #include "engine/system/AppPaths.h"
 #include "ShippedGameTest.h"
+#include "support/engine/FileText.h"
 #include "support/engine/TempDir.h"
 
 namespace {
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream file(path, std::ios::binary);
-    std::stringstream text;
-    text << file.rdbuf();
-    return text.str();
-}
 
 std::size_t Count(const std::string& text, const std::string& part) {
     std::size_t count = 0;
@@ -199,7 +193,7 @@ TEST_F(CampaignAutoplayTest, PlaysTwoLevelsThroughTheGameIntoARowEach) {
         EXPECT_GT(row.meanScore, 0) << "the first levels are won at one mil";
         EXPECT_LE(row.meanStars, 3 * row.winRate) << "stars come only with a win";
     }
-    const std::string picture = ReadAll(AutoplayReport::PicturePath(csv));
+    const std::string picture = FileText(AutoplayReport::PicturePath(csv));
     EXPECT_EQ(AutoplayReport::PicturePath(csv), reports_.File("two.svg"));
     EXPECT_NE(picture.find("<svg"), std::string::npos);
     EXPECT_EQ(Count(picture, "<polyline"), 2u) << "the win rate and the mean stars";
@@ -211,8 +205,8 @@ TEST_F(CampaignAutoplayTest, SameSeedSameReport) {
     const std::string again = reports_.File("again.csv");
     ASSERT_EQ(Play("49-50", first), 0) << errors_.str();
     ASSERT_EQ(Play("49-50", again), 0) << errors_.str();
-    EXPECT_EQ(ReadAll(first), ReadAll(again));
-    EXPECT_EQ(ReadAll(AutoplayReport::PicturePath(first)), ReadAll(AutoplayReport::PicturePath(again)));
+    EXPECT_EQ(FileText(first), FileText(again));
+    EXPECT_EQ(FileText(AutoplayReport::PicturePath(first)), FileText(AutoplayReport::PicturePath(again)));
 }
 
 // Ranges played in separate processes merge into one report in level order.
@@ -227,8 +221,8 @@ TEST_F(CampaignAutoplayTest, RangesMergeInLevelOrderAndALevelTwiceIsRefused) {
     merge.parts = {high, low};
     ASSERT_EQ(RunAutoplay(merge, output_, errors_), 0) << errors_.str();
     const std::string header = "level,skill,runs,win_rate,mean_stars,mean_score\n";
-    const auto rows = [&](const std::string& path) { return ReadAll(path).substr(header.size()); };
-    EXPECT_EQ(ReadAll(merge.reportPath), header + rows(low) + rows(high));
+    const auto rows = [&](const std::string& path) { return FileText(path).substr(header.size()); };
+    EXPECT_EQ(FileText(merge.reportPath), header + rows(low) + rows(high));
 
     merge.parts = {low, low};
     EXPECT_EQ(RunAutoplay(merge, output_, errors_), 2);
@@ -265,7 +259,7 @@ TEST_F(CampaignAutoplayTest, ABulletInFlightAtTheTimeLimitLandsBeforeTheLevelIsL
     const TempDir content("sniper-autoplay-content");
     std::filesystem::copy(engine::AppPaths::ContentDirectory(), content.Path(), std::filesystem::copy_options::recursive);
     const std::string levels = content.File("levels/Campaign.json");
-    nlohmann::json campaign = nlohmann::json::parse(ReadAll(levels));
+    nlohmann::json campaign = nlohmann::json::parse(FileText(levels));
     ASSERT_TRUE(campaign["levels"][2]["allowTimeLimit"].get<bool>());
     campaign["levels"][2]["timeLimit"] = 4;
     std::ofstream(levels, std::ios::trunc) << campaign.dump();
@@ -303,7 +297,7 @@ TEST_F(CampaignAutoplayTest, DuelsLeaveThePlayersDataDirectoryAlone) {
     const auto options = AutoplayOptions::Read(words, error);
     ASSERT_TRUE(options) << error;
     ASSERT_EQ(RunAutoplay(*options, output_, errors_), 0) << errors_.str();
-    EXPECT_EQ(ReadAll(history), playersDuels);
+    EXPECT_EQ(FileText(history), playersDuels);
     EXPECT_FALSE(std::filesystem::exists(data_.File("attribution-events.jsonl")));
     EXPECT_EQ(engine::AppPaths::DataDirectory(), data_.Path().string()) << "the player's data directory is put back";
 }

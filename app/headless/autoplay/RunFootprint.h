@@ -21,6 +21,4 @@ struct RunFootprint {
     std::size_t historyRows = 0;            // the battle history in memory
 
     static RunFootprint Take(engine::World& world);
-    // The process's resident memory, from /proc/self/statm.
-    static std::optional<long> ResidentKilobytes();
 };
