@@ -4,6 +4,7 @@
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/LoadContext.h"
+#include "game/meta/arsenal/Loadout.h"
 
 namespace Pve {
 namespace {
@@ -46,6 +47,9 @@ std::string LevelFault(const LevelAsset& level, int expectedNumber) {
     if (level.targetNum < 1) return "targetNum: " + n(level.targetNum) + " is below 1";
     if (level.reward < 0) return "reward: " + n(level.reward) + " is below 0";
     if (!std::isfinite(level.vW) || level.vW < 0) return "vW: not a wind speed of 0 or more";
+    if (level.recommendedScope < 0 || level.recommendedScope >= Loadout::kScopeCount)
+        return "recommendedScope: " + n(level.recommendedScope) + " is not a scope index from 0 to " +
+               n(Loadout::kScopeCount - 1);
     return {};
 }
 

@@ -20,7 +20,7 @@ json SoundLevel(int number) {
     return {{"level", number},        {"gameWinCond", 30},     {"star1Cond", 30},  {"star2Cond", 45},
             {"star3Cond", 60},        {"reward", 50},          {"allowShotLimit", true}, {"shotLimit", 8},
             {"allowTimeLimit", false}, {"timeLimit", 0},       {"targetNum", 1},   {"isRTtoTarget", false},
-            {"targetType", "TargetDeer"}, {"vW", 1.5}};
+            {"targetType", "TargetDeer"}, {"vW", 1.5},       {"recommendedScope", 2}};
 }
 
 json SoundList() { return {{"levels", json::array({SoundLevel(1), SoundLevel(2), SoundLevel(3)})}}; }
@@ -41,6 +41,7 @@ TEST(LevelListTest, ASoundListKeepsEveryFieldInOrder) {
     EXPECT_EQ(second.timeLimit, 45);
     EXPECT_EQ(second.targetType, Pve::TargetType::TargetDeer);
     EXPECT_FLOAT_EQ(second.vW, 1.5f);
+    EXPECT_EQ(second.recommendedScope, 2);
     EXPECT_EQ(list->Level(0), nullptr);
     EXPECT_EQ(list->Level(4), nullptr);
     EXPECT_EQ(list->Level(3), &list->levels().back());
@@ -111,7 +112,11 @@ INSTANTIATE_TEST_SUITE_P(
                 "levels[1]: timeLimit: -5 is not above 0"},
         BadList{"no target", [](json& d) { Second(d)["targetNum"] = 0; }, "levels[1]: targetNum: 0 is below 1"},
         BadList{"a negative reward", [](json& d) { Second(d)["reward"] = -1; }, "levels[1]: reward: -1 is below 0"},
-        BadList{"a negative wind", [](json& d) { Second(d)["vW"] = -0.5; }, "levels[1]: vW: not a wind speed"}));
+        BadList{"a negative wind", [](json& d) { Second(d)["vW"] = -0.5; }, "levels[1]: vW: not a wind speed"},
+        BadList{"a scope below the red dot", [](json& d) { Second(d)["recommendedScope"] = -1; },
+                "levels[1]: recommendedScope: -1 is not a scope index from 0 to 4"},
+        BadList{"a scope past the 8x", [](json& d) { Second(d)["recommendedScope"] = 5; },
+                "levels[1]: recommendedScope: 5 is not a scope index from 0 to 4"}));
 
 // The list as content: read once from content/levels/, and named by a component field.
 class LevelListContentTest : public ::testing::Test {
