@@ -18,7 +18,8 @@ class BoltActionSniperRifle;
 // A drag turns the aim by the angle its pixels span of the scope's picture at its present
 // magnification, times the rifle's handling (cameraSensitivity, about 1) and the player's aim
 // setting (PlayerSettings), however many frames it takes. The view follows at a rate of
-// swaySensitivity times kFollowRate per second, which settles a drag within a quarter second.
+// swaySensitivity times kFollowRate per second, which settles a drag within a quarter second at
+// the rifles' slowest follow of 0.8.
 class CameraControl : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "CameraControl";

@@ -17,13 +17,13 @@ struct ScopeRow {
 };
 
 // The scopes by index, once read; empty when the table is not sound.
-struct ScopeTable {
+struct ScopeRowTable {
     bool read = false;
     std::vector<ScopeRow> scopes;
 };
 
-ScopeTable& SharedScopeTable() {
-    static ScopeTable table;
+ScopeRowTable& SharedScopeTable() {
+    static ScopeRowTable table;
     return table;
 }
 
@@ -71,8 +71,8 @@ std::vector<ScopeRow> ParseScopeTable(const std::string& text, std::string& faul
     return fault.empty() ? scopes : std::vector<ScopeRow>{};
 }
 
-const std::vector<ScopeRow>& Scopes() {
-    ScopeTable& table = SharedScopeTable();
+const std::vector<ScopeRow>& ScopeRows() {
+    ScopeRowTable& table = SharedScopeTable();
     if (table.read) return table.scopes;
     table.read = true;
     std::string fault;
@@ -82,8 +82,8 @@ const std::vector<ScopeRow>& Scopes() {
     return table.scopes;
 }
 
-const ScopeRow* ScopeAt(int scopeIndex) {
-    const std::vector<ScopeRow>& scopes = Scopes();
+const ScopeRow* ScopeRowAt(int scopeIndex) {
+    const std::vector<ScopeRow>& scopes = ScopeRows();
     if (scopeIndex < 0 || static_cast<std::size_t>(scopeIndex) >= scopes.size()) return nullptr;
     return &scopes[static_cast<std::size_t>(scopeIndex)];
 }
@@ -91,12 +91,12 @@ const ScopeRow* ScopeAt(int scopeIndex) {
 }  // namespace
 
 std::optional<float> ScopeMagnification::Magnification(int scopeIndex) {
-    if (const ScopeRow* scope = ScopeAt(scopeIndex)) return scope->magnification;
+    if (const ScopeRow* scope = ScopeRowAt(scopeIndex)) return scope->magnification;
     return std::nullopt;
 }
 
 std::optional<std::string> ScopeMagnification::Name(int scopeIndex) {
-    if (const ScopeRow* scope = ScopeAt(scopeIndex)) return scope->name;
+    if (const ScopeRow* scope = ScopeRowAt(scopeIndex)) return scope->name;
     return std::nullopt;
 }
 

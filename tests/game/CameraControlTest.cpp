@@ -148,8 +148,9 @@ TEST_F(CameraControlTest, ADragTurnsTheAimByTheAngleItsPixelsSpanOfTheScopesPict
         Touch(engine::TouchPhase::Moved, {160, 70});
         Touch(engine::TouchPhase::Moved, {200, 50});
         EXPECT_EQ(control_->moveDirection, (engine::Vector2{40, -20})) << magnification << "x";
-        EXPECT_NEAR(control_->moveX, PictureAngle(100, PictureView()), 0.002f * control_->moveX) << magnification << "x";
-        EXPECT_NEAR(control_->moveY, PictureAngle(50, PictureView()), 0.002f * control_->moveY) << magnification << "x";
+        const float across = PictureAngle(100, PictureView()), up = PictureAngle(50, PictureView());
+        EXPECT_NEAR(control_->moveX, across, 0.002f * across) << magnification << "x";
+        EXPECT_NEAR(control_->moveY, up, 0.002f * up) << magnification << "x";
         Touch(engine::TouchPhase::Ended, {200, 50});
     }
 }

@@ -27,8 +27,8 @@
 // "TransTarget" collider, and an aim held off that collider is refused when the finger lets go.
 namespace {
 
-constexpr engine::Vector2 kScreen{1280, 720};
-constexpr float kTurnLimit = 10;  // degrees either way that the touch aiming turns the view
+constexpr engine::Vector2 kDuelScreen{1280, 720};
+constexpr float kTouchAimTurnLimit = 10;  // degrees either way that the touch aiming turns the view
 
 struct DuelRoomCase {
     int room;  // index in the room selection
@@ -38,7 +38,7 @@ struct DuelRoomCase {
 class DuelRoomAimTest : public GameWorldFixture, public ::testing::WithParamInterface<DuelRoomCase> {
 protected:
     DuelRoomAimTest() {
-        world_->screenSize = kScreen;
+        world_->screenSize = kDuelScreen;
         const std::vector<Pvp::RoomSetting> rooms = ShippedContent::Rooms();
         EXPECT_EQ(rooms.size(), 5u);
         room_ = rooms.at(static_cast<std::size_t>(GetParam().room));
@@ -46,7 +46,8 @@ protected:
         scene_ = SceneLoader::PvpSceneName(room_.id, GetParam().variant);
         Load(scene_);
         Frames(1);
-        rifle_ = At(scene_ + "/Player/Arms/" + std::string(BulletDemo::kArmsObjectName)).GetComponent<BoltActionSniperRifle>();
+        const std::string arms = scene_ + "/Player/Arms/" + std::string(BulletDemo::kArmsObjectName);
+        rifle_ = At(arms).GetComponent<BoltActionSniperRifle>();
         board_ = &At(scene_ + "/Targets/DuelTarget/Board/Body");
     }
 
@@ -63,7 +64,7 @@ protected:
     // The rifle's aim ray with the view held on `point`.
     std::optional<engine::RaycastHit> AimRayAt(engine::Vector3 point) {
         Lens().transform().LookAt(point);
-        return engine::Physics::Raycast(Lens().ScreenPointToRay({kScreen.x * 0.5f, kScreen.y * 0.5f, 0}), 1000,
+        return engine::Physics::Raycast(Lens().ScreenPointToRay({kDuelScreen.x * 0.5f, kDuelScreen.y * 0.5f, 0}), 1000,
                                         {"TransTarget"});
     }
 
@@ -80,9 +81,10 @@ TEST_P(DuelRoomAimTest, AtRestTheTargetLiesInTheMiddleThirdOfTheScopesView) {
     ASSERT_GT(local.z, 0);
     for (int scope = 0; scope < ScopeMagnification::kScopeCount; ++scope) {
         GameData::SetEquipingScopeIndex(scope);
-        rifle_->gunCamera->fieldOfView = ScopeMagnification::AimFieldOfView(ScopePicture::kEyeRestFieldOfView, rifle_->aimFOV);
-        const float pixels = ScopePicture::PixelsPerRadian(ScopePicture::FieldOfView(lens, rifle_->gunCamera.Get()), kScreen);
-        const float third = ScopePicture::Radius(kScreen) / 3;
+        engine::Camera& eye = *rifle_->gunCamera.Get();
+        eye.fieldOfView = ScopeMagnification::AimFieldOfView(ScopePicture::kEyeRestFieldOfView, rifle_->aimFOV);
+        const float pixels = ScopePicture::PixelsPerRadian(ScopePicture::FieldOfView(lens, &eye), kDuelScreen);
+        const float third = ScopePicture::Radius(kDuelScreen) / 3;
         EXPECT_LE(std::abs(pixels * local.x / local.z), third) << scene_ << " across, scope " << scope;
         EXPECT_LE(std::abs(pixels * local.y / local.z), third) << scene_ << " up, scope " << scope;
     }
@@ -97,7 +99,7 @@ TEST_P(DuelRoomAimTest, EveryHoldOffTheRoomsWindAsksOfTheSlowestRifleStaysOnItsT
         for (int angle = 0; angle < 360; angle += 15) {
             const engine::Vector2 deflection = BulletDemo::Deflection(distance, velocity, wind, angle);
             const engine::Vector3 aim = Centre() + engine::Vector3{deflection.x, deflection.y, 0};
-            EXPECT_LE(TurnTo(aim), kTurnLimit) << scene_ << " wind " << wind << " at " << angle;
+            EXPECT_LE(TurnTo(aim), kTouchAimTurnLimit) << scene_ << " wind " << wind << " at " << angle;
             const auto hit = AimRayAt(aim);
             ASSERT_TRUE(hit) << scene_ << " wind " << wind << " at " << angle << ": held off by " << deflection.x
                              << ", " << deflection.y;
@@ -114,25 +116,29 @@ TEST_P(DuelRoomAimTest, AnAimHeldOffEveryTransTargetColliderIsRefusedAtRelease) 
     const engine::Vector3 scale = board_->transform().lossyScale();
     const engine::Vector3 middle = board_->transform().TransformPoint(box->center);
     const float halfWidth = box->size.x * scale.x * 0.5f + 0.5f, halfHeight = box->size.y * scale.y * 0.5f + 0.5f;
-    const engine::Vector3 pastEdges[] = {{halfWidth, 0, 0}, {-halfWidth, 0, 0}, {0, halfHeight, 0}, {0, -halfHeight, 0}};
+    const engine::Vector3 pastEdges[] = {
+        {halfWidth, 0, 0}, {-halfWidth, 0, 0}, {0, halfHeight, 0}, {0, -halfHeight, 0}};
     for (const engine::Vector3 past : pastEdges) {
         const engine::Vector3 aim = middle + past;
-        EXPECT_LE(TurnTo(aim), kTurnLimit) << scene_ << ": a player cannot hold the aim there";
+        EXPECT_LE(TurnTo(aim), kTouchAimTurnLimit) << scene_ << ": a player cannot hold the aim there";
         Lens().transform().LookAt(aim);
         traces_.Clear();
         rifle_->Detection();
-        EXPECT_TRUE(traces_.Contains("bus", "PlayerBulletHit false 0")) << scene_ << " held at " << aim.x << ", " << aim.y;
+        EXPECT_TRUE(traces_.Contains("bus", "PlayerBulletHit false 0"))
+            << scene_ << " held at " << aim.x << ", " << aim.y;
         EXPECT_FALSE(rifle_->bulletDemo->target) << "a bullet was sent";
         EXPECT_TRUE(GameManager::single().isFire);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(EveryRoom, DuelRoomAimTest,
-                         ::testing::Values(DuelRoomCase{0, 1}, DuelRoomCase{0, 2}, DuelRoomCase{1, 1}, DuelRoomCase{1, 2},
-                                           DuelRoomCase{2, 1}, DuelRoomCase{2, 2}, DuelRoomCase{3, 1}, DuelRoomCase{3, 2},
-                                           DuelRoomCase{4, 1}, DuelRoomCase{4, 2}),
+                         ::testing::Values(DuelRoomCase{0, 1}, DuelRoomCase{0, 2}, DuelRoomCase{1, 1},
+                                           DuelRoomCase{1, 2}, DuelRoomCase{2, 1}, DuelRoomCase{2, 2},
+                                           DuelRoomCase{3, 1}, DuelRoomCase{3, 2}, DuelRoomCase{4, 1},
+                                           DuelRoomCase{4, 2}),
                          [](const auto& info) {
-                             return "Room" + std::to_string(info.param.room + 1) + "_" + std::to_string(info.param.variant);
+                             return "Room" + std::to_string(info.param.room + 1) + "_" +
+                                    std::to_string(info.param.variant);
                          });
 
 }  // namespace

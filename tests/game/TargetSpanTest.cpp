@@ -46,9 +46,9 @@
 namespace {
 
 constexpr float kLeastSpanPixels = 24;
-constexpr engine::Vector2 kScreen{1280, 720};
+constexpr engine::Vector2 kSpanScreen{1280, 720};
 
-const Pve::LevelList& Campaign() {
+const Pve::LevelList& ShippedCampaign() {
     static engine::ContentLibrary library;
     std::string error;
     const Pve::LevelList* list = Pve::LevelList::Find("Campaign", library, error);
@@ -77,7 +77,7 @@ struct FaceBox {
 
 class TargetSpanTest : public GameWorldFixture {
 protected:
-    TargetSpanTest() { world_->screenSize = kScreen; }
+    TargetSpanTest() { world_->screenSize = kSpanScreen; }
 
     // The scopes' prices as the shipped arsenal sells them, by scope index.
     std::vector<ScopePrice> ScopePrices() {
@@ -117,7 +117,7 @@ protected:
         if (!eye || !lens) return 0;
         // The view the rifle narrows to once raised.
         eye->fieldOfView = ScopeMagnification::AimFieldOfView(ScopePicture::kEyeRestFieldOfView, rifle.aimFOV);
-        const float pixelsPerRadian = ScopePicture::PixelsPerRadian(ScopePicture::FieldOfView(*lens, eye), kScreen);
+        const float pixelsPerRadian = ScopePicture::PixelsPerRadian(ScopePicture::FieldOfView(*lens, eye), kSpanScreen);
         float smallest = std::numeric_limits<float>::max();
         const auto targets = At(scene + "/Targets").GetComponentsInChildren<TargetConfig>();
         EXPECT_FALSE(targets.empty()) << scene;
@@ -138,11 +138,11 @@ private:
     // The target aimed at: the scope camera turned to its rings' middle, each ring's edge points
     // projected into the picture.
     static float FaceSpan(engine::Camera& lens, const TargetConfig& target, float pixelsPerRadian) {
-        std::vector<const engine::CircleCollider2D*> rings;
-        for (const auto* ring : target.gameObject().GetComponentsInChildren<engine::CircleCollider2D>()) rings.push_back(ring);
+        const auto rings = target.gameObject().GetComponentsInChildren<engine::CircleCollider2D>();
         EXPECT_FALSE(rings.empty()) << target.gameObject().Path();
         engine::Vector3 middle;
-        for (const auto* ring : rings) middle = middle + ring->transform().position() * (1.0f / static_cast<float>(rings.size()));
+        for (const auto* ring : rings)
+            middle = middle + ring->transform().position() / static_cast<float>(rings.size());
         engine::Transform& eye = lens.transform();
         eye.LookAt(middle);
         const engine::Quaternion toView = eye.rotation().Inverse();
@@ -163,11 +163,11 @@ private:
 
 class LevelTargetSpanTest : public TargetSpanTest, public ::testing::WithParamInterface<int> {
 protected:
-    const Pve::LevelAsset& Level() { return *Campaign().Level(GetParam()); }
+    const Pve::LevelAsset& Level() { return *ShippedCampaign().Level(GetParam()); }
     // A new profile's coins and the reward of every level before this one.
     int CoinsOnReaching() {
         int coins = GameData::Coins();
-        for (const Pve::LevelAsset& before : Campaign().levels())
+        for (const Pve::LevelAsset& before : ShippedCampaign().levels())
             if (before.level < GetParam()) coins += before.reward;
         return coins;
     }
@@ -175,7 +175,7 @@ protected:
 
 TEST_P(LevelTargetSpanTest, TheRecommendedScopeCanBeOwnedAndShowsEveryTargetLargeEnough) {
     const int scope = Level().recommendedScope;
-    if (const Pve::LevelAsset* before = Campaign().Level(GetParam() - 1)) {
+    if (const Pve::LevelAsset* before = ShippedCampaign().Level(GetParam() - 1)) {
         EXPECT_GE(scope, before->recommendedScope) << "the recommendation goes down";
     }
     const int coins = CoinsOnReaching();
