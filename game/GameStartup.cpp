@@ -3,6 +3,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/SceneSteps.h"
 #include "engine/core/World.h"
+#include "game/UnfinishedPayments.h"
 #include "game/data/PlayerSettings.h"
 #include "game/data/ReadCSV.h"
 
@@ -38,5 +39,6 @@ bool StartGame(engine::World& world, std::string& error) {
         error = "configuration: " + ReadCSV::StartupError();
         return false;
     }
+    UnfinishedPayments::Settle();
     return true;
 }

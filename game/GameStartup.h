@@ -8,7 +8,8 @@ class World;
 
 // The game starts as it always does: the first scene that the project settings name
 // ("firstScene" in content/project.json, the main menu unless they say otherwise) is loaded first
-// and stays loaded, with the player's settings applied before it. Returns false, with the reason,
+// and stays loaded, with the player's settings applied before it; then the payments a stopped
+// run left unfinished are settled (UnfinishedPayments). Returns false, with the reason,
 // when the project settings (tags, layers, the first scene's name) are broken, the first scene
 // cannot be loaded or a shipped table is missing or malformed: the game does not run on broken
 // configuration.

@@ -8,12 +8,16 @@
 #include <functional>
 #include <map>
 #include <optional>
+#include <set>
 #include <system_error>
+#include <utility>
+#include <vector>
 
 #include "engine/store/SqliteDatabase.h"
 #include "engine/store/SqliteStatement.h"
 #include "engine/store/StoreSalvage.h"
 #include "engine/store/StoreValue.h"
+#include "engine/store/WriteBoundary.h"
 #include "engine/system/AppPaths.h"
 #include "engine/system/Log.h"
 #include "engine/system/Timestamp.h"
@@ -62,6 +66,17 @@ std::string Quoted(std::string_view key) {
     return quoted;
 }
 
+// "key 'Coins'" or "keys 'Coins', 'Diamonds'", for the log.
+std::string KeysNamed(const std::set<std::string, std::less<>>& keys) {
+    std::string named = keys.size() == 1 ? "key" : "keys";
+    const char* separator = " ";
+    for (const std::string& key : keys) {
+        named += separator + Quoted(key);
+        separator = ", ";
+    }
+    return named;
+}
+
 // The integrity check reports one problem per line under a "*** in database main ***" banner;
 // the first problem is enough to keep the log line a single line.
 std::string FirstProblem(const std::string& verdict) {
@@ -81,6 +96,23 @@ std::string FreeDamagedName(const std::string& path) {
     std::error_code unused;
     for (int n = 2; std::filesystem::exists(candidate, unused); ++n) candidate = base + "-" + std::to_string(n);
     return candidate;
+}
+
+// What stands under `name` when it is a FIFO, a device or a socket: SQLite would wait on it for
+// ever, or read garbage from it. Empty for anything else; a folder SQLite refuses by itself.
+std::string NotAFileKind(const std::string& name) {
+    std::error_code unused;
+    switch (std::filesystem::status(name, unused).type()) {
+        case std::filesystem::file_type::fifo:
+            return "a FIFO";
+        case std::filesystem::file_type::block:
+        case std::filesystem::file_type::character:
+            return "a device";
+        case std::filesystem::file_type::socket:
+            return "a socket";
+        default:
+            return {};
+    }
 }
 
 // Renames the store and its companion files out of the way; the new name, or nothing with `error` set.
@@ -115,11 +147,21 @@ struct KeyValueStore::Impl {
     SqliteStatement select;
     SqliteStatement upsert;
     SqliteStatement remove;
+    SqliteStatement begin;
+    SqliteStatement commit;
+    SqliteStatement rollback;
     std::map<std::string, PendingChange, std::less<>> pending;
     std::string unsaveable;  // why the file takes no changes at all this run; empty when it does
     std::string writeError;  // why the last change that failed did
+    bool failing = false;    // the last commit failed, so changes wait in memory
+
+    // The open transaction: how deep it is nested, the keys it changed, what follows its end.
+    int transactionDepth = 0;
+    std::set<std::string, std::less<>> transactionKeys;
+    std::vector<std::function<void()>> afterTransaction;
 
     // Opening
+    Attempt SetAsideWhatIsNotAFile(const std::string& file);
     Attempt Connect(const std::string& file, Access access);
     Attempt ReplaceDamaged(const Attempt& damage);
     bool ConnectForReading(const std::string& file);
@@ -130,9 +172,11 @@ struct KeyValueStore::Impl {
     std::optional<StoreValue> Lookup(std::string_view key);
     bool Contains(std::string_view key);
 
-    // Writing: the change is kept until the file has it.
+    // Writing: the change is kept until the file has it. Every change waiting goes in one commit.
     bool Change(std::string_view key, PendingChange change);
-    void SavePending();
+    bool CommitChanged(const std::set<std::string, std::less<>>& changed);
+    bool SavePending();
+    void EndTransaction();
     void Close();
     const std::string& WhyUnsaved() const { return unsaveable.empty() ? writeError : unsaveable; }
 
@@ -144,8 +188,33 @@ private:
     // Positions `select` on the row of `key`; false when there is none or the read failed.
     bool Seek(std::string_view key);
     bool Save(const std::string& key, const PendingChange& change);
+    bool Run(SqliteStatement& statement);
+    void RollBack();
     std::string LastError() const { return ErrorOf(db); }
 };
+
+// A FIFO in the place of the file would hang the first read of it, and one in the place of a
+// journal the first recovery: neither is opened, both are moved aside.
+Attempt KeyValueStore::Impl::SetAsideWhatIsNotAFile(const std::string& file) {
+    if (const std::string kind = NotAFileKind(file); !kind.empty()) {
+        std::string moveError;
+        const std::optional<std::string> aside = MoveAside(file, moveError);
+        if (!aside) return {Outcome::Unusable, "it is " + kind + ", and it cannot be moved aside: " + moveError};
+        Log::Error("store " + file + " is " + kind + ", not a file; moved it to " + *aside + " and started a fresh store");
+    }
+    for (std::string_view suffix : kCompanionSuffixes) {
+        const std::string companion = file + std::string(suffix);
+        const std::string kind = NotAFileKind(companion);
+        if (kind.empty()) continue;
+        const std::string aside = FreeDamagedName(companion);
+        std::error_code error;
+        std::filesystem::rename(companion, aside, error);
+        if (error)
+            return {Outcome::Unusable, companion + " is " + kind + ", and it cannot be moved aside: " + error.message()};
+        Log::Error("store " + file + ": " + companion + " is " + kind + ", not a file; moved it to " + aside);
+    }
+    return {};
+}
 
 Attempt KeyValueStore::Impl::Connect(const std::string& file, Access access) {
     Disconnect();
@@ -204,6 +273,9 @@ void KeyValueStore::Impl::Disconnect() {
     select = {};
     upsert = {};
     remove = {};
+    begin = {};
+    commit = {};
+    rollback = {};
     db.reset();
 }
 
@@ -236,7 +308,10 @@ Attempt KeyValueStore::Impl::PrepareStatements() {
     select = SqliteStatement(db.get(), kSelect);
     upsert = SqliteStatement(db.get(), kUpsert);
     remove = SqliteStatement(db.get(), kDelete);
-    for (const SqliteStatement* statement : {&select, &upsert, &remove}) {
+    begin = SqliteStatement(db.get(), "BEGIN");
+    commit = SqliteStatement(db.get(), "COMMIT");
+    rollback = SqliteStatement(db.get(), "ROLLBACK");
+    for (const SqliteStatement* statement : {&select, &upsert, &remove, &begin, &commit, &rollback}) {
         if (statement->Ok()) continue;
         // Our table exists but lacks our columns: a file of some other program.
         if (statement->PrepareCode() == SQLITE_ERROR) return {Outcome::Damaged, "not a store: " + LastError()};
@@ -274,22 +349,51 @@ bool KeyValueStore::Impl::Contains(std::string_view key) {
 }
 
 bool KeyValueStore::Impl::Change(std::string_view key, PendingChange change) {
-    const bool wasFailing = !pending.empty();
     pending.insert_or_assign(std::string(key), std::move(change));
-    SavePending();
-    if (pending.contains(key)) {
-        Log::Error("store " + path + ": cannot write key " + Quoted(key) + " (" + WhyUnsaved() +
-                   "); keeping it in memory until it can be saved");
+    if (transactionDepth > 0) {
+        transactionKeys.emplace(key);
+        return true;
+    }
+    return CommitChanged({std::string(key)});
+}
+
+bool KeyValueStore::Impl::CommitChanged(const std::set<std::string, std::less<>>& changed) {
+    const bool wasFailing = failing;
+    if (!SavePending()) {
+        const bool one = changed.size() == 1;
+        Log::Error("store " + path + ": cannot write " + KeysNamed(changed) + " (" + WhyUnsaved() + "); keeping " +
+                   (one ? "it" : "them") + " in memory until " + (one ? "it" : "they") + " can be saved");
         return false;
     }
-    if (wasFailing && pending.empty()) Log::Info("store " + path + ": saved every change that had failed before");
+    if (wasFailing) Log::Info("store " + path + ": saved every change that had failed before");
     return true;
 }
 
-void KeyValueStore::Impl::SavePending() {
-    if (!db || !unsaveable.empty()) return;
-    for (auto change = pending.begin(); change != pending.end();)
-        change = Save(change->first, change->second) ? pending.erase(change) : std::next(change);
+// One commit of every change waiting, or none of them: a failure leaves them all waiting. A
+// single change is a commit by itself.
+bool KeyValueStore::Impl::SavePending() {
+    if (pending.empty()) return true;
+    if (!db || !unsaveable.empty()) return false;
+    WriteBoundary::Pass("store commit");
+    const bool grouped = pending.size() > 1;
+    bool saved = !grouped || Run(begin);
+    for (auto change = pending.begin(); saved && change != pending.end(); ++change)
+        saved = Save(change->first, change->second);
+    saved = saved && (!grouped || Run(commit));
+    failing = !saved;
+    if (!saved) {
+        RollBack();
+        return false;
+    }
+    pending.clear();
+    return true;
+}
+
+void KeyValueStore::Impl::EndTransaction() {
+    if (--transactionDepth > 0) return;
+    if (!transactionKeys.empty()) CommitChanged(std::exchange(transactionKeys, {}));
+    // What follows may write again, outside this transaction.
+    for (const std::function<void()>& action : std::exchange(afterTransaction, {})) action();
 }
 
 bool KeyValueStore::Impl::Save(const std::string& key, const PendingChange& change) {
@@ -302,10 +406,22 @@ bool KeyValueStore::Impl::Save(const std::string& key, const PendingChange& chan
         else
             statement.Bind(3, std::get<std::string>(*change));
     }
+    return Run(statement);
+}
+
+bool KeyValueStore::Impl::Run(SqliteStatement& statement) {
     const int rc = statement.Step();
     if (rc != SQLITE_DONE) writeError = LastError();
     statement.Reset();
     return rc == SQLITE_DONE;
+}
+
+// SQLite ends some failed transactions itself (a full disk); the others are ended here. The
+// error that made it fail is the one kept.
+void KeyValueStore::Impl::RollBack() {
+    if (sqlite3_get_autocommit(db.get())) return;
+    rollback.Step();
+    rollback.Reset();
 }
 
 void KeyValueStore::Impl::Close() {
@@ -319,11 +435,13 @@ void KeyValueStore::Impl::Close() {
 
 std::unique_ptr<KeyValueStore> KeyValueStore::Open(const std::string& path) {
     auto impl = std::make_unique<Impl>();
-    Attempt attempt = impl->Connect(path, Access::ReadWrite);
+    Attempt attempt = impl->SetAsideWhatIsNotAFile(path);
+    const bool isFile = attempt.outcome == Outcome::Ready;
+    if (isFile) attempt = impl->Connect(path, Access::ReadWrite);
     if (attempt.outcome == Outcome::Damaged) attempt = impl->ReplaceDamaged(attempt);
     if (attempt.outcome != Outcome::Ready) {
         impl->unsaveable = attempt.reason;
-        if (impl->ConnectForReading(path)) {
+        if (isFile && impl->ConnectForReading(path)) {
             Log::Error("cannot open store " + path + " for writing (" + attempt.reason +
                        "); reading its values and keeping values in memory for this run, changes will not be saved");
         } else {
@@ -355,6 +473,8 @@ std::string KeyValueStore::GetString(std::string_view key, std::string_view defa
 
 bool KeyValueStore::HasKey(std::string_view key) const { return impl_->Contains(key); }
 
+std::optional<StoreValue> KeyValueStore::Get(std::string_view key) const { return impl_->Lookup(key); }
+
 bool KeyValueStore::SetInt(std::string_view key, int value) { return impl_->Change(key, value); }
 
 bool KeyValueStore::SetString(std::string_view key, std::string_view value) {
@@ -362,6 +482,19 @@ bool KeyValueStore::SetString(std::string_view key, std::string_view value) {
 }
 
 bool KeyValueStore::DeleteKey(std::string_view key) { return impl_->Change(key, std::nullopt); }
+
+bool KeyValueStore::InTransaction() const { return impl_->transactionDepth > 0; }
+
+void KeyValueStore::AfterTransaction(std::function<void()> action) {
+    if (InTransaction())
+        impl_->afterTransaction.push_back(std::move(action));
+    else
+        action();
+}
+
+void KeyValueStore::BeginTransaction() { ++impl_->transactionDepth; }
+
+void KeyValueStore::EndTransaction() { impl_->EndTransaction(); }
 
 bool KeyValueStore::WritesFailing() const { return !impl_->unsaveable.empty() || !impl_->pending.empty(); }
 

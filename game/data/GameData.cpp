@@ -1,10 +1,14 @@
 #include "game/data/GameData.h"
 
+#include <optional>
 #include <string>
+#include <variant>
 
 #include "engine/inspect/Inspector.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/Log.h"
+#include "game/data/DamagedValueCopy.h"
+#include "game/data/SaturatingSum.h"
 
 namespace {
 
@@ -48,6 +52,15 @@ void GameData::SetDiamonds(int value) {
 }
 
 int GameData::Balance(Currency currency) { return currency == Currency::Coins ? Coins() : Diamonds(); }
+
+void GameData::AddToBalance(Currency currency, int amount) {
+    if (currency == Currency::Coins)
+        SetCoins(SaturatingSum(Coins(), amount, kCoinsKey));
+    else
+        SetDiamonds(SaturatingSum(Diamonds(), amount, kDiamondsKey));
+}
+
+engine::StoreTransaction GameData::Transaction() { return engine::StoreTransaction(engine::Prefs::Store()); }
 
 // Listeners
 
@@ -132,9 +145,20 @@ void GameData::EnsureLoaded() {
 }
 
 void GameData::LoadAll() {
-    for (const Property& property : Properties())
-        *property.field = engine::Prefs::GetInt(property.key, property.defaultValue);
+    for (const Property& property : Properties()) *property.field = Load(property);
     _loaded = true;
+}
+
+int GameData::Load(const Property& property) {
+    const std::optional<engine::StoreValue> stored = engine::Prefs::Get(property.key);
+    if (!stored) return property.defaultValue;
+    if (const int* number = std::get_if<int>(&*stored)) return *number;
+    const std::string copyKey = DamagedValueCopy::Keep(property.key, *stored);
+    engine::Log::Error("GameData: the stored \"" + std::string(property.key) + "\" is " +
+                       DamagedValueCopy::Describe(*stored) + ", not a whole number; " +
+                       (copyKey.empty() ? "it could not be kept aside" : "kept it under \"" + copyKey + "\"") +
+                       " and using " + std::to_string(property.defaultValue));
+    return property.defaultValue;
 }
 
 void GameData::Write(int& field, std::string_view key, int value) {

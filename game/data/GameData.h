@@ -3,13 +3,15 @@
 #include <span>
 #include <string_view>
 
+#include "engine/store/StoreTransaction.h"
+#include "engine/system/RunState.h"
 #include "game/data/BalanceChangeListener.h"
 #include "game/data/Currency.h"
-#include "engine/system/RunState.h"
 #include "game/data/ListenerRegistry.h"
 
 // Every profile value, once: X(property, backing field, store key, first-launch default).
 // The ownership flags read 1 = owned; a fresh profile owns rifle 1 and the red dot scope.
+// CashWheelSpins: cash wheel spins bought and not yet spun.
 #define GAMEDATA_CURRENCIES(X)                \
     X(Coins, _coins, "Coins", 200)            \
     X(Diamonds, _diamonds, "Diamonds", 0)
@@ -23,6 +25,7 @@
     X(PlayerWinIndex, _playerWinIndex, "PlayerWinIndex", 1)                        \
     X(TempGunIndex, _tempGunIndex, "TempGunIndex", -1)                             \
     X(TutorialIndex, _tutorialIndex, "TutorialIndex", 1)                           \
+    X(CashWheelSpins, _cashWheelSpins, "CashWheelSpins", 0)                        \
     X(IsRifleZeroLock, _isRifleZeroLock, "IsRifleZeroLock", 0)                     \
     X(IsRifleOneLock, _isRifleOneLock, "IsRifleOneLock", 1)                        \
     X(IsRifleTwoLock, _isRifleTwoLock, "IsRifleTwoLock", 0)                        \
@@ -42,7 +45,9 @@
 #define GAMEDATA_PROPERTIES(X) GAMEDATA_CURRENCIES(X) GAMEDATA_SETTINGS(X)
 
 // The player's profile: static values held in memory and written through to engine::Prefs on
-// every change. Loaded from the store on first use; loading writes nothing back.
+// every change. Loaded from the store on first use; loading writes nothing back, except that a
+// value of the wrong kind (a text under "Coins") is kept under a key of its own and logged
+// before the default takes its place.
 class GameData {
 public:
     // Profile values, one getter and one setter per entry of the table above, e.g. Coins() and
@@ -57,6 +62,14 @@ public:
 
     // Balances by currency: Balance(Currency::Coins) is Coins().
     static int Balance(Currency currency);
+    // Every credit and debit: `amount` added to the balance (taken when negative) by the checked
+    // sum, which stops at the int range and logs it (SaturatingSum).
+    static void AddToBalance(Currency currency, int amount);
+
+    // Grouping: the profile's changes (and any other of the store's) made while the returned
+    // transaction is alive reach the store as one commit, all or none. A payment and what it
+    // pays for are changed in one:  const auto payment = GameData::Transaction();
+    [[nodiscard]] static engine::StoreTransaction Transaction();
 
     // Balance listeners, one registry per currency; the store does not own them, each removes
     // itself before it goes away. Removing drops the first registration only.
@@ -83,6 +96,7 @@ private:
     static std::span<const Property> Properties();
     static void EnsureLoaded();
     static void LoadAll();
+    static int Load(const Property& property);
     static void Write(int& field, std::string_view key, int value);
     static ListenerRegistry<BalanceChangeListener>& Listeners(Currency currency);
     static void NotifyBalanceChange(Currency currency);

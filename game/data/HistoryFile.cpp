@@ -1,12 +1,9 @@
 #include "game/data/HistoryFile.h"
 
-#include <cstdio>
 #include <filesystem>
 #include <system_error>
 
-#include <fcntl.h>
-#include <unistd.h>
-
+#include "engine/store/FileReplace.h"
 #include "engine/system/FileRead.h"
 #include "engine/system/Log.h"
 #include "engine/system/Timestamp.h"
@@ -28,22 +25,6 @@ std::string Cell(const std::string& text) {
     return quoted + '"';
 }
 
-bool WriteAndSync(const std::string& path, const std::string& bytes) {
-    const int fd = ::open(path.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    if (fd < 0) return false;
-    std::size_t written = 0;
-    while (written < bytes.size()) {
-        const ssize_t n = ::write(fd, bytes.data() + written, bytes.size() - written);
-        if (n <= 0) {
-            ::close(fd);
-            return false;
-        }
-        written += static_cast<std::size_t>(n);
-    }
-    const bool synced = ::fsync(fd) == 0;
-    return ::close(fd) == 0 && synced;
-}
-
 // Whether anything, a dangling link included, has the name already.
 bool IsTaken(const std::string& name) {
     std::error_code unused;
@@ -53,7 +34,8 @@ bool IsTaken(const std::string& name) {
 std::string FreeBackupName(const std::string& path) { return engine::TimestampedName(path + ".bak", IsTaken); }
 
 void CreateEmpty(const std::string& path) {
-    if (!WriteAndSync(path, "")) engine::Log::Error("battle history: cannot create " + path);
+    std::string error;
+    if (!engine::ReplaceFile(path, "", error)) engine::Log::Error("battle history: cannot create " + path + " (" + error + ")");
 }
 
 // A path the game must not read (a device, a FIFO, a runaway file) goes out of the way, so the
@@ -131,13 +113,15 @@ HistoryOnDisk HistoryFile::Parse(const std::string& bytes, const std::string& so
     return read;
 }
 
-void HistoryFile::Save(const std::string& path, const std::vector<RecordConfig>& entries, HistoryOnDisk& onDisk) {
-    if (entries == onDisk.entries) return;
+bool HistoryFile::Save(const std::string& path, const std::vector<RecordConfig>& entries, HistoryOnDisk& onDisk) {
+    if (entries == onDisk.entries) return true;
     if (onDisk.keepCopyBeforeRewrite) {
-        if (!KeepCopy(path)) return;
+        if (!KeepCopy(path)) return false;
         onDisk.keepCopyBeforeRewrite = false;
     }
-    if (Write(path, entries)) onDisk.entries = entries;
+    if (!Write(path, entries)) return false;
+    onDisk.entries = entries;
+    return true;
 }
 
 std::string HistoryFile::Format(const std::vector<RecordConfig>& entries) {
@@ -150,16 +134,8 @@ std::string HistoryFile::Format(const std::vector<RecordConfig>& entries) {
 }
 
 bool HistoryFile::Write(const std::string& path, const std::vector<RecordConfig>& entries) {
-    const std::string staging = path + ".tmp";
-    if (!WriteAndSync(staging, Format(entries))) {
-        engine::Log::Error("battle history: cannot write " + staging + "; the file on disk is left as it was");
-        std::remove(staging.c_str());
-        return false;
-    }
-    if (std::rename(staging.c_str(), path.c_str()) != 0) {
-        engine::Log::Error("battle history: cannot replace " + path + "; the file on disk is left as it was");
-        std::remove(staging.c_str());
-        return false;
-    }
-    return true;
+    std::string error;
+    if (engine::ReplaceFile(path, Format(entries), error)) return true;
+    engine::Log::Error("battle history: " + error + "; the file on disk is left as it was");
+    return false;
 }

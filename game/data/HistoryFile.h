@@ -32,10 +32,12 @@ public:
     // Saving: writes `entries` when they differ from what `onDisk` says the file holds, and
     // then records them there. Before the first rewrite of a file that a rewrite would lose part
     // of, a copy is kept as "<path>.bak-<local time>"; without that copy the file is left alone.
-    static void Save(const std::string& path, const std::vector<RecordConfig>& entries, HistoryOnDisk& onDisk);
+    // True when the file holds `entries` afterwards.
+    static bool Save(const std::string& path, const std::vector<RecordConfig>& entries, HistoryOnDisk& onDisk);
 
     // Replaces the file with `entries`, oldest first. The new file is written beside the old one
-    // and renamed over it, so a crash mid-write never leaves a half-written history.
+    // and renamed over it, so a crash mid-write never leaves a half-written history
+    // (engine::ReplaceFile; a FIFO under the staging name is moved aside, never waited on).
     static bool Write(const std::string& path, const std::vector<RecordConfig>& entries);
     static std::string Format(const std::vector<RecordConfig>& entries);
 };

@@ -6,6 +6,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <variant>
 #include <vector>
 
 #include <nlohmann/json.hpp>
@@ -13,13 +14,12 @@
 #include "engine/inspect/Inspector.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/Log.h"
-#include "engine/system/Timestamp.h"
+#include "game/data/DamagedValueCopy.h"
 
 namespace Pve {
 namespace {
 
 constexpr std::string_view kRecordsKey = "PveRecords";
-constexpr std::string_view kDamagedKey = "PveRecords.damaged";
 constexpr int kLevelCount = 51;
 constexpr std::size_t kFewestRecords = 2;
 
@@ -84,24 +84,12 @@ ParsedRecords ParseRecords(const std::string& text) {
     return parsed;
 }
 
-// The store answers a key of the other kind with the default, so two different defaults tell
-// a number stored under the key from a text.
-std::optional<int> StoredNumber(std::string_view key) {
-    if (!engine::Prefs::HasKey(key)) return std::nullopt;
-    const int value = engine::Prefs::GetInt(key, 0);
-    if (value != engine::Prefs::GetInt(key, 1)) return std::nullopt;
-    return value;
-}
-
-// A key no earlier backup uses, so a second damage never replaces the first one's copy.
-std::string FreeDamagedKey() {
-    return engine::TimestampedName(std::string(kDamagedKey),
-                                   [](const std::string& key) { return engine::Prefs::HasKey(key); });
-}
-
-void LogDamaged(const std::string& fault, const std::string& backupKey) {
-    engine::Log::Error("PveRecordManager: the stored campaign progress is damaged (" + fault + "); kept it under \"" +
-                       backupKey + "\" and started a fresh set");
+// Keeps the damaged value under a key of its own and says so.
+void SetAsideDamaged(const engine::StoreValue& stored, const std::string& fault) {
+    const std::string backupKey = DamagedValueCopy::Keep(kRecordsKey, stored);
+    engine::Log::Error("PveRecordManager: the stored campaign progress is damaged (" + fault + "); " +
+                       (backupKey.empty() ? "it could not be kept aside" : "kept it under \"" + backupKey + "\"") +
+                       " and started a fresh set");
 }
 
 }  // namespace
@@ -114,23 +102,16 @@ PveRecord* PveRecordManager::GetPveRecord(int level) {
 }
 
 void PveRecordManager::InitRecords() {
-    const std::string stored = engine::Prefs::GetString(kRecordsKey, "");
-    if (stored.empty()) {
-        if (const std::optional<int> number = StoredNumber(kRecordsKey)) {
-            const std::string backupKey = FreeDamagedKey();
-            engine::Prefs::SetInt(backupKey, *number);
-            LogDamaged("it is the number " + std::to_string(*number) + ", not a text", backupKey);
-        }
-        return StartFresh();
-    }
-    ParsedRecords parsed = ParseRecords(stored);
+    const std::optional<engine::StoreValue> stored = engine::Prefs::Get(kRecordsKey);
+    const std::string* text = stored ? std::get_if<std::string>(&*stored) : nullptr;
+    if (stored && !text) SetAsideDamaged(*stored, "it is " + DamagedValueCopy::Describe(*stored) + ", not a text");
+    if (!text || text->empty()) return StartFresh();
+    ParsedRecords parsed = ParseRecords(*text);
     if (parsed.fault.empty()) {
         PveRecords = std::move(parsed.records);
         return;
     }
-    const std::string backupKey = FreeDamagedKey();
-    engine::Prefs::SetString(backupKey, stored);
-    LogDamaged(parsed.fault, backupKey);
+    SetAsideDamaged(*stored, parsed.fault);
     StartFresh();
 }
 

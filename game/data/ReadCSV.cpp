@@ -1,10 +1,12 @@
 #include "game/data/ReadCSV.h"
 
 #include "engine/inspect/Inspector.h"
+#include "engine/store/KeyValueStore.h"
 #include "engine/system/AppPaths.h"
 #include "engine/system/Log.h"
 #include "engine/system/TextResources.h"
 #include "game/data/ConfigTableReader.h"
+#include "game/data/PendingHistory.h"
 
 std::vector<GradeConfig> ReadCSV::gradeConfigList;
 std::vector<GunConfig> ReadCSV::gunConfig;
@@ -64,6 +66,11 @@ void ReadCSV::ReadRecordConfig(const std::string& fileName) {
     historyOnDisk_ = HistoryFile::Read(engine::AppPaths::DataFile(fileName), kHistoryLimit);
     historyList.insert(historyList.end(), historyOnDisk_.entries.begin(), historyOnDisk_.entries.end());
     historyRead_ = true;
+    if (std::optional<std::vector<RecordConfig>> settled = PendingHistory::Find()) {
+        engine::Log::Warning("battle history: the last run settled a duel it did not get to write; writing it now");
+        historyList = std::move(*settled);
+        SaveHistoryConfig(fileName);
+    }
 }
 
 void ReadCSV::SaveHistory() {
@@ -71,11 +78,12 @@ void ReadCSV::SaveHistory() {
         engine::Log::Warning("battle history: no loader has read the history file, so the duel is not written now");
         return;
     }
-    HistoryFile::Save(engine::AppPaths::DataFile(kHistoryFile), historyList, historyOnDisk_);
+    PendingHistory::Keep(historyList);
+    engine::Prefs::Store().AfterTransaction([] { SaveHistoryConfig(kHistoryFile); });
 }
 
 void ReadCSV::SaveHistoryConfig(const std::string& fileName) {
-    HistoryFile::Save(engine::AppPaths::DataFile(fileName), historyList, historyOnDisk_);
+    if (HistoryFile::Save(engine::AppPaths::DataFile(fileName), historyList, historyOnDisk_)) PendingHistory::Forget();
 }
 
 void ReadCSV::ResetRunState() {

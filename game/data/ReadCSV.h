@@ -14,7 +14,8 @@
 // The configuration loader of the main menu: fills the tables once, when it is created, reads
 // the battle history then too, and writes the history back when it is destroyed (only if it
 // changed). Each finished duel also writes it at once (SaveHistory), so a game that is killed
-// keeps its duels.
+// keeps its duels; a duel settled and not yet written when the game stopped is written as the
+// history is read (PendingHistory).
 class ReadCSV : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "ReadCSV";
@@ -32,9 +33,11 @@ public:
     void ReadGunConfig();
     void ReadPlayerSetUpConfig();
     void ReadRecordConfig(const std::string& fileName);
-    void SaveHistoryConfig(const std::string& fileName);
-    // Writes historyList to the history file now, when it changed. Nothing is written while no
-    // loader has read the file this run: the list would replace duels it never read.
+    static void SaveHistoryConfig(const std::string& fileName);
+    // Writes historyList to the history file when it changed: kept with the open store
+    // transaction (a duel's settlement), and written to the file once it has committed, or at once
+    // when none is open. Nothing is written while no loader has read the file this run: the list
+    // would replace duels it never read.
     static void SaveHistory();
 
     // A table that is missing or malformed stops the game at start; this says which and where.

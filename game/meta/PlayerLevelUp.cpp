@@ -11,6 +11,7 @@
 #include "game/audio/AudioManager.h"
 #include "game/data/GameData.h"
 #include "game/data/ReadCSV.h"
+#include "game/data/SaturatingSum.h"
 #include "game/meta/LevelUpConfig.h"
 
 namespace {
@@ -43,16 +44,21 @@ void PlayerLevelUp::Check() {
         return;
     }
     if (!LostName() || !isShow) return;
-    AddExperience(GameData::PlayerExperience());
-    GameData::SetPlayerExperience(0);
+    {
+        const auto crediting = GameData::Transaction();  // the pending amount goes as the levels come
+        AddExperience(GameData::PlayerExperience());
+        GameData::SetPlayerExperience(0);
+    }
     isShow = false;
 }
 
 // Climbs while the experience is more than the row needs; exactly enough does not pass it. The
-// last row has no row after it to climb to, so there the rest is kept as stored experience.
+// last row has no row after it to climb to, so there the rest is kept as stored experience. The
+// diamonds, the level and the stored experience are one commit.
 void PlayerLevelUp::AddExperience(int experience) {
+    const auto levelUp = GameData::Transaction();
     int level = GameData::PlayerLevel();
-    int stored = experience + GameData::PlayerExperienceStore();
+    int stored = SaturatingSum(GameData::PlayerExperienceStore(), experience, "PlayerExperienceStore");
     while (IsLadderRow(level + 1) && stored > LadderRow(level).LevelUp) {
         stored -= LadderRow(level).LevelUp;
         GetReward(level);
@@ -75,7 +81,7 @@ void PlayerLevelUp::GetReward(int rewardIndex) {
     if (row.Rewards != "Gem") return;
     waitingWindows_.push_back("+" + std::to_string(row.RewardCount));
     if (!windowOpen_) ShowNextWindow();
-    GameData::SetDiamonds(GameData::Diamonds() + row.RewardCount);
+    GameData::AddToBalance(Currency::Diamonds, row.RewardCount);
     AudioManager::PlayIfPresent("GetDiamond");
 }
 

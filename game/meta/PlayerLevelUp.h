@@ -23,7 +23,8 @@ public:
             .Field("time", &PlayerLevelUp::time);
     }
 
-    // Crediting
+    // Crediting: the diamonds of the levels passed, the level and the experience stored in it
+    // are one store transaction; the sum of the experience stops at the int range.
     void AddExperience(int experience);
     // Pays ladder row `rewardIndex`'s reward and queues its window; a row that is not "Gem" pays nothing.
     void GetReward(int rewardIndex);

@@ -81,6 +81,8 @@ void GameManager::AddHistory(const std::string& enemyName, int scores, int enemy
     entry.name = enemyName;
     entry.scores = std::to_string(scores) + ":" + std::to_string(enemyScores);
     entry.isWin = enemyScores < scores;
+    // The win count and the row go with the payout of the settlement that calls this.
+    const auto record = GameData::Transaction();
     if (entry.isWin) {
         const int winIndex = GameData::PlayerWinIndex();
         if (IsWinMilestone(winIndex))
@@ -88,7 +90,7 @@ void GameManager::AddHistory(const std::string& enemyName, int scores, int enemy
         GameData::SetPlayerWinIndex(winIndex + 1);
     }
     history.push_back(std::move(entry));
-    ReadCSV::SaveHistory();  // at once: a game killed after the duel still has it
+    ReadCSV::SaveHistory();  // once the transaction commits: a game killed after the duel still has it
 }
 
 void GameManager::RegisterInspectables() {

@@ -19,7 +19,8 @@ public:
     bool IsLive() const;  // a component of a loaded scene, not the stand-in
 
     // Battle history: appends a finished duel (rival's name, player's total, rival's total) and
-    // writes the history file at once.
+    // writes the history file at once, or, inside a store transaction (the settlement's), as soon
+    // as it has committed.
     void AddHistory(const std::string& enemyName, int scores, int enemyScores);
 
     static void RegisterInspectables();

@@ -29,7 +29,7 @@ void SceneLoader::LoadPvpScene() {
         engine::Log::Error("SceneLoader: no room is entered, so there is no duel scene to load");
         return;
     }
-    _currentPvpSceneName = PvpSceneName(room->id, engine::Random::Range(1, 3));
+    _currentPvpSceneName = PvpSceneName(room->id, engine::Random::Range(1, kPvpSceneVariants + 1));
     StartLoad(_currentPvpSceneName);
 }
 

@@ -41,7 +41,8 @@ public:
     void DestroyPvpScene();
 
     static std::string PveSceneName(int level);
-    static std::string PvpSceneName(int roomId, int variant);
+    static std::string PvpSceneName(int roomId, int variant);  // variant 1 to kPvpSceneVariants
+    static constexpr int kPvpSceneVariants = 2;
     static std::string LevelLoadFailedMessage(const std::string& sceneName);
 
     engine::Handle<engine::GameObject> menuCanvas;  // hidden while a level or duel scene is active

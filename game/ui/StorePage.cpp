@@ -2,7 +2,6 @@
 
 #include "engine/core/Transform.h"
 #include "engine/system/Log.h"
-#include "game/data/GameData.h"
 #include "game/services/PurchaseManager.h"
 #include "uifw/widgets/Text.h"
 
@@ -45,14 +44,5 @@ void StorePage::ShowPacks() const {
     }
 }
 
-void StorePage::BuyPack(std::string productId) {
-    const auto product = Monetize::PurchaseManager::FindProduct(productId);
-    Monetize::PurchaseManager::Buy(
-        productId, [product] { if (product) Credit(*product); }, nullptr);
-}
-
-void StorePage::Credit(const sdk::store::Product& product) {
-    if (product.coins > 0) GameData::SetCoins(GameData::Coins() + product.coins);
-    if (product.diamonds > 0) GameData::SetDiamonds(GameData::Diamonds() + product.diamonds);
-    engine::Log::Info("Store: " + product.id + " credited " + GrantText(product));
-}
+// The store's purchase delivers the pack itself, so a pack paid while the page is gone still arrives.
+void StorePage::BuyPack(std::string productId) { Monetize::PurchaseManager::Buy(productId, nullptr, nullptr); }

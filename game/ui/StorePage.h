@@ -8,14 +8,10 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
 
-namespace sdk::store {
-struct Product;
-}
-
 // The menu's Store page: coin and diamond packs sold through the store. Each child of `packs` is
 // one pack, named by its product id; its "Title", "Grant" and "Price" texts show the product as
 // the store lists it, and its button calls BuyPack with the id. A pack is credited to the profile
-// only when its purchase completes.
+// only when its purchase completes (PurchaseManager delivers it).
 class StorePage : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "StorePage";
@@ -33,5 +29,4 @@ protected:
 
 private:
     void ShowPacks() const;
-    static void Credit(const sdk::store::Product& product);
 };

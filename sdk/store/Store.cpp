@@ -8,6 +8,7 @@
 #include "engine/inspect/Inspector.h"
 #include "engine/system/RunState.h"
 #include "sdk/core/ServiceSettings.h"
+#include "sdk/store/PurchaseLedger.h"
 #include "sdk/store/StoreCatalogue.h"
 
 namespace sdk::store {
@@ -37,6 +38,7 @@ struct OpenPurchase {
 struct StoreState {
     std::mutex mutex;
     std::optional<Settings> settings;
+    std::optional<PurchaseLedger> ledger;  // read from the data directory on first use in a run
     Outcome outcome = Outcome::Player;
     std::optional<OpenPurchase> open;
     std::uint64_t nextTicket = 0;
@@ -51,6 +53,7 @@ void ResetStoreState() {
     StoreState& state = SharedStore();
     const std::lock_guard lock(state.mutex);
     state.settings.reset();
+    state.ledger.reset();
     state.outcome = Outcome::Player;
     state.open.reset();
 }
@@ -72,12 +75,18 @@ const Settings& LoadedSettings(StoreState& state) {
     return *state.settings;
 }
 
+// With the lock held.
+PurchaseLedger& LoadedLedger(StoreState& state) {
+    if (!state.ledger) state.ledger = PurchaseLedger::Load();
+    return *state.ledger;
+}
+
 void Deliver(Store::PurchaseHandler done, PurchaseResult result) {
     if (done) done(result);
 }
 
 void FailAtOnce(std::string productId, std::string message, Store::PurchaseHandler done) {
-    Store::Thread().Schedule(0, [result = PurchaseResult{PurchaseStatus::Failed, std::move(productId), std::move(message)},
+    Store::Thread().Schedule(0, [result = PurchaseResult{PurchaseStatus::Failed, std::move(productId), std::move(message), {}},
                                  done = std::move(done)] { Deliver(done, result); });
 }
 
@@ -94,7 +103,7 @@ void Answer(std::uint64_t ticket, Outcome outcome) {
     std::unique_lock lock(state.mutex);
     if (!state.open || state.open->ticket != ticket || !state.open->done) return;
     Store::PurchaseHandler done = std::exchange(state.open->done, nullptr);
-    PurchaseResult result{PurchaseStatus::Completed, state.open->product.id, {}};
+    PurchaseResult result{PurchaseStatus::Completed, state.open->product.id, {}, {}};
     if (outcome == Outcome::Fail) {
         result.status = PurchaseStatus::Failed;
         result.message = LoadedSettings(state).failMessage;
@@ -102,7 +111,10 @@ void Answer(std::uint64_t ticket, Outcome outcome) {
         state.open->failure = result.message;
         Store::Thread().Schedule(Store::kNoticeSeconds, [ticket] { CloseNotice(ticket); });
     } else {
-        if (outcome == Outcome::Cancel) result.status = PurchaseStatus::Cancelled;
+        if (outcome == Outcome::Cancel)
+            result.status = PurchaseStatus::Cancelled;
+        else
+            result.orderId = LoadedLedger(state).Complete(result.productId);  // paid: the store keeps it until finished
         state.open.reset();
     }
     lock.unlock();
@@ -148,12 +160,28 @@ void Store::Purchase(std::string productId, PurchaseHandler done) {
         FailAtOnce(productId, "another purchase is open", std::move(done));
         return;
     }
+    LoadedLedger(state);  // on the main thread, where the data directory is known
     const std::uint64_t ticket = ++state.nextTicket;
     state.open = OpenPurchase{ticket, *product, ConfirmationOnScreen::Step::Confirm, {}, std::move(done)};
     const Outcome outcome = state.outcome;
     const double latency = settings.latency;
     lock.unlock();
     if (outcome != Outcome::Player) ScheduleAnswer(latency, ticket, outcome);
+}
+
+std::vector<PurchaseResult> Store::Unfinished() {
+    StoreState& state = SharedStore();
+    const std::lock_guard lock(state.mutex);
+    std::vector<PurchaseResult> unfinished;
+    for (const UnfinishedOrder& order : LoadedLedger(state).Unfinished())
+        unfinished.push_back({PurchaseStatus::Completed, order.productId, {}, order.orderId});
+    return unfinished;
+}
+
+void Store::Finish(const std::string& orderId) {
+    StoreState& state = SharedStore();
+    const std::lock_guard lock(state.mutex);
+    LoadedLedger(state).Finish(orderId);
 }
 
 std::optional<ConfirmationOnScreen> Store::Confirmation() {

@@ -17,6 +17,7 @@ struct PurchaseResult {
     PurchaseStatus status;
     std::string productId;
     std::string message;  // why it failed; empty otherwise
+    std::string orderId;  // a completed purchase's, to finish it with; empty otherwise
 };
 
 // Who answers the store's confirmation sheet: a simulated buyer who confirms and pays, cancels,
@@ -35,6 +36,8 @@ struct ConfirmationOnScreen {
 // "latency" (seconds from a confirmation to the store's answer) and "failMessage" (the notice of a
 // declined payment). A purchase opens the confirmation sheet at once; its answer is handed to the
 // game's handler on the store's own thread, once per purchase. One purchase is open at a time.
+// As with a real store, a completed purchase stays the store's until the game finishes it
+// (PurchaseLedger): a game stopped before it delivered one is handed it again at its next start.
 class Store {
 public:
     using PurchaseHandler = std::function<void(const PurchaseResult&)>;
@@ -45,6 +48,10 @@ public:
 
     // Buying. An unknown product, or a purchase while another is open, fails without a sheet.
     static void Purchase(std::string productId, PurchaseHandler done);
+    // Completed purchases not finished yet, oldest first, each as its completion was reported;
+    // and the game's word that one has been delivered.
+    static std::vector<PurchaseResult> Unfinished();
+    static void Finish(const std::string& orderId);
 
     // The sheet, from the main thread. A failure notice closes by itself after kNoticeSeconds.
     static std::optional<ConfirmationOnScreen> Confirmation();

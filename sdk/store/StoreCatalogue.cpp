@@ -43,7 +43,12 @@ std::optional<Product> ReadProduct(const nlohmann::json& record, std::string& re
         reason = "\"coins\" and \"diamonds\" must be whole numbers from 0 up";
         return std::nullopt;
     }
-    return Product{*id, *title, *price, *coins, *diamonds};
+    const auto spins = Grant(record, "cashWheelSpins");
+    if (!spins) {
+        reason = "\"cashWheelSpins\" must be a whole number from 0 up";
+        return std::nullopt;
+    }
+    return Product{*id, *title, *price, *coins, *diamonds, *spins};
 }
 
 }  // namespace

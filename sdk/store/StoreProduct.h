@@ -12,6 +12,7 @@ struct Product {
     std::string price;  // as the store shows it: "$4.99"
     int coins = 0;
     int diamonds = 0;
+    int cashWheelSpins = 0;  // spins of the cash wheel
 };
 
 }  // namespace sdk::store

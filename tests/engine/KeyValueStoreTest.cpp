@@ -125,24 +125,25 @@ struct KindCase {
     void (*write)(KeyValueStore& store, const std::string& key);
     int expectedInt;
     const char* expectedString;
+    engine::StoreValue stored;  // what Get answers, of either kind
 };
 
 TEST_F(KeyValueStoreTest, ReadingTheOtherKindGivesTheDefault) {
     const KindCase cases[] = {
-        {"int", [](KeyValueStore& s, const std::string& k) { s.SetInt(k, 5); }, 5, "default"},
-        {"string", [](KeyValueStore& s, const std::string& k) { s.SetString(k, "5"); }, -1, "5"},
+        {"int", [](KeyValueStore& s, const std::string& k) { s.SetInt(k, 5); }, 5, "default", 5},
+        {"string", [](KeyValueStore& s, const std::string& k) { s.SetString(k, "5"); }, -1, "5", "5"},
         {"string replaced by int",
          [](KeyValueStore& s, const std::string& k) {
              s.SetString(k, "old");
              s.SetInt(k, 5);
          },
-         5, "default"},
+         5, "default", 5},
         {"int replaced by string",
          [](KeyValueStore& s, const std::string& k) {
              s.SetInt(k, 9);
              s.SetString(k, "5");
          },
-         -1, "5"},
+         -1, "5", "5"},
     };
     for (const KindCase& kind : cases) {
         SCOPED_TRACE(kind.name);
@@ -150,7 +151,11 @@ TEST_F(KeyValueStoreTest, ReadingTheOtherKindGivesTheDefault) {
         EXPECT_TRUE(store_->HasKey(kind.name));
         EXPECT_EQ(store_->GetInt(kind.name, -1), kind.expectedInt);
         EXPECT_EQ(store_->GetString(kind.name, "default"), kind.expectedString);
+        EXPECT_EQ(store_->Get(kind.name), std::optional<engine::StoreValue>(kind.stored));
+        store_ = Reopen();
+        EXPECT_EQ(store_->Get(kind.name), std::optional<engine::StoreValue>(kind.stored)) << "from the file";
     }
+    EXPECT_EQ(store_->Get("never set"), std::nullopt);
     EXPECT_EQ(ErrorLineCount(), 0);
 }
 

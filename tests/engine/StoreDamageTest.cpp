@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
@@ -296,6 +298,56 @@ TEST_P(StoreUnwritableTest, KeepsValuesInMemoryAndSaysSo) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Places, StoreUnwritableTest, ::testing::ValuesIn(kUnwritableCases),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// A FIFO where the store or one of SQLite's files beside it belongs: opening must not wait on it.
+struct FifoCase {
+    const char* name;
+    const char* fifo;     // the name made a FIFO
+    bool valuesKept;      // the store's values are still there after the open
+};
+
+class StoreFifoTest : public ::testing::TestWithParam<FifoCase> {};
+
+// In a child that an alarm ends if the open hangs: 0 when the store opened on the file, kept
+// what it should and took a write, and said what it moved aside.
+int OpenOverFifo(const std::string& path, bool valuesKept) {
+    alarm(10);
+    engine::TraceRecorder traces;
+    auto store = KeyValueStore::Open(path);
+    if (store->Path() != path) return 2;
+    if (store->GetInt("coins", 0) != (valuesKept ? 7 : 0)) return 3;
+    if (!store->SetInt("coins", 8)) return 4;
+    return traces.Contains("log", "is a FIFO, not a file; moved it to") ? 0 : 5;
+}
+
+TEST_P(StoreFifoTest, IsMovedAsideAndNeverOpened) {
+    TempDir dir;
+    const std::string path = dir.File("prefs.sqlite");
+    KeyValueStore::Open(path)->SetInt("coins", 7);
+    const std::string fifo = dir.File(GetParam().fifo);
+    std::filesystem::remove(fifo);
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) _exit(OpenOverFifo(path, GetParam().valuesKept));
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "the open hung on the FIFO";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    EXPECT_FALSE(std::filesystem::is_fifo(fifo)) << "the FIFO was left in place";
+    bool keptAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
+        keptAside |= entry.is_fifo() && entry.path().filename().string().find(".damaged-") != std::string::npos;
+    EXPECT_TRUE(keptAside);
+}
+
+INSTANTIATE_TEST_SUITE_P(Names, StoreFifoTest,
+                         ::testing::Values(FifoCase{"Store", "prefs.sqlite", false},
+                                           FifoCase{"Journal", "prefs.sqlite-journal", true},
+                                           FifoCase{"WriteAheadLog", "prefs.sqlite-wal", true},
+                                           FifoCase{"SharedMemoryIndex", "prefs.sqlite-shm", true}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -7,9 +7,9 @@
 #include <string>
 #include <vector>
 
-#include "FailingFileSystem.h"
 #include "StoreRawDatabase.h"
 #include "engine/store/KeyValueStore.h"
+#include "support/engine/FailingFileSystem.h"
 #include "support/engine/TempDir.h"
 
 using engine::KeyValueStore;

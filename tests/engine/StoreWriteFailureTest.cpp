@@ -5,9 +5,9 @@
 #include <memory>
 #include <string>
 
-#include "FailingFileSystem.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/TraceRecorder.h"
+#include "support/engine/FailingFileSystem.h"
 #include "support/engine/TempDir.h"
 
 using engine::KeyValueStore;

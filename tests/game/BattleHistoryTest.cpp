@@ -1,15 +1,19 @@
 #include <gtest/gtest.h>
 
 #include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 
+#include "engine/store/KeyValueStore.h"
 #include "engine/system/AppPaths.h"
 #include "engine/text/TextEncoding.h"
 #include "game/data/GameData.h"
 #include "game/data/HistoryFile.h"
+#include "game/data/PendingHistory.h"
 #include "game/data/ReadCSV.h"
 #include "game/shooting/GameManager.h"
 #include "sdk/attribution/Attribution.h"
@@ -291,6 +295,62 @@ TEST_F(BattleHistoryTest, EachDuelReachesTheFileAtOnce) {
     ASSERT_EQ(back.size(), 2u);
     EXPECT_EQ(back[1].name, "Second");
     EXPECT_TRUE(back[1].isWin);
+}
+
+// A settled duel is kept in the store with its payout until the file has its row; a game stopped
+// before the file was written writes it as the next run's menu reads the history.
+struct PendingCase {
+    const char* name;
+    std::vector<RecordConfig> onDisk;  // what the file held when the game stopped
+};
+void PrintTo(const PendingCase& c, std::ostream* out) { *out << c.name; }
+class PendingHistoryTest : public BattleHistoryTest, public ::testing::WithParamInterface<PendingCase> {};
+
+TEST_P(PendingHistoryTest, TheSettledHistoryIsInTheFileOnceTheMenuHasReadItAndNothingWaits) {
+    const std::vector<RecordConfig> settled = {{"2024:1:1", "Before", "1:0", true}, {"2024:1:2", "Paid", "9:3", true}};
+    ASSERT_TRUE(HistoryFile::Write(HistoryPath(), GetParam().onDisk));
+    PendingHistory::Keep(settled);
+    Load("Main Menu");
+    EXPECT_EQ(ReadBack(), settled);
+    EXPECT_EQ(ReadCSV::historyList, settled);
+    EXPECT_FALSE(engine::Prefs::HasKey(PendingHistory::kKey));
+    EXPECT_TRUE(traces_.Contains("log", "settled a duel it did not get to write"));
+}
+
+INSTANTIATE_TEST_SUITE_P(Moments, PendingHistoryTest,
+                         ::testing::Values(PendingCase{"BeforeTheFileWasWritten", {{"2024:1:1", "Before", "1:0", true}}},
+                                           PendingCase{"AfterTheFileWasWritten",
+                                                       {{"2024:1:1", "Before", "1:0", true},
+                                                        {"2024:1:2", "Paid", "9:3", true}}}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(BattleHistoryTest, ADuelWrittenAtOnceLeavesNothingWaiting) {
+    Load("Main Menu");
+    manager_.AddHistory("First", 3, 5);
+    EXPECT_EQ(ReadBack().size(), 1u);
+    EXPECT_FALSE(engine::Prefs::HasKey(PendingHistory::kKey));
+}
+
+// A FIFO where the new file is staged used to hang the settlement on the open.
+TEST_F(BattleHistoryTest, AFifoUnderTheStagingNameIsMovedAsideAndTheHistoryWritten) {
+    const std::string staging = HistoryPath() + ".tmp";
+    ASSERT_EQ(::mkfifo(staging.c_str(), 0644), 0);
+    const pid_t child = fork();
+    ASSERT_NE(child, -1);
+    if (child == 0) {
+        alarm(10);
+        _exit(HistoryFile::Write(HistoryPath(), {{"2024:1:1", "Ann", "3:1", true}}) ? 0 : 1);
+    }
+    int status = 0;
+    ASSERT_EQ(waitpid(child, &status, 0), child);
+    ASSERT_FALSE(WIFSIGNALED(status)) << "the write hung on the FIFO";
+    EXPECT_EQ(WEXITSTATUS(status), 0);
+    ASSERT_EQ(ReadBack().size(), 1u);
+    EXPECT_FALSE(std::filesystem::exists(std::filesystem::symlink_status(staging)));
+    bool keptAside = false;
+    for (const auto& entry : std::filesystem::directory_iterator(data_.Path()))
+        keptAside |= entry.is_fifo() && entry.path().filename().string().starts_with("HistoryConfig.csv.tmp.damaged-");
+    EXPECT_TRUE(keptAside);
 }
 
 }  // namespace

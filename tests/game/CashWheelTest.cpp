@@ -4,6 +4,9 @@
 #include <vector>
 
 #include "WheelRig.h"
+#include "engine/core/World.h"
+#include "engine/store/KeyValueStore.h"
+#include "game/data/GameData.h"
 #include "game/meta/wheel/CashWheel.h"
 #include "sdk/store/Store.h"
 #include "support/game/GameWorldFixture.h"
@@ -55,6 +58,25 @@ TEST_F(CashWheelTest, APressWhileThePurchaseIsOpenOrTheWheelSpinsBuysNothingMore
     rig_.wheel->PressSpin();
     Frames(60);
     EXPECT_EQ(Purchases(), (std::vector<std::string>{"buy cash_wheel_spin", "complete cash_wheel_spin"}));
+}
+
+// A purchase that completed after the wheel had gone (Spin, then Close) used to be dropped: the
+// player paid for a spin that never came. It is delivered as a bought spin, kept for the next press.
+TEST_F(CashWheelTest, ASpinBoughtWhileTheWheelIsGoneWaitsForTheNextPressWithoutASecondPurchase) {
+    Store::SetOutcome(Outcome::Complete);
+    rig_.wheel->PressSpin();
+    engine::Destroy(rig_.root);
+    Frames(60);
+    EXPECT_EQ(Purchases(), (std::vector<std::string>{"buy cash_wheel_spin", "complete cash_wheel_spin"}));
+    EXPECT_EQ(GameData::CashWheelSpins(), 1);
+    EXPECT_EQ(engine::Prefs::GetInt("CashWheelSpins", 0), 1);
+
+    WheelRig<MiniGame::CashWheel> reopened;
+    reopened.wheel->PressSpin();
+    EXPECT_TRUE(reopened.spinner->IsSpinning());
+    EXPECT_EQ(Purchases().size(), 2u) << "bought again";
+    EXPECT_EQ(GameData::CashWheelSpins(), 0);
+    EXPECT_TRUE(engine::Prefs::HasKey(MiniGame::CashWheel::kPrizeKey)) << "the spin's prize is drawn with it";
 }
 
 TEST_F(CashWheelTest, ACancelledPurchaseLeavesTheWheelFreeToBuyAgain) {

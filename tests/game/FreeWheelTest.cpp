@@ -7,6 +7,7 @@
 #include "WheelRig.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/WallClock.h"
+#include "game/data/GameData.h"
 #include "game/meta/wheel/FreeWheel.h"
 #include "game/meta/wheel/SpinRecordText.h"
 #include "game/services/AdManager.h"
@@ -91,16 +92,24 @@ TEST_F(FreeWheelTest, ThreeSpinsADayTheFirstFreeTwoByVideoThenRefusedUntilMidnig
     EXPECT_EQ(videos_, 2);
 }
 
-TEST_F(FreeWheelTest, ARecordIsWrittenAtTheStopNotAtTheStartAsTheLocalTimeWithItsOffset) {
-    Wheel().wheel->PressSpin();
+// The record is what a free spin costs: it is written as the spin starts, in one commit with the
+// prize the spin has drawn, which is paid when the wheel rests.
+TEST_F(FreeWheelTest, ARecordIsWrittenWithTheDrawnPrizeAsTheSpinStartsAsTheLocalTimeWithItsOffset) {
     Frames(70);
     EXPECT_EQ(engine::Prefs::GetString(FreeWheel::kRecordKey, ""), "");
-    Wheel().wheel->PressStop();
+    Wheel().wheel->PressSpin();
     const std::string stored = engine::Prefs::GetString(FreeWheel::kRecordKey, "");
     EXPECT_TRUE(stored.starts_with("[\"2026-12-23T09:00:01.16")) << stored;  // 70 frames after 09:00
     EXPECT_TRUE(stored.ends_with("+01:00\"]")) << stored;
     EXPECT_EQ(stored.size(), std::string("[\"2026-12-23T09:00:01.1666667+01:00\"]").size()) << stored;
+    EXPECT_TRUE(engine::Prefs::HasKey(FreeWheel::kPrizeKey)) << "the drawn prize waits with the record";
     EXPECT_TRUE(traces_.Contains("log", "Random Index : "));
+    const int coins = GameData::Coins();
+    Frames(70);
+    Wheel().wheel->PressStop();
+    for (int frame = 0; frame < 1200 && Wheel().spinner->IsSpinning(); ++frame) Frames(1);
+    EXPECT_EQ(GameData::Coins(), coins + 100);
+    EXPECT_FALSE(engine::Prefs::HasKey(FreeWheel::kPrizeKey)) << "paid and forgotten in one";
 }
 
 TEST_F(FreeWheelTest, AVideoNotWatchedStartsNothingAndRecordsNothing) {
@@ -175,6 +184,22 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(DamageCase{"[\"2026-12-23T08:00:00", 0},
                       DamageCase{"[\"2026-12-23T08:00:00.0000000+01:00\", 5, \"yesterday\"]", 1},
                       DamageCase{"{\"records\": []}", 0}));
+
+// A number under the record's key used to give the day's spins back without a word, and the next
+// spin wrote over it.
+TEST_F(FreeWheelTest, ANumberStoredAsTheRecordIsSetAsideWithAClearLine) {
+    engine::Prefs::SetInt(FreeWheel::kRecordKey, 3);
+    ASSERT_TRUE(Spin());
+    EXPECT_EQ(videos_, 0);
+    EXPECT_TRUE(traces_.Contains("log", "free wheel: the stored \"_spinRecords\" is damaged (it is the number 3, not a text)"));
+    std::string aside;
+    for (const std::string& line : traces_.Records("log"))
+        if (const auto at = line.find("kept aside under \""); at != std::string::npos)
+            aside = line.substr(at + 18, line.find('"', at + 18) - at - 18);
+    ASSERT_FALSE(aside.empty());
+    EXPECT_EQ(engine::Prefs::GetInt(aside, 0), 3);
+    EXPECT_EQ(Stored().size(), 1u);
+}
 
 TEST_F(FreeWheelTest, TheSpinRecordCountIsInspectable) {
     Store({Moment("2026-12-23T08:00:00"), Moment("2026-12-22T08:00:00")});

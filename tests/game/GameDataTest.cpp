@@ -10,6 +10,7 @@
 
 #include "engine/inspect/Inspector.h"
 #include "engine/store/KeyValueStore.h"
+#include "engine/store/WriteBoundary.h"
 #include "engine/system/Log.h"
 #include "engine/system/RunState.h"
 #include "engine/system/TraceRecorder.h"
@@ -38,6 +39,7 @@ const std::vector<PropertyCase> kSettings = {
     {"PlayerWinIndex", &GameData::PlayerWinIndex, &GameData::SetPlayerWinIndex, 1},
     {"TempGunIndex", &GameData::TempGunIndex, &GameData::SetTempGunIndex, -1},
     {"TutorialIndex", &GameData::TutorialIndex, &GameData::SetTutorialIndex, 1},
+    {"CashWheelSpins", &GameData::CashWheelSpins, &GameData::SetCashWheelSpins, 0},
     {"IsRifleZeroLock", &GameData::IsRifleZeroLock, &GameData::SetIsRifleZeroLock, 0},
     {"IsRifleOneLock", &GameData::IsRifleOneLock, &GameData::SetIsRifleOneLock, 1},
     {"IsRifleTwoLock", &GameData::IsRifleTwoLock, &GameData::SetIsRifleTwoLock, 0},
@@ -133,6 +135,89 @@ TEST_F(GameDataTest, AValueThatCannotBeSavedIsKeptAndItsInspectableSetFails) {
     engine::RunState::ResetAll();
     EXPECT_EQ(GameData::Coins(), 12345);
     EXPECT_EQ(engine::Inspector::Set("GameData.Coins", 999), "");
+}
+
+// A text under a number's key used to read as the default with no word, and the next set wrote
+// over it: now it is kept under a key of its own and logged first.
+TEST_F(GameDataTest, AValueOfTheOtherKindIsKeptAsideAndLoggedBeforeTheDefaultReplacesIt) {
+    for (const PropertyCase& property : AllProperties()) engine::Prefs::SetString(property.name, "1,000");
+    engine::RunState::ResetAll();
+    for (const PropertyCase& property : AllProperties()) {
+        EXPECT_EQ(property.get(), property.firstLaunch) << property.name;
+        const std::string line = std::string("GameData: the stored \"") + property.name +
+                                 "\" is the text \"1,000\", not a whole number; kept it under \"" + property.name +
+                                 ".damaged-";
+        EXPECT_TRUE(traces_.Contains("log", line)) << property.name;
+    }
+    GameData::SetCoins(300);
+    std::size_t copies = 0;
+    for (const std::string& record : traces_.Records("log")) {
+        const std::size_t at = record.find("kept it under \"Coins.damaged-");
+        if (at == std::string::npos) continue;
+        const std::size_t from = at + std::string("kept it under \"").size();
+        const std::string copyKey = record.substr(from, record.find('"', from) - from);
+        EXPECT_EQ(engine::Prefs::GetString(copyKey, ""), "1,000") << "the credit wrote over the copy";
+        ++copies;
+    }
+    EXPECT_EQ(copies, 1u);
+    EXPECT_EQ(engine::Prefs::GetInt("Coins", 0), 300);
+}
+
+int g_profileCommits = 0;
+void CountProfileCommit(std::string_view what) { g_profileCommits += what == "store commit"; }
+
+TEST_F(GameDataTest, TheChangesOfATransactionReachTheStoreInOneCommit) {
+    GameData::Coins();  // loaded: loading writes nothing, but keep it out of the count
+    g_profileCommits = 0;
+    engine::WriteBoundary::Watch(&CountProfileCommit);
+    {
+        const auto payment = GameData::Transaction();
+        GameData::AddToBalance(Currency::Coins, -100);
+        GameData::AddToBalance(Currency::Diamonds, 5);
+        GameData::SetPlayerLevel(3);
+        EXPECT_EQ(g_profileCommits, 0);
+        EXPECT_EQ(GameData::Coins(), 100);
+    }
+    engine::WriteBoundary::Watch(nullptr);
+    EXPECT_EQ(g_profileCommits, 1);
+    engine::Prefs::Close();
+    OpenStore();
+    EXPECT_EQ(engine::Prefs::GetInt("Coins", 0), 100);
+    EXPECT_EQ(engine::Prefs::GetInt("Diamonds", 0), 5);
+    EXPECT_EQ(engine::Prefs::GetInt("PlayerLevel", 0), 3);
+}
+
+// Every credit and debit goes through one checked sum, which stops at the ends of int and says so.
+struct BalanceSumCase {
+    Currency currency;
+    int balance;
+    int amount;
+    int after;
+    const char* logged;  // empty: nothing to say
+};
+
+TEST_F(GameDataTest, ABalanceChangeStopsAtTheEndsOfTheWholeNumbersAndSaysSo) {
+    const BalanceSumCase cases[] = {
+        {Currency::Coins, 200, 2147483647, 2147483647,
+         "Coins: 200 + 2147483647 is beyond the whole numbers kept; it stops at 2147483647"},
+        {Currency::Diamonds, 2147483640, 10, 2147483647, "Diamonds: 2147483640 + 10 is beyond"},
+        {Currency::Coins, -2147483647, -5, -2147483647 - 1, "Coins: -2147483647 - 5 is beyond"},
+        {Currency::Coins, 500, -100, 400, ""},
+        {Currency::Diamonds, 0, 2147483647, 2147483647, ""},
+    };
+    for (const BalanceSumCase& c : cases) {
+        traces_.Clear();
+        if (c.currency == Currency::Coins)
+            GameData::SetCoins(c.balance);
+        else
+            GameData::SetDiamonds(c.balance);
+        GameData::AddToBalance(c.currency, c.amount);
+        EXPECT_EQ(GameData::Balance(c.currency), c.after) << c.balance << " + " << c.amount;
+        EXPECT_EQ(traces_.Contains("log", "is beyond the whole numbers kept"), *c.logged != '\0');
+        if (*c.logged) {
+            EXPECT_TRUE(traces_.Contains("log", c.logged));
+        }
+    }
 }
 
 // Stands in for an on-screen counter: records the currency of each change it is told of and

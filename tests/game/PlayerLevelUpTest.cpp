@@ -7,6 +7,8 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/WriteBoundary.h"
 #include "game/audio/AudioControl.h"
 #include "game/data/GameData.h"
 #include "game/data/ReadCSV.h"
@@ -100,6 +102,31 @@ TEST_F(PlayerLevelUpTest, AtTheTopOfTheLadderTheRestIsStoredAndLoggedOnce) {
     levelUp_->AddExperience(100);
     EXPECT_EQ(GameData::PlayerLevel(), 9);
     EXPECT_EQ(GameData::PlayerExperienceStore(), 100);
+}
+
+int g_levelUpCommits = 0;
+void CountLevelUpCommit(std::string_view what) { g_levelUpCommits += what == "store commit"; }
+
+// The diamonds, the level and the stored experience used to be three commits and more: a crash
+// between them paid a level's diamonds again at the next crediting.
+TEST_F(PlayerLevelUpTest, ACreditingIsOneCommitOfItsDiamondsLevelAndStoredExperience) {
+    StartAt(0, 0);
+    g_levelUpCommits = 0;
+    engine::WriteBoundary::Watch(&CountLevelUpCommit);
+    levelUp_->AddExperience(600);
+    engine::WriteBoundary::Watch(nullptr);
+    EXPECT_EQ(g_levelUpCommits, 1);
+    EXPECT_EQ(engine::Prefs::GetInt("Diamonds", 0), 11);
+    EXPECT_EQ(engine::Prefs::GetInt("PlayerLevel", 0), 2);
+    EXPECT_EQ(engine::Prefs::GetInt("PlayerExperienceStore", 0), 300);
+}
+
+TEST_F(PlayerLevelUpTest, ExperienceBeyondTheWholeNumbersStopsAtTheLargestAndSaysSo) {
+    StartAt(3, 350);
+    levelUp_->AddExperience(2147483647);
+    EXPECT_EQ(GameData::PlayerLevel(), 3);
+    EXPECT_EQ(GameData::PlayerExperienceStore(), 2147483647);
+    EXPECT_TRUE(traces_.Contains("log", "PlayerExperienceStore: 350 + 2147483647 is beyond the whole numbers kept"));
 }
 
 TEST_F(PlayerLevelUpTest, EveryRunStartsWithFiftyPendingCreditedAtTheFirstReturnToTheMenu) {

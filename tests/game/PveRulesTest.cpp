@@ -9,6 +9,8 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
+#include "engine/store/WriteBoundary.h"
+#include "game/data/GameData.h"
 #include "game/data/LevelAsset.h"
 #include "game/data/PveRecordManager.h"
 #include "game/modes/pve/FightingUi.h"
@@ -135,6 +137,26 @@ TEST_F(PveContinueTest, ATimeLevelFailedAtMinusAHundredthGetsFifteenSecondsAndCo
     EXPECT_FLOAT_EQ(ctrl.TimeLeft(), 14.99f);
     EXPECT_TRUE(ctrl.EnableCounter());
     EXPECT_EQ(UiCtrl::Popup::PveFailPopup::GetExtraMsg(), "15s");
+}
+
+int g_levelRewardCommits = 0;
+void CountLevelRewardCommit(std::string_view what) { g_levelRewardCommits += what == "store commit"; }
+
+// The reward used to be added plainly, 200 + INT_MAX wrapping round to -2147483449 coins, and in a
+// commit of its own before the level's record.
+TEST_F(PveContinueTest, AWinPaysItsRewardWithTheLevelsRecordInOneCommitStoppingAtTheLargestBalance) {
+    Pve::PveCtrl& ctrl = Level(true);
+    Pve::LevelAsset::CurrentLevelAsset->reward = 2147483647;
+    ctrl.totalScore = 250;
+    g_levelRewardCommits = 0;
+    engine::WriteBoundary::Watch(&CountLevelRewardCommit);
+    engine::World::Current().Create("PVE - Settlement Win", nullptr)->AddComponent<UiCtrl::Popup::PveWinPopup>();
+    engine::WriteBoundary::Watch(nullptr);
+    EXPECT_EQ(g_levelRewardCommits, 1);
+    EXPECT_EQ(GameData::Coins(), 2147483647);
+    EXPECT_TRUE(traces_.Contains("log", "Coins: 200 + 2147483647 is beyond the whole numbers kept"));
+    EXPECT_EQ(Pve::PveRecordManager::GetPveRecord(7)->Star, 2);
+    EXPECT_EQ(Pve::PveRecordManager::GetPveRecord(8)->Status, Pve::LevelStatus::Unlocked);
 }
 
 struct LevelEndCase {

@@ -1,6 +1,7 @@
 #include "game/modes/pvp/PvpSettlementPopup.h"
 
 #include <gtest/gtest.h>
+#include <climits>
 #include <signal.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -14,7 +15,9 @@
 #include "engine/system/TraceSink.h"
 #include "game/data/GameData.h"
 #include "game/data/HistoryFile.h"
+#include "game/data/PendingHistory.h"
 #include "game/data/ReadCSV.h"
+#include "game/modes/pvp/DuelEntry.h"
 #include "game/modes/pvp/ModeCtrl.h"
 #include "game/modes/pvp/RivalInfo.h"
 #include "game/shooting/ballistics/RoomManager.h"
@@ -52,12 +55,13 @@ protected:
         uifw::PopupTrace::RemoveWatcher(popupWatcher_);
     }
 
-    void PlayDuel(const std::vector<int>& player, const std::vector<int>& rival) {
+    void PlayDuel(const std::vector<int>& player, const std::vector<int>& rival, int fee = kFee) {
         Load("Main Menu");
         // Back on the menu the level-up would credit the pending experience; these tests read it pending.
         At("Main Menu/Level Up").SetActive(false);
         GameData::SetCoins(kStartCoins);
-        Pvp::RoomManager::CurrentRoomSetting = Pvp::RoomSetting{1, kFee, 0, 1, 1, 100, 0.0f, 1.0f};
+        experienceBefore_ = GameData::PlayerExperience();
+        Pvp::RoomManager::CurrentRoomSetting = Pvp::RoomSetting{1, fee, 0, 1, 1, 100, 0.0f, 1.0f};
         engine::GameObject* duel = engine::GameObject::Create("Duel");
         auto* ctrl = duel->AddComponent<Pvp::ModeCtrl>();
         ctrl->playerRecord = Shots(player);
@@ -70,6 +74,8 @@ protected:
     // Past the interstitial that the settlement shows, with a rewarded video loaded.
     void WaitOutTheInterstitial() { Frames(60 * 8); }
     void WatchTheVideo() { Frames(60 * 12); }
+
+    int experienceBefore_ = 0;
 
 private:
     int eventWatcher_;
@@ -104,12 +110,14 @@ const PayoutCase kPayoutCases[] = {
 INSTANTIATE_TEST_SUITE_P(Results, PvpPayoutTest, testing::ValuesIn(kPayoutCases),
                          [](const auto& info) { return std::string(info.param.name); });
 
-TEST_F(PvpSettlementPopupTest, APlainClaimPaysTheCoinsAndExperienceAndGoesBackToTheRooms) {
+// The payout is the settlement's, with its history row: a claim only goes back to the rooms.
+TEST_F(PvpSettlementPopupTest, TheSettlementPaysAsItOpensAndAPlainClaimOnlyGoesBackToTheRooms) {
     PlayDuel({10, 8, 9, 7, 8}, {8, 8, 8, 8, 8});
-    const int experience = GameData::PlayerExperience();
+    EXPECT_EQ(GameData::Coins(), kStartCoins + 200);
+    EXPECT_EQ(GameData::PlayerExperience(), experienceBefore_ + 42);
     Settlement().Claim();
     EXPECT_EQ(GameData::Coins(), kStartCoins + 200);
-    EXPECT_EQ(GameData::PlayerExperience(), experience + 42);
+    EXPECT_EQ(GameData::PlayerExperience(), experienceBefore_ + 42);
     EXPECT_TRUE(traces_.Contains("ui", "Back To Room"));
     Frames(2);
     EXPECT_TRUE(traces_.Contains("popup", "show Room Selection"));
@@ -118,12 +126,11 @@ TEST_F(PvpSettlementPopupTest, APlainClaimPaysTheCoinsAndExperienceAndGoesBackTo
 TEST_F(PvpSettlementPopupTest, AVideoClaimDoublesTheCoinsButNotTheExperience) {
     PlayDuel({10, 8, 9, 7, 8}, {8, 8, 8, 8, 8});
     WaitOutTheInterstitial();
-    const int experience = GameData::PlayerExperience();
     Settlement().RvClaim();
     WatchTheVideo();
     EXPECT_TRUE(traces_.Contains("ad", "reward"));
     EXPECT_EQ(GameData::Coins(), kStartCoins + 400);
-    EXPECT_EQ(GameData::PlayerExperience(), experience + 42);
+    EXPECT_EQ(GameData::PlayerExperience(), experienceBefore_ + 42);
 }
 
 TEST_F(PvpSettlementPopupTest, ALostDuelPaysNothingAndStillGoesBack) {
@@ -133,17 +140,17 @@ TEST_F(PvpSettlementPopupTest, ALostDuelPaysNothingAndStillGoesBack) {
     EXPECT_TRUE(traces_.Contains("ui", "Back To Room"));
 }
 
-// Either button pressed again while the popup hides pays nothing more.
+// Either button pressed again while the popup hides pays nothing more, nor does a second settling.
 TEST_F(PvpSettlementPopupTest, ASecondPressOfEitherButtonAddsNothing) {
     PlayDuel({10, 8, 9, 7, 8}, {8, 8, 8, 8, 8});
     WaitOutTheInterstitial();
-    const int experience = GameData::PlayerExperience();
     Settlement().Claim();
     Settlement().Claim();
+    Settlement().Settle();  // settles once
     Settlement().RvClaim();
     WatchTheVideo();
     EXPECT_EQ(GameData::Coins(), kStartCoins + 200);
-    EXPECT_EQ(GameData::PlayerExperience(), experience + 42);
+    EXPECT_EQ(GameData::PlayerExperience(), experienceBefore_ + 42);
 }
 
 // The video was asked for, then the plain claim pressed before its reward came in.
@@ -156,7 +163,9 @@ TEST_F(PvpSettlementPopupTest, AVideoRewardAfterAPlainClaimAddsNothing) {
     EXPECT_EQ(GameData::Coins(), kStartCoins + 200);
 }
 
-TEST_F(PvpSettlementPopupTest, HistoryAndEventAreWrittenWithoutAClaim) {
+// The prize used to wait for Claim: a player who left it open lost the coins of a won duel
+// that the history showed.
+TEST_F(PvpSettlementPopupTest, HistoryEventAndPayoutAreWrittenWithoutAClaim) {
     PlayDuel({10, 8, 9, 7, 8}, {8, 8, 8, 8, 8});
     const std::string rival = PlayerInfo::RivalInfo::Instance->RivalName();
     EXPECT_TRUE(traces_.Contains("event", "AcvPVPRoom1 AcvPVPRoom1=完成房间"));
@@ -166,7 +175,34 @@ TEST_F(PvpSettlementPopupTest, HistoryAndEventAreWrittenWithoutAClaim) {
     EXPECT_EQ(onDisk[0].name, rival);
     EXPECT_EQ(onDisk[0].scores, "42:40");
     EXPECT_TRUE(onDisk[0].isWin);
-    EXPECT_EQ(GameData::Coins(), kStartCoins);
+    EXPECT_EQ(GameData::Coins(), kStartCoins + 200);
+    EXPECT_FALSE(engine::Prefs::HasKey(PendingHistory::kKey)) << "the file has the row; nothing waits";
+}
+
+TEST_F(PvpSettlementPopupTest, AnOrdinaryQuitWithTheSettlementOpenKeepsThePrize) {
+    PlayDuel({10, 8, 9, 7, 8}, {8, 8, 8, 8, 8});
+    world_->Shutdown();
+    engine::Prefs::Use(engine::KeyValueStore::Open(data_.File("prefs.sqlite")));
+    EXPECT_EQ(engine::Prefs::GetInt("Coins", 0), kStartCoins + 200);
+    EXPECT_EQ(HistoryFile::Read(data_.File(ReadCSV::kHistoryFile), ReadCSV::kHistoryLimit).entries.size(), 1u);
+}
+
+TEST_F(PvpSettlementPopupTest, TheSettlementClosesTheDuelsEntryRecord) {
+    GameData::SetCoins(kStartCoins);
+    Pvp::DuelEntry::Enter(Pvp::RoomSetting{1, kFee, 0, 1, 1, 100, 0.0f, 1.0f}, kFee);
+    EXPECT_TRUE(engine::Prefs::HasKey(Pvp::DuelEntry::kKey));
+    PlayDuel({1, 1, 1, 1, 1}, {2, 2, 2, 2, 2});
+    EXPECT_FALSE(engine::Prefs::HasKey(Pvp::DuelEntry::kKey));
+}
+
+// A win in a room of the largest fee: twice the fee, and the balance, stop at the int range.
+TEST_F(PvpSettlementPopupTest, APrizeBeyondTheWholeNumbersStopsAtTheLargestAndSaysSo) {
+    PlayDuel({10, 8, 9, 7, 8}, {8, 8, 8, 8, 8}, INT_MAX);
+    EXPECT_EQ(TextOf("Coins/Value"), "+ 2147483647");
+    EXPECT_EQ(TextOf("Double Claim/Coins"), "+ 2147483647");
+    EXPECT_EQ(GameData::Coins(), INT_MAX);
+    EXPECT_TRUE(traces_.Contains("log", "duel prize: 2147483647 + 2147483647 is beyond the whole numbers kept"));
+    EXPECT_TRUE(traces_.Contains("log", "Coins: 1000 + 2147483647 is beyond the whole numbers kept; it stops at 2147483647"));
 }
 
 // The game killed the moment after a settlement: the duel is in the history file all the same.
@@ -197,6 +233,8 @@ TEST_F(PvpSettlementPopupTest, TheHistoryEntrySurvivesASigkillRightAfterTheSettl
     const auto onDisk = HistoryFile::Read(data_.File(ReadCSV::kHistoryFile), ReadCSV::kHistoryLimit).entries;
     ASSERT_EQ(onDisk.size(), 1u);
     EXPECT_EQ(onDisk[0].scores, "50:15");
+    EXPECT_EQ(engine::KeyValueStore::Open(data_.File("child-prefs.sqlite"))->GetInt("Coins", 0), kStartCoins + 200)
+        << "the prize of the duel in the history";
 }
 
 }  // namespace

@@ -101,28 +101,38 @@ TEST_F(SpinnerTest, EachSpinComesToRestOnTheDrawnSector) {
     }
 }
 
-// Once no sector can be drawn the target is -1, a window the wheel never enters: the wheel used
-// to search for ever. It now rests where it slows, pays nothing and says why.
-TEST_F(SpinnerTest, ATargetOffTheWheelRestsWhereItSlowsPaysNothingAndSaysWhy) {
+// A target off the wheel is a window the wheel never enters: the wheel used to search for ever.
+// It now rests where it slows and says why.
+TEST_F(SpinnerTest, ATargetOffTheWheelRestsWhereItSlowsAndSaysWhy) {
+    rig_.spinner->SpeedUp();
+    Frames(70);
+    rig_.spinner->SetTargetIndex(-1);
+    rig_.spinner->Stop();
+    EXPECT_TRUE(UntilRest(5));
+    EXPECT_FLOAT_EQ(rig_.spinner->_speed, 0);
+    EXPECT_TRUE(traces_.Contains("log", "target sector -1 is not on a wheel of 8 sectors"));
+    EXPECT_FALSE(rig_.spinner->IsSpinning()) << "free for the next spin";
+}
+
+// No sector can be drawn: the wheel would take a payment it can pay nothing for, so it takes no spin.
+TEST_F(SpinnerTest, AWheelWithNoSectorToDrawTakesNoSpinAndNoPayment) {
     for (auto& prize : rig_.prizes) prize.weight = 0;
     const int coins = GameData::Coins();
     rig_.wheel->PressSpin();
-    Frames(70);
-    rig_.wheel->PressStop();
-    EXPECT_EQ(rig_.spinner->TargetIndex(), -1);
-    EXPECT_TRUE(UntilRest(5));
-    EXPECT_FLOAT_EQ(rig_.spinner->_speed, 0);
+    EXPECT_FALSE(rig_.spinner->IsSpinning());
+    EXPECT_EQ(GameData::Diamonds(), 1000);
     EXPECT_EQ(GameData::Coins(), coins);
-    EXPECT_TRUE(traces_.Contains("log", "target sector -1 is not on a wheel of 8 sectors"));
+    EXPECT_TRUE(traces_.Contains("log", "no sector has a prize that can be drawn, so the spin is not taken"));
+    for (auto& prize : rig_.prizes) prize.weight = 1;
     rig_.wheel->PressSpin();
     EXPECT_TRUE(rig_.spinner->IsSpinning()) << "the wheel takes the next spin";
 }
 
 TEST_F(SpinnerTest, ASecondStopWhileTheFirstSlowsTheWheelIsIgnored) {
     const int coins = GameData::Coins();
+    rig_.OnlySector(3);
     rig_.wheel->PressSpin();
     Frames(70);
-    rig_.OnlySector(3);
     rig_.wheel->PressStop();
     rig_.OnlySector(5);
     rig_.wheel->PressStop();  // the speed is still near the running speed

@@ -6,8 +6,12 @@
 
 #include "WheelRig.h"
 #include "engine/core/World.h"
+#include "engine/store/KeyValueStore.h"
+#include "engine/store/WriteBoundary.h"
+#include "game/UnfinishedPayments.h"
 #include "game/data/GameData.h"
 #include "game/meta/wheel/GemWheel.h"
+#include "game/meta/wheel/OwedPrize.h"
 #include "game/ui/PopupHub.h"
 #include "support/game/GameWorldFixture.h"
 #include "uifw/popups/Popup.h"
@@ -98,7 +102,10 @@ INSTANTIATE_TEST_SUITE_P(
         PrizeCase{"OwnedScope", RewardType::Scope6X, 1, [] { GameData::SetIsSixXLock(1); },
                   [] { return GameData::Coins() == 2700; }, "You own the 6x scope already: +2500 Coins"},
         PrizeCase{"Barrett", RewardType::SniperBarrettM82, 1, nullptr, [] { return GameData::IsRifleNineLock() == 1; },
-                  "You won the Barrett M82!"}));
+                  "You won the Barrett M82!"},
+        // The sum used to wrap round to a negative balance.
+        PrizeCase{"CoinsBeyondTheLargest", RewardType::Coins, 100, [] { GameData::SetCoins(2147483600); },
+                  [] { return GameData::Coins() == 2147483647; }, "+100 Coins"}));
 
 struct GemCase {
     int diamonds;
@@ -130,6 +137,46 @@ TEST_F(WheelPrizeTest, ASpinPressWhileTheWheelSpinsChargesNothing) {
     rig_.wheel->PressSpin();  // slowing
     EXPECT_EQ(GameData::Diamonds(), 20);
     EXPECT_EQ(traces_.Records("event").size(), 1u);
+}
+
+int g_wheelCommits = 0;
+void CountWheelCommit(std::string_view what) { g_wheelCommits += what == "store commit"; }
+
+// The payment used to be taken at the spin and the prize paid some seconds later, when the wheel
+// rested: a game stopped between the two kept the diamonds and paid nothing.
+TEST_F(WheelPrizeTest, ThePaymentAndTheDrawnPrizeAreStoredInOneCommitAsTheSpinStarts) {
+    rig_.OnlySector(3);
+    rig_.prizes[3].amount = 250;
+    g_wheelCommits = 0;
+    engine::WriteBoundary::Watch(&CountWheelCommit);
+    rig_.wheel->PressSpin();
+    engine::WriteBoundary::Watch(nullptr);
+    EXPECT_EQ(g_wheelCommits, 1);
+    EXPECT_EQ(engine::Prefs::GetInt("Diamonds", 0), 990);
+    EXPECT_EQ(engine::Prefs::GetString(GemWheel::kPrizeKey, ""),
+              R"({"amount":250,"name":"Prize 3","rewardType":"Coins"})");
+    EXPECT_EQ(rig_.spinner->TargetIndex(), 3) << "the wheel shows the prize drawn";
+}
+
+TEST_F(WheelPrizeTest, APrizeAStoppedGameLeftDrawnIsPaidAtTheNextStart) {
+    MiniGame::OwedPrize::Record(GemWheel::kPrizeKey, {"Coins 300", RewardType::Coins, RewardType::Coins, 300, 1});
+    UnfinishedPayments::Settle();
+    EXPECT_EQ(GameData::Coins(), 500);
+    EXPECT_FALSE(engine::Prefs::HasKey(GemWheel::kPrizeKey));
+    EXPECT_TRUE(traces_.Contains("log", "wheel prize Coins 300: +300 Coins"));
+    Frames(30);
+    EXPECT_EQ(PopupText("Wheel Prize"), "+300 Coins");
+    UnfinishedPayments::Settle();
+    EXPECT_EQ(GameData::Coins(), 500) << "paid once";
+}
+
+TEST_F(WheelPrizeTest, ADamagedPrizeRecordIsKeptAsideAndPaysNothing) {
+    engine::Prefs::SetString(GemWheel::kPrizeKey, "{\"name\": 5}");
+    UnfinishedPayments::Settle();
+    EXPECT_EQ(GameData::Coins(), 200);
+    EXPECT_FALSE(engine::Prefs::HasKey(GemWheel::kPrizeKey));
+    EXPECT_TRUE(traces_.Contains("log", "wheel prize: the stored \"GemWheel.prize\" is damaged"));
+    EXPECT_TRUE(traces_.Contains("log", "kept it under \"GemWheel.prize.damaged-"));
 }
 
 // The popup goes away mid-spin (closed, or another tab shown): the paid spin still pays.

@@ -130,15 +130,20 @@ TEST_F(StoreTest, BadProductRecordsAreNamedAndPassedOver) {
         {"id": "", "title": "No id", "price": "$1"},
         {"id": "neg", "title": "Negative", "price": "$1", "coins": -5},
         {"id": "ok", "title": "Again", "price": "$2"},
-        7]})");
+        7,
+        {"id": "spins", "title": "Spins", "price": "$1", "cashWheelSpins": "one"},
+        {"id": "spin", "title": "Spin", "price": "$1", "cashWheelSpins": 1}]})");
     const std::vector<Product> products = Store::Products();
-    ASSERT_EQ(products.size(), 1u);
+    ASSERT_EQ(products.size(), 2u);
     EXPECT_EQ(products[0].title, "Fine");
     EXPECT_EQ(products[0].coins, 5);
+    EXPECT_EQ(products[0].cashWheelSpins, 0);
+    EXPECT_EQ(products[1].cashWheelSpins, 1);
     EXPECT_TRUE(traces_.Contains("log", "store.json: products[1] needs a non-empty \"id\", \"title\" and \"price\""));
     EXPECT_TRUE(traces_.Contains("log", "store.json: products[2] \"coins\" and \"diamonds\" must be whole numbers"));
     EXPECT_TRUE(traces_.Contains("log", "store.json: products[3] repeats the id \"ok\""));
     EXPECT_TRUE(traces_.Contains("log", "store.json: products[4] is not an object"));
+    EXPECT_TRUE(traces_.Contains("log", "store.json: products[5] \"cashWheelSpins\" must be a whole number"));
 }
 
 }  // namespace

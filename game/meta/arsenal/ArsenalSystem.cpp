@@ -11,13 +11,6 @@
 
 namespace {
 
-void Pay(Currency currency, int amount) {
-    if (currency == Currency::Coins)
-        GameData::SetCoins(GameData::Coins() - amount);
-    else
-        GameData::SetDiamonds(GameData::Diamonds() - amount);
-}
-
 // The price as the purchase button shows it: a plain integer, nothing else.
 std::optional<int> PriceIn(const std::string& text) {
     int price = 0;
@@ -58,14 +51,17 @@ void ArsenalSystem::Buy(ArsenalKind kind, const ArsenalButton& item) {
     }
     const Currency currency = item.isCoin ? Currency::Coins : Currency::Diamonds;
     if (GameData::Balance(currency) < *price) return;
-    Loadout::SetOwned(kind, item.gunIndex);
-    Loadout::Equip(kind, item.gunIndex);
+    {
+        const auto purchase = GameData::Transaction();  // the item and its price: both or neither
+        Loadout::SetOwned(kind, item.gunIndex);
+        Loadout::Equip(kind, item.gunIndex);
+        GameData::AddToBalance(currency, -*price);
+    }
     if (buyButtonParent) buyButtonParent->SetActive(false);
-    Pay(currency, *price);
 }
 
-void ArsenalSystem::CheatGold() { GameData::SetCoins(GameData::Coins() + kCheatAmount); }
-void ArsenalSystem::CheatDiamond() { GameData::SetDiamonds(GameData::Diamonds() + kCheatAmount); }
+void ArsenalSystem::CheatGold() { GameData::AddToBalance(Currency::Coins, kCheatAmount); }
+void ArsenalSystem::CheatDiamond() { GameData::AddToBalance(Currency::Diamonds, kCheatAmount); }
 
 void ArsenalSystem::HideModels() {
     for (const auto& model : guns)

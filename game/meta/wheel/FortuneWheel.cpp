@@ -1,20 +1,34 @@
 #include "game/meta/wheel/FortuneWheel.h"
 
-#include "game/meta/wheel/PrizePayout.h"
+#include "engine/system/Log.h"
+#include "game/data/GameData.h"
+#include "game/meta/wheel/OwedPrize.h"
 #include "game/util/Extensions.h"
 
 namespace MiniGame {
 
 void FortuneWheel::PressStop() {
     if (!spinner || !spinner->IsRunning() || spinner->IsStopping()) return;
-    DrawTarget();
     spinner->Stop();
 }
 
-void FortuneWheel::DrawTarget() {
+bool FortuneWheel::SpinPaidBy(const std::function<void()>& pay) {
     const int target = DrawSector();
+    const WheelSector* won = target >= 0 ? sectors[static_cast<std::size_t>(target)].Get() : nullptr;
+    if (!won || !won->reward) {
+        engine::Log::Error("fortune wheel on \"" + gameObject().name() +
+                           "\": no sector has a prize that can be drawn, so the spin is not taken");
+        return false;
+    }
+    {
+        const auto spin = GameData::Transaction();
+        pay();
+        OwedPrize::Record(PrizeKey(), *won->reward.Get());
+    }
     OnSectorDrawn(target);
     spinner->SetTargetIndex(target);
+    spinner->SpeedUp();
+    return true;
 }
 
 int FortuneWheel::DrawSector() const {
@@ -27,23 +41,17 @@ int FortuneWheel::DrawSector() const {
 void FortuneWheel::Start() {
     if (!spinner) return;
     engine::Handle<FortuneWheel> self(this);
-    spinner->SetOnRest([self](int sector) {
-        if (self) self->PayPrize(sector);
+    spinner->SetOnRest([self](int) {
+        if (self) self->PayPrize();
     });
 }
 
 void FortuneWheel::OnDisable() {
     if (!spinner || !spinner->IsSpinning()) return;
-    if (!spinner->IsStopping()) DrawTarget();
-    const int sector = spinner->TargetIndex();
-    spinner->RestAt(sector);
-    PayPrize(sector);
+    spinner->RestAt(spinner->TargetIndex());
+    PayPrize();
 }
 
-void FortuneWheel::PayPrize(int sector) {
-    if (sector < 0 || static_cast<std::size_t>(sector) >= sectors.size()) return;
-    const WheelSector* won = sectors[static_cast<std::size_t>(sector)].Get();
-    if (won && won->reward) PrizePayout::Pay(*won->reward.Get());
-}
+void FortuneWheel::PayPrize() { OwedPrize::Pay(PrizeKey()); }
 
 }  // namespace MiniGame

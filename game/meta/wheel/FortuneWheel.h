@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <vector>
 
 #include "engine/content/FieldSet.h"
@@ -10,15 +11,19 @@
 
 namespace MiniGame {
 
-// What the three fortune wheels share: the stop that draws the winning sector by weight and
-// brings the spinner to rest on it, and the prize paid when it rests. Each wheel says what a
-// spin costs in its PressSpin.
+// What the three fortune wheels share: a spin whose winning sector is drawn by weight as it is
+// paid for, the payment and the drawn prize stored in one commit (OwedPrize); the stop that
+// brings the spinner to rest on that sector; and the prize paid when it rests. Each wheel says
+// what a spin costs in its PressSpin.
 class FortuneWheel : public engine::Component {
 public:
     // The buttons. A spin press while a spin is under way is ignored, so it is never paid twice;
     // a stop is taken only while the wheel runs and no stop is under way.
     virtual void PressSpin() = 0;
     void PressStop();
+
+    // Where this wheel's drawn prize waits in the profile store until the wheel rests.
+    virtual const char* PrizeKey() const = 0;
 
     // The winning sector drawn by the sectors' weights; -1 when none can be drawn.
     int DrawSector() const;
@@ -35,9 +40,13 @@ protected:
             .Method("PressStop", &FortuneWheel::PressStop);
     }
 
-    // Whether a spin may start now: there is a spinner and no spin under way.
-    bool CanSpin() const { return spinner && !spinner->IsSpinning(); }
-    // The wheel's own step of a stop, between the draw and the spinner's stop.
+    // Whether a spin may start now: the wheel is up, has a spinner and no spin is under way.
+    bool CanSpin() const { return isActiveAndEnabled() && spinner && !spinner->IsSpinning(); }
+    // Starts a spin: draws the winning sector, then in one store transaction runs `pay` (the
+    // spin's price) and records the sector's prize as owed, then speeds the wheel up. Without a
+    // sector that can be drawn nothing is paid and the wheel stays; that returns false.
+    bool SpinPaidBy(const std::function<void()>& pay);
+    // The wheel's own step of a spin, once its sector is drawn.
     virtual void OnSectorDrawn(int) {}
 
     void Start() override;
@@ -46,8 +55,7 @@ protected:
     void OnDisable() override;
 
 private:
-    void DrawTarget();  // draws and sets the spinner's target
-    void PayPrize(int sector);
+    void PayPrize();
 };
 
 }  // namespace MiniGame

@@ -1,44 +1,39 @@
 #include "game/meta/wheel/FreeWheel.h"
 
 #include <algorithm>
+#include <optional>
+#include <variant>
 
 #include "engine/core/World.h"
 #include "engine/inspect/Inspector.h"
 #include "engine/store/KeyValueStore.h"
 #include "engine/system/Log.h"
-#include "engine/system/Timestamp.h"
+#include "game/data/DamagedValueCopy.h"
 #include "game/meta/wheel/SpinRecordText.h"
 #include "game/services/AdManager.h"
 #include "game/services/Tracking.h"
 
 namespace MiniGame {
-namespace {
-
 using engine::LocalDateTime;
-
-// Keeps a damaged record text where the player (or we) can find it, before it is overwritten.
-std::string SetAside(const std::string& text) {
-    const std::string key = engine::TimestampedName(std::string(FreeWheel::kRecordKey) + ".damaged",
-                                                    [](const std::string& name) { return engine::Prefs::HasKey(name); });
-    return engine::Prefs::SetString(key, text) ? key : std::string();
-}
-
-}  // namespace
 
 void FreeWheel::Awake() { LoadRecords(); }
 
+// What cannot be read counts as no spin, so the player loses none of today's allowance to a
+// damaged record; the damaged value is kept aside first, since the next spin overwrites it.
 void FreeWheel::LoadRecords() {
-    const std::string text = engine::Prefs::GetString(kRecordKey, "");
-    if (!_spinRecords.empty() || text.empty()) return;
-    SpinRecordText::Parsed parsed = SpinRecordText::Parse(text);
+    if (!_spinRecords.empty()) return;
+    const std::optional<engine::StoreValue> stored = engine::Prefs::Get(kRecordKey);
+    if (!stored) return;
+    const std::string* text = std::get_if<std::string>(&*stored);
+    if (text && text->empty()) return;
+    SpinRecordText::Parsed parsed = text ? SpinRecordText::Parse(*text) : SpinRecordText::Parsed{};
+    if (!text) parsed.damage = "it is " + DamagedValueCopy::Describe(*stored) + ", not a text";
     if (!parsed.damage.empty()) {
-        // The readable records are kept; what cannot be read counts as no spin, so the player
-        // loses none of today's allowance to a damaged record.
-        const std::string aside = SetAside(text);
+        const std::string aside = DamagedValueCopy::Keep(kRecordKey, *stored);
         engine::Log::Warning("free wheel: the stored \"" + std::string(kRecordKey) + "\" is damaged (" + parsed.damage +
                              "); " + std::to_string(parsed.records.size()) + " readable records kept" +
-                             (aside.empty() ? ", and the text could not be kept aside"
-                                            : ", the text kept aside under \"" + aside + "\""));
+                             (aside.empty() ? ", and the value could not be kept aside"
+                                            : ", the value kept aside under \"" + aside + "\""));
     }
     _spinRecords = std::move(parsed.records);
 }
@@ -55,13 +50,13 @@ void FreeWheel::PressSpin() {
     if (spins >= kSpinsPerDay) return;
     if (spins == 0) {
         engine::Log::Info("Free Spin---------------");
-        spinner->SpeedUp();
+        SpinPaidBy([this] { SaveSpinRecord(); });
     } else {
         engine::Log::Info("Rv Spin---------------");
         engine::Handle<FreeWheel> self(this);
         Monetize::AdManager::ShowRv(
             [self] {
-                if (self && self->CanSpin()) self->spinner->SpeedUp();
+                if (self && self->CanSpin()) self->SpinPaidBy([wheel = self.Get()] { wheel->SaveSpinRecord(); });
             },
             nullptr);
     }
@@ -70,7 +65,6 @@ void FreeWheel::PressSpin() {
 
 void FreeWheel::OnSectorDrawn(int index) {
     engine::Log::Info("Random Index : " + std::to_string(index) + "---------------");
-    SaveSpinRecord();
 }
 
 void FreeWheel::SaveSpinRecord() {

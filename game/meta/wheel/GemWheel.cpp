@@ -13,8 +13,7 @@ void GemWheel::PressSpin() {
         if (PopupHub::Instance) PopupHub::Instance->OpenToolTip("Gem is not enough");
         return;
     }
-    GameData::SetDiamonds(GameData::Diamonds() - kSpinPrice);
-    spinner->SpeedUp();
+    if (!SpinPaidBy([] { GameData::AddToBalance(Currency::Diamonds, -kSpinPrice); })) return;
     engine::Log::Info("Gem -10 ------------------");
     Tracking::Tracking::Track("GemSpin", "");
 }

@@ -13,8 +13,10 @@ public:
     static void Describe(engine::FieldSet<GemWheel>& fields) { DescribeWheel(fields); }
 
     static constexpr int kSpinPrice = 10;
+    static constexpr const char* kPrizeKey = "GemWheel.prize";
 
     void PressSpin() override;
+    const char* PrizeKey() const override { return kPrizeKey; }
 };
 
 }  // namespace MiniGame

@@ -19,17 +19,17 @@ std::string PayItem(RewardType type) {
         item->Unlock();
         return "You won the " + item->name + "!";
     }
-    GameData::SetCoins(GameData::Coins() + item->ownedCoins);
+    GameData::AddToBalance(Currency::Coins, item->ownedCoins);
     return "You own the " + item->name + " already: +" + std::to_string(item->ownedCoins) + " Coins";
 }
 
 std::string PayInto(const RewardAsset& prize) {
     switch (prize.rewardType) {
         case RewardType::Coins:
-            GameData::SetCoins(GameData::Coins() + prize.amount);
+            GameData::AddToBalance(Currency::Coins, prize.amount);
             return "+" + std::to_string(prize.amount) + " Coins";
         case RewardType::Gem:
-            GameData::SetDiamonds(GameData::Diamonds() + prize.amount);
+            GameData::AddToBalance(Currency::Diamonds, prize.amount);
             return "+" + std::to_string(prize.amount) + " Diamonds";
         case RewardType::Blank:
             return "No prize this time";
@@ -41,6 +41,7 @@ std::string PayInto(const RewardAsset& prize) {
 }  // namespace
 
 std::string PrizePayout::Pay(const RewardAsset& prize) {
+    const auto payout = GameData::Transaction();  // an item prize's flag, or its coins
     std::string won = PayInto(prize);
     engine::Log::Info("wheel prize " + prize.name + ": " + won);
     if (PopupHub::Instance) PopupHub::Instance->OpenWheelPrize(won);

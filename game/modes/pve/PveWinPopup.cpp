@@ -32,12 +32,15 @@ void PveWinPopup::Awake() {
     if (uifw::Text* text = stageText.Get()) text->text = Pve::StageText(level->level);
     if (uifw::Text* text = finalScoreText.Get()) text->text = std::to_string(score);
     if (uifw::Text* text = expText.Get()) text->text = "+" + std::to_string(level->reward);
-    GameData::SetCoins(GameData::Coins() + level->reward);
 
     const int stars = Stars(score, *level);
     for (std::size_t i = 0; i < starToggles.size() && i < 3; ++i)
         if (uifw::Toggle* star = starToggles[i].Get()) star->SetIsOn(stars >= static_cast<int>(i) + 1);
-    Pve::PveRecordManager::CompleteRecord(level->level, stars);
+    {
+        const auto reward = GameData::Transaction();  // the coins and the level's record: both or neither
+        GameData::AddToBalance(Currency::Coins, level->reward);
+        Pve::PveRecordManager::CompleteRecord(level->level, stars);
+    }
     Tracking::Tracking::Track("PVEWin", "");
 }
 

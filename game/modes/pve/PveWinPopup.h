@@ -17,7 +17,8 @@ struct LevelAsset;
 namespace UiCtrl::Popup {
 
 // The win settlement. As it is created it pays the level's coins, rates the score with stars,
-// records them and unlocks the next level, before the player presses anything.
+// records them and unlocks the next level, before the player presses anything; the coins and
+// the record are one store transaction.
 class PveWinPopup : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "PveWinPopup";

@@ -6,6 +6,8 @@
 #include "engine/core/GameObject.h"
 #include "engine/system/Log.h"
 #include "game/data/GameData.h"
+#include "game/data/SaturatingSum.h"
+#include "game/modes/pvp/DuelEntry.h"
 #include "game/modes/pvp/ModeCtrl.h"
 #include "game/modes/pvp/RivalInfo.h"
 #include "game/services/AdManager.h"
@@ -37,17 +39,19 @@ void PvpSettlementPopup::Start() {
 }
 
 void PvpSettlementPopup::Settle() {
+    if (settled_) return;
     const Pvp::ModeCtrl* duel = Pvp::ModeCtrl::Instance.Get();
     const auto& room = Pvp::RoomManager::CurrentRoomSetting;
     if (!duel || !room) {
         engine::Log::Error("PvpSettlementPopup: no duel has been played in a room, so nothing is paid or recorded");
         return;
     }
+    settled_ = true;
     const int playerTotal = Pvp::ModeCtrl::TotalScore(duel->playerRecord);
     const int rivalTotal = Pvp::ModeCtrl::TotalScore(duel->rivalRecord);
     switch (duel->GetGameResult()) {
         case Pvp::ModeCtrl::GameResult::Win:
-            _coins = 2 * room->startCoins;
+            _coins = SaturatingSum(room->startCoins, room->startCoins, "duel prize");
             _exp = playerTotal;
             break;
         case Pvp::ModeCtrl::GameResult::Draw:
@@ -60,19 +64,25 @@ void PvpSettlementPopup::Settle() {
             break;
     }
     Show(coinText, _coins);
-    Show(coinDoubleText, 2 * _coins);
+    Show(coinDoubleText, SaturatingSum(_coins, _coins, "doubled duel prize"));
     Show(expText, _exp);
 
     const PlayerInfo::RivalInfo* rival = PlayerInfo::RivalInfo::Instance.Get();
-    GameManager::single().AddHistory(rival ? rival->RivalName() : std::string(), playerTotal, rivalTotal);
+    {
+        // The payout, the entry's close and the history row: all, or none after a crash. The
+        // history file is written once this has committed.
+        const auto settlement = GameData::Transaction();
+        if (_coins != 0) GameData::AddToBalance(Currency::Coins, _coins);
+        GameData::SetPlayerExperience(SaturatingSum(GameData::PlayerExperience(), _exp, "PlayerExperience"));
+        Pvp::DuelEntry::Close();
+        GameManager::single().AddHistory(rival ? rival->RivalName() : std::string(), playerTotal, rivalTotal);
+    }
     Tracking::Tracking::Track("AcvPVPRoom" + std::to_string(room->id), "完成房间");
 }
 
 void PvpSettlementPopup::Claim() {
     if (claimed_) return;
     claimed_ = true;
-    GameData::SetCoins(GameData::Coins() + _coins);
-    GameData::SetPlayerExperience(GameData::PlayerExperience() + _exp);
     uifw::UiEvents::Send("Back To Room");
     if (auto* popup = gameObject().GetComponent<uifw::Popup>()) popup->Hide();
 }
@@ -84,10 +94,16 @@ void PvpSettlementPopup::RvClaim() {
         [self] {
             PvpSettlementPopup* settlement = self.Get();
             if (!settlement || settlement->claimed_) return;
-            settlement->_coins *= 2;
+            settlement->PayTheVideosDouble();
             settlement->Claim();
         },
         nullptr);
+}
+
+// The settlement paid the prize once already; the video adds it a second time.
+void PvpSettlementPopup::PayTheVideosDouble() {
+    if (_coins != 0) GameData::AddToBalance(Currency::Coins, _coins);
+    _coins = SaturatingSum(_coins, _coins, "doubled duel prize");
 }
 
 void PvpSettlementPopup::ShowBanner() { Monetize::AdManager::ShowMediumBanner(); }

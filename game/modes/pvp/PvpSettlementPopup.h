@@ -11,9 +11,10 @@
 namespace UiCtrl::Popup {
 
 // The duel's settlement. When it first shows it works out the payout from the result and the
-// room's fee, writes the duel into the battle history and sends "AcvPVPRoom{id}", before the
-// player presses anything; then an interstitial. A claim pays once, plainly or with the coins
-// doubled after a rewarded video, and goes back to the rooms.
+// room's fee, pays it, closes the duel's entry and writes the duel into the battle history, all
+// in one store transaction (the history file follows once it has committed), and sends
+// "AcvPVPRoom{id}", before the player presses anything; then an interstitial. A claim goes back
+// to the rooms; a claim after a rewarded video first pays the coins a second time.
 class PvpSettlementPopup : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "PvpSettlementPopup";
@@ -30,9 +31,9 @@ public:
     }
 
     // Win: twice the fee and the player's total as experience; draw: the fee and half the
-    // total; fail: nothing.
+    // total; fail: nothing. Sums stop at the int range (SaturatingSum). Settles once.
     void Settle();
-    // The buttons. Once either has paid, both do nothing: a press while the popup hides, or a
+    // The buttons. Once either has claimed, both do nothing: a press while the popup hides, or a
     // video's reward arriving after a plain claim, adds nothing.
     void Claim();
     void RvClaim();
@@ -51,6 +52,9 @@ protected:
     void Start() override;
 
 private:
+    void PayTheVideosDouble();
+
+    bool settled_ = false;
     bool claimed_ = false;
 };
 

@@ -3,15 +3,18 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "engine/content/ContentLibrary.h"
 #include "engine/core/World.h"
 #include "engine/system/Log.h"
 #include "game/data/GameData.h"
+#include "game/modes/pvp/DuelEntry.h"
 #include "game/modes/pvp/RivalInfo.h"
 #include "game/modes/pvp/RoomSelectPopup.h"
 #include "game/services/AdManager.h"
 #include "game/services/Tracking.h"
 #include "game/shooting/ballistics/RoomManager.h"
 #include "game/ui/PopupHub.h"
+#include "game/ui/SceneLoader.h"
 #include "uifw/events/UiEvents.h"
 #include "uifw/popups/Popup.h"
 
@@ -29,6 +32,10 @@ bool SelectionIsLeaving() {
     return popup && !popup->isShown();
 }
 
+void OpenRoomToolTip(const std::string& message) {
+    if (PopupHub* hub = PopupHub::Instance.Get()) hub->OpenToolTip(message);
+}
+
 }  // namespace
 
 void Room::Start() {
@@ -38,24 +45,39 @@ void Room::Start() {
 }
 
 void Room::EnterRoomByCoins() {
-    if (SelectionIsLeaving()) return;
-    const int coins = GameData::Coins();
-    if (coins < roomSetting.startCoins) {
-        if (PopupHub* hub = PopupHub::Instance.Get()) hub->OpenToolTip("Not Enough Coins.");
+    if (SelectionIsLeaving() || !CanBePlayed()) return;
+    if (GameData::Coins() < roomSetting.startCoins) {
+        OpenRoomToolTip("Not Enough Coins.");
         return;
     }
-    GameData::SetCoins(coins - roomSetting.startCoins);
+    DuelEntry::Enter(roomSetting, roomSetting.startCoins);
     EnterRoom();
 }
 
 void Room::EnterRoomByRv() {
-    if (SelectionIsLeaving()) return;
+    if (SelectionIsLeaving() || !CanBePlayed()) return;
     const engine::Handle<Room> self(this);
     Monetize::AdManager::ShowRv(
         [self] {
-            if (Room* room = self.Get()) room->EnterRoom();
+            if (Room* room = self.Get()) {
+                DuelEntry::Enter(room->roomSetting, 0);
+                room->EnterRoom();
+            }
         },
         nullptr);
+}
+
+// Either of the room's duel scenes may be drawn, so both must be there before anything is paid.
+bool Room::CanBePlayed() const {
+    for (int variant = 1; variant <= SceneLoader::kPvpSceneVariants; ++variant) {
+        const std::string scene = SceneLoader::PvpSceneName(roomSetting.id, variant);
+        if (engine::World::Current().content().SceneExists(scene)) continue;
+        engine::Log::Error("Room " + std::to_string(roomSetting.id) + ": its duel scene \"" + scene +
+                           "\" is missing, so the room is not entered and nothing is paid");
+        OpenRoomToolTip(kUnplayableMessage);
+        return false;
+    }
+    return true;
 }
 
 void Room::EnterRoom() {

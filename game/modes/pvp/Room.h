@@ -13,7 +13,8 @@ namespace Pvp {
 
 // One room on the room selection screen, with its authored record. Entering makes it the
 // current room, draws a new rival and goes to the duel; it costs the fee in coins, or a
-// rewarded video watched to its reward.
+// rewarded video watched to its reward. The fee is taken with the duel's entry record
+// (DuelEntry), which the settlement closes.
 class Room : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "Room";
@@ -28,12 +29,15 @@ public:
 
     // The entry buttons. Too few coins opens the tool tip "Not Enough Coins." and changes
     // nothing; exactly the fee is enough. A press while the selection is already on its way out
-    // (a room was entered) does nothing, so a quick second press never pays twice.
+    // (a room was entered) does nothing, so a quick second press never pays twice. A room whose
+    // duel scenes are missing takes nothing and says so in the tool tip kUnplayableMessage.
     void EnterRoomByCoins();
     void EnterRoomByRv();
     // Current room, "EnterPVPRoom{id}", a new rival (avatar, then name), "Go To PVP", and the
     // selection hides.
     void EnterRoom();
+
+    static constexpr const char* kUnplayableMessage = "This room cannot be played now.";
 
     RoomSetting roomSetting;
     engine::Handle<uifw::Text> prizeText;     // both show the fee
@@ -41,6 +45,9 @@ public:
 
 protected:
     void Start() override;
+
+private:
+    bool CanBePlayed() const;
 };
 
 }  // namespace Pvp

@@ -1,4 +1,4 @@
-#include "FailingFileSystem.h"
+#include "support/engine/FailingFileSystem.h"
 
 #include <sqlite3.h>
 
@@ -8,6 +8,7 @@
 namespace {
 
 FailingFileSystem::Fault g_fault = FailingFileSystem::Fault::None;
+void (*g_writeWatcher)() = nullptr;
 sqlite3_vfs* g_real = nullptr;
 
 // Our file: the real one right behind it.
@@ -28,11 +29,15 @@ int Read(sqlite3_file* f, void* data, int amount, sqlite3_int64 offset) {
     return Real(f)->pMethods->xRead(Real(f), data, amount, offset);
 }
 int Write(sqlite3_file* f, const void* data, int amount, sqlite3_int64 offset) {
+    if (g_writeWatcher) g_writeWatcher();
     if (g_fault == FailingFileSystem::Fault::DiskFull) return SQLITE_FULL;
     return Real(f)->pMethods->xWrite(Real(f), data, amount, offset);
 }
 int Truncate(sqlite3_file* f, sqlite3_int64 size) { return Real(f)->pMethods->xTruncate(Real(f), size); }
-int Sync(sqlite3_file* f, int flags) { return Real(f)->pMethods->xSync(Real(f), flags); }
+int Sync(sqlite3_file* f, int flags) {
+    if (g_writeWatcher) g_writeWatcher();
+    return Real(f)->pMethods->xSync(Real(f), flags);
+}
 int FileSize(sqlite3_file* f, sqlite3_int64* size) { return Real(f)->pMethods->xFileSize(Real(f), size); }
 int Lock(sqlite3_file* f, int level) { return Real(f)->pMethods->xLock(Real(f), level); }
 int Unlock(sqlite3_file* f, int level) { return Real(f)->pMethods->xUnlock(Real(f), level); }
@@ -138,6 +143,9 @@ FailingFileSystem::~FailingFileSystem() {
     sqlite3_vfs_unregister(&g_shim);
     sqlite3_vfs_register(g_real, 1);
     g_fault = Fault::None;
+    g_writeWatcher = nullptr;
 }
 
 void FailingFileSystem::Set(Fault fault) { g_fault = fault; }
+
+void FailingFileSystem::WatchWrites(void (*watcher)()) { g_writeWatcher = watcher; }
