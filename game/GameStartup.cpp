@@ -6,6 +6,7 @@
 #include "game/UnfinishedPayments.h"
 #include "game/data/PlayerSettings.h"
 #include "game/data/ReadCSV.h"
+#include "game/meta/wheel/ItemPrize.h"
 
 namespace {
 constexpr float kStartFrameSeconds = 1.0f / 60.0f;
@@ -39,6 +40,11 @@ bool StartGame(engine::World& world, std::string& error) {
         error = "configuration: " + ReadCSV::StartupError();
         return false;
     }
+    if (std::string prizes = MiniGame::ItemPrize::CheckTable(); !prizes.empty()) {
+        error = "configuration: " + prizes;
+        return false;
+    }
+    // After the tables: a prize a stopped run left owed is paid from them.
     UnfinishedPayments::Settle();
     return true;
 }

@@ -11,8 +11,8 @@ class World;
 // and stays loaded, with the player's settings applied before it; then the payments a stopped
 // run left unfinished are settled (UnfinishedPayments). Returns false, with the reason,
 // when the project settings (tags, layers, the first scene's name) are broken, the first scene
-// cannot be loaded or a shipped table is missing or malformed: the game does not run on broken
-// configuration.
+// cannot be loaded, a shipped table is missing or malformed, or the wheels' item prizes are bad:
+// the game does not run on broken configuration.
 bool StartGame(engine::World& world, std::string& error);
 
 // The scene the project settings start on; empty, with the reason in `error`, when they name

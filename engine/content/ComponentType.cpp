@@ -43,6 +43,11 @@ std::string ComponentType::CallWith(Component& component, std::string_view metho
     return error;
 }
 
+std::vector<std::string> ComponentType::SendsOf(std::string_view methodName, const InspectValue* argument) const {
+    const auto* method = FindMethod(methodName);
+    return method && method->sends ? method->sends(argument) : std::vector<std::string>{};
+}
+
 void TypeRegistry::Add(const ComponentType& type) { Types()[type.name] = &type; }
 
 const ComponentType* TypeRegistry::Find(std::string_view name) {

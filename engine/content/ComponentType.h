@@ -39,6 +39,9 @@ struct ComponentType {
     std::string CheckCall(std::string_view methodName, const InspectValue* argument) const;
     // Calls it when CheckCall allows; returns CheckCall's answer.
     std::string CallWith(Component& component, std::string_view methodName, const InspectValue* argument) const;
+    // The events the operation declares it sends at once when called with `argument`; none for
+    // one that declares none.
+    std::vector<std::string> SendsOf(std::string_view methodName, const InspectValue* argument) const;
 };
 
 // A component class T names itself with `static constexpr std::string_view kTypeName` and may
@@ -82,7 +85,7 @@ const ComponentType& TypeOf() {
                                          [call = method.call](Component& c, const InspectValue* argument) {
                                              call(static_cast<T&>(c), argument);
                                          },
-                                         method.checkArgument});
+                                         method.checkArgument, method.sends});
         }
         return built;
     }();

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <concepts>
 #include <functional>
 #include <optional>
 #include <string>
@@ -120,6 +121,17 @@ public:
         methods_.push_back({std::move(name), std::move(call), std::move(check)});
         return *this;
     }
+    // The named events (UI events) that the operation added last sends at once, for the checks
+    // content gets when it loads: a navigation graph refuses a cycle of events. SendsFor works
+    // them out from the value a binding gives (a page's name).
+    FieldSet& Sends(std::vector<std::string> events) {
+        methods_.back().sends = [events = std::move(events)](const InspectValue*) { return events; };
+        return *this;
+    }
+    FieldSet& SendsFor(std::function<std::vector<std::string>(const InspectValue* argument)> events) {
+        methods_.back().sends = std::move(events);
+        return *this;
+    }
 
     const std::vector<FieldAccess<Owner>>& fields() const { return fields_; }
     struct NamedMethod {
@@ -127,6 +139,8 @@ public:
         std::function<void(Owner&, const InspectValue* argument)> call;  // the argument checked
         // Whether a value fits the argument (error text or empty); none for an operation without one.
         std::function<std::string(const InspectValue&)> checkArgument;
+        // The events it sends at once, given the argument; none for an operation that declares none.
+        std::function<std::vector<std::string>(const InspectValue* argument)> sends{};
     };
     const std::vector<NamedMethod>& methods() const { return methods_; }
     const FieldAccess<Owner>* Find(std::string_view name) const {
@@ -202,6 +216,10 @@ std::string FieldTraits<R>::Read(const nlohmann::json& j, R& out, LoadContext& c
         if (!field || field->inspectOnly) return "unknown field \"" + key + "\"";
         if (auto error = field->read(out, value, context); !error.empty()) return key + ": " + error;
     }
+    // A record may check the values it was given as a whole: static std::string Check(const R&),
+    // the fault naming the field, or empty.
+    if constexpr (requires(const R& record) { { R::Check(record) } -> std::convertible_to<std::string>; })
+        return R::Check(out);
     return {};
 }
 

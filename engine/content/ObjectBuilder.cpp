@@ -49,6 +49,7 @@ private:
     ContentLibrary& library_;
     LoadContext context_;
     std::vector<GameObject*> roots_;
+    std::size_t objectsBuilt_ = 0;
     std::string error_;
 };
 
@@ -86,6 +87,10 @@ GameObject* Builder::BuildPlain(const nlohmann::json& description, Transform* pa
     for (const auto& [key, value] : description.items())
         if (!kKeys.contains(key)) return Fail(context_.Where(key) + ": unknown key"), nullptr;
 
+    if (++objectsBuilt_ > ObjectBuilder::kMaxObjectsPerBuild)
+        return Fail(context_.Where("") + ": more than " + std::to_string(ObjectBuilder::kMaxObjectsPerBuild) +
+                    " objects, the most one scene or popup builds (do templates instance each other over and over?)"),
+               nullptr;
     GameObject& object = world_.NewObject("");
     if (parent) object.transform().SetParent(parent, false);
     // References inside a template are relative to its root, wherever an instance stands.

@@ -16,8 +16,8 @@ class World;
 
 // Turns object descriptions from content into objects, and copies live objects. What it builds
 // is staged: inactive and outside every scene until the world places it. A description with an
-// unknown component, an unknown field, a bad value or a dangling reference builds nothing and
-// says where the fault is.
+// unknown component, an unknown field, a bad value, a dangling reference or more objects than
+// kMaxObjectsPerBuild builds nothing and says where the fault is.
 //
 // A scene: {"objects": [ ...descriptions... ], "loadableMoreThanOnce": false (the default)}.
 // An object description:
@@ -34,6 +34,11 @@ class World;
 // holds the override, and replaces what the template had bound there (null clears it).
 class ObjectBuilder {
 public:
+    // The most objects one scene, or one copy of a template (a popup), builds, templates within
+    // templates counted. The largest shipped scene has a few hundred; past this, templates that
+    // each instance the next more than once have multiplied out of hand.
+    static constexpr std::size_t kMaxObjectsPerBuild = 10000;
+
     static bool BuildScene(World& world, ContentLibrary& library, const std::string& file,
                            const nlohmann::json& document, Scene& scene, std::string& error);
     static GameObject* BuildTemplate(World& world, const Template& source, std::string& error);

@@ -39,7 +39,8 @@ public:
     Scene* scene() const;
     std::string Path() const;  // scene name, then the names from the scene root down, joined by "/"
 
-    // Components
+    // Components. AddComponent gives none when the new component's Awake or OnEnable destroyed it
+    // or this object.
     template <class T>
     T* AddComponent();
     Component* AddComponent(const ComponentType& type);

@@ -303,8 +303,11 @@ Component* World::AddComponent(GameObject& object, const ComponentType& type) {
     } else {
         component->slot_ = SIZE_MAX;  // never visited per frame
     }
-    if (object.activeInHierarchy_) EnableComponent(*component);
-    return component;
+    if (!object.activeInHierarchy_) return component;
+    // Its Awake or OnEnable may destroy it, or its whole object (a second copy of a one-only component).
+    const Handle<Component> added(component);
+    EnableComponent(*component);
+    return added.Get();
 }
 
 void World::PlaceRoot(GameObject& root, Scene* scene, Transform* parent) {
@@ -401,8 +404,8 @@ void World::SetComponentEnabled(Component& component, bool enabled) {
 
 GameObject* World::Instantiate(const GameObject& original, Transform* parent) {
     GameObject* copy = ObjectBuilder::Clone(*this, original);
-    PlaceRoot(*copy, parent ? nullptr : (original.scene() ? original.scene() : activeScene()), parent);
-    return copy;
+    return PlaceCopy(*copy, parent ? nullptr : (original.scene() ? original.scene() : activeScene()), parent,
+                     "a copy of \"" + original.name() + "\"");
 }
 
 GameObject* World::Instantiate(const Template& source, Transform* parent) {
@@ -412,8 +415,15 @@ GameObject* World::Instantiate(const Template& source, Transform* parent) {
         Log::Error("cannot instantiate template: " + error);
         return nullptr;
     }
-    PlaceRoot(*copy, parent ? nullptr : activeScene(), parent);
-    return copy;
+    return PlaceCopy(*copy, parent ? nullptr : activeScene(), parent, "a copy of " + source.file());
+}
+
+GameObject* World::PlaceCopy(GameObject& copy, Scene* scene, Transform* parent, const std::string& what) {
+    const Handle<GameObject> placed(&copy);
+    PlaceRoot(copy, scene, parent);
+    if (placed) return placed.Get();
+    Log::Warning(what + " was destroyed as it was made, by the Awake or OnEnable of one of its components");
+    return nullptr;
 }
 
 void World::Destroy(GameObject& object, float delay) {

@@ -92,6 +92,8 @@ public:
 
     // Objects
     GameObject* Create(std::string name, Scene* scene);  // an empty active root in `scene`
+    // A copy, woken before it is handed back; none when it does not build, or when one of its
+    // own components destroyed it as it woke.
     GameObject* Instantiate(const GameObject& original, Transform* parent);
     GameObject* Instantiate(const Template& source, Transform* parent);
     void Destroy(GameObject& object, float delay);
@@ -102,6 +104,7 @@ public:
 
     // Used by objects, components and the content builder
     GameObject& NewObject(std::string name);  // staged: inactive until placed
+    // None when the new component's Awake or OnEnable destroyed it or its object.
     Component* AddComponent(GameObject& object, const ComponentType& type);
     void PlaceRoot(GameObject& root, Scene* scene, Transform* parent);  // leaves staging, runs Awake/OnEnable
     void RefreshActivation(GameObject& object);
@@ -120,6 +123,7 @@ private:
     void RunFixedSteps();
     void CallEach(void (Component::*hook)(), std::string_view hookName);
     void RunDestructions();
+    GameObject* PlaceCopy(GameObject& copy, Scene* scene, Transform* parent, const std::string& what);
     void RunSceneOperations();
     void RunLoads();
     void RunUnloads();

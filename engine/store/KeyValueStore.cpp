@@ -17,7 +17,7 @@
 #include "engine/store/SqliteStatement.h"
 #include "engine/store/StoreSalvage.h"
 #include "engine/store/StoreValue.h"
-#include "engine/store/WriteBoundary.h"
+#include "engine/system/WriteBoundary.h"
 #include "engine/system/AppPaths.h"
 #include "engine/system/Log.h"
 #include "engine/system/Timestamp.h"

@@ -1,12 +1,13 @@
 #include "engine/system/FileRead.h"
 
 #include <fcntl.h>
-#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
 #include <cstring>
+
+#include "engine/system/RegularFile.h"
 
 namespace engine {
 
@@ -19,41 +20,27 @@ FileReadResult Failure(FileReadFault fault, std::string error) {
     return result;
 }
 
-class FileDescriptor {
-public:
-    explicit FileDescriptor(int fd) : fd_(fd) {}
-    ~FileDescriptor() {
-        if (fd_ >= 0) ::close(fd_);
+FileReadFault FileReadFaultOf(RegularFile::Fault fault) {
+    switch (fault) {
+        case RegularFile::Fault::None: return FileReadFault::None;
+        case RegularFile::Fault::Missing: return FileReadFault::Missing;
+        case RegularFile::Fault::NotRegular: return FileReadFault::NotRegular;
+        case RegularFile::Fault::Failed: break;
     }
-    FileDescriptor(const FileDescriptor&) = delete;
-    FileDescriptor& operator=(const FileDescriptor&) = delete;
-    int get() const { return fd_; }
-
-private:
-    int fd_;
-};
+    return FileReadFault::Unreadable;
+}
 
 }  // namespace
 
 FileReadResult ReadBoundedFile(const std::string& path, std::size_t maxBytes) {
-    // O_NONBLOCK: opening a FIFO for reading must not wait for a writer; it is refused below.
-    const FileDescriptor file(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
-    if (file.get() < 0) {
-        const int code = errno;
-        return Failure(code == ENOENT ? FileReadFault::Missing : FileReadFault::Unreadable,
-                       std::string("cannot open: ") + std::strerror(code));
-    }
-    // The checks are made on the opened file, so a swap between check and read changes nothing.
-    struct stat status {};
-    if (::fstat(file.get(), &status) != 0)
-        return Failure(FileReadFault::Unreadable, std::string("cannot read its status: ") + std::strerror(errno));
-    if (!S_ISREG(status.st_mode)) return Failure(FileReadFault::NotRegular, "not a regular file");
-    if (static_cast<std::uintmax_t>(status.st_size) > maxBytes)
-        return Failure(FileReadFault::TooLarge, std::to_string(status.st_size) + " bytes, more than the " +
+    const RegularFile file = RegularFile::Open(path, O_RDONLY);
+    if (!file.isOpen()) return Failure(FileReadFaultOf(file.fault()), file.error());
+    if (file.size() > maxBytes)
+        return Failure(FileReadFault::TooLarge, std::to_string(file.size()) + " bytes, more than the " +
                                                     std::to_string(maxBytes) + " allowed");
 
     std::string bytes;
-    bytes.resize(static_cast<std::size_t>(status.st_size));
+    bytes.resize(static_cast<std::size_t>(file.size()));
     std::size_t filled = 0;
     for (;;) {
         if (filled == bytes.size()) {
@@ -61,7 +48,7 @@ FileReadResult ReadBoundedFile(const std::string& path, std::size_t maxBytes) {
             if (bytes.size() >= maxBytes + 1) break;
             bytes.resize(std::min(maxBytes + 1, bytes.size() + 4096));
         }
-        const ssize_t got = ::read(file.get(), bytes.data() + filled, bytes.size() - filled);
+        const ssize_t got = ::read(file.fd(), bytes.data() + filled, bytes.size() - filled);
         if (got < 0) {
             if (errno == EINTR) continue;
             return Failure(FileReadFault::Unreadable, std::string("read error: ") + std::strerror(errno));

@@ -34,7 +34,10 @@ struct Bounds {
     int low;
     int high;
 };
-constexpr Bounds kMuzzleVelocity{20, 1000};  // world units per second; the solver divides by it
+// World units per second. The solver divides the distance by it and squares the time, so a
+// speed below 1 sends the aim point off by millions of units; any speed from 1 up lands within
+// reach of the scene's floats.
+constexpr Bounds kMuzzleVelocity{1, 1000};
 constexpr Bounds kHandling{0, 10};           // sway weight and speed, touch sensitivities
 constexpr Bounds kGrade{0, 10};
 constexpr Bounds kExperience{1, 1000000};    // a level needs some experience to complete

@@ -1,9 +1,9 @@
 #include "game/data/LevelList.h"
 
-#include <cmath>
-
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/LoadContext.h"
+#include "game/data/RecordCheck.h"
+#include "game/data/RecordRanges.h"
 #include "game/meta/arsenal/Loadout.h"
 
 namespace Pve {
@@ -25,32 +25,34 @@ std::string MissingField(const nlohmann::json& record) {
     return {};
 }
 
-// What makes a level unplayable or its rating meaningless; empty when the level is sound.
+// What makes a level unplayable, its rating meaningless or its numbers out of all proportion;
+// empty when the level is sound.
 std::string LevelFault(const LevelAsset& level, int expectedNumber) {
+    using namespace RecordRanges;
     const auto n = [](auto value) { return std::to_string(value); };
     if (level.level != expectedNumber)
         return "level: " + n(level.level) + " where level " + n(expectedNumber) +
                " belongs (levels run 1, 2, 3, ... without gaps or repeats)";
-    if (level.star1Cond <= 0) return "star1Cond: " + n(level.star1Cond) + " is not above 0";
-    if (level.star2Cond <= level.star1Cond)
-        return "star2Cond: " + n(level.star2Cond) + " is not above star1Cond " + n(level.star1Cond);
-    if (level.star3Cond <= level.star2Cond)
-        return "star3Cond: " + n(level.star3Cond) + " is not above star2Cond " + n(level.star2Cond);
-    // The level ends at the three-star score, so a win needs no more than that.
-    if (level.gameWinCond <= 0 || level.gameWinCond > level.star3Cond)
-        return "gameWinCond: " + n(level.gameWinCond) + " is not between 1 and star3Cond " + n(level.star3Cond);
-    if (level.allowShotLimit == level.allowTimeLimit)
-        return std::string("allowShotLimit and allowTimeLimit: exactly one of them is true, found both ") +
-               (level.allowShotLimit ? "true" : "false");
-    if (level.allowShotLimit && level.shotLimit <= 0) return "shotLimit: " + n(level.shotLimit) + " is not above 0";
-    if (level.allowTimeLimit && level.timeLimit <= 0) return "timeLimit: " + n(level.timeLimit) + " is not above 0";
-    if (level.targetNum < 1) return "targetNum: " + n(level.targetNum) + " is below 1";
-    if (level.reward < 0) return "reward: " + n(level.reward) + " is below 0";
-    if (!std::isfinite(level.vW) || level.vW < 0) return "vW: not a wind speed of 0 or more";
-    if (level.recommendedScope < 0 || level.recommendedScope >= Loadout::kScopeCount)
-        return "recommendedScope: " + n(level.recommendedScope) + " is not a scope index from 0 to " +
-               n(Loadout::kScopeCount - 1);
-    return {};
+    return RecordCheck()
+        .Whole("star1Cond", level.star1Cond, 1, kMaxLevelScore)
+        .Rule(level.star2Cond > level.star1Cond, "star2Cond",
+              n(level.star2Cond) + " is not above star1Cond " + n(level.star1Cond))
+        .Rule(level.star3Cond > level.star2Cond, "star3Cond",
+              n(level.star3Cond) + " is not above star2Cond " + n(level.star2Cond))
+        .Whole("star3Cond", level.star3Cond, 1, kMaxLevelScore)
+        // The level ends at the three-star score, so a win needs no more than that.
+        .Rule(level.gameWinCond > 0 && level.gameWinCond <= level.star3Cond, "gameWinCond",
+              n(level.gameWinCond) + " is not between 1 and star3Cond " + n(level.star3Cond))
+        .Rule(level.allowShotLimit != level.allowTimeLimit, "allowShotLimit and allowTimeLimit",
+              std::string("exactly one of them is true, found both ") + (level.allowShotLimit ? "true" : "false"))
+        // The limit that does not apply is authored too, and may be 0.
+        .Whole("shotLimit", level.shotLimit, level.allowShotLimit ? 1 : 0, kMaxShotLimit)
+        .Whole("timeLimit", level.timeLimit, level.allowTimeLimit ? 1 : 0, kMaxTimeLimit)
+        .Whole("targetNum", level.targetNum, 1, kMaxTargets)
+        .Whole("reward", level.reward, 0, kMaxLevelReward)
+        .Float("vW", level.vW, 0, kMaxWindSpeed)
+        .Whole("recommendedScope", level.recommendedScope, 0, Loadout::kScopeCount - 1)
+        .fault();
 }
 
 }  // namespace

@@ -4,6 +4,8 @@
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/LoadContext.h"
+#include "game/data/RecordCheck.h"
+#include "game/data/RecordRanges.h"
 
 namespace MiniGame {
 namespace {
@@ -17,13 +19,15 @@ const engine::FieldSet<RewardAsset>& RewardFields() {
     return fields;
 }
 
-// Every field is named, so that a forgotten weight is caught rather than left at 0.
+// Every field is named, so that a forgotten weight is caught rather than left at 0; the numbers
+// are checked against their ranges.
 std::string Fault(const nlohmann::json& document, const RewardAsset& reward) {
     for (const auto& field : RewardFields().fields())
         if (!field.inspectOnly && !document.contains(field.name)) return field.name + ": missing";
-    if (reward.amount < 0) return "amount: " + std::to_string(reward.amount) + " is below 0";
-    if (reward.weight < 0) return "weight: " + std::to_string(reward.weight) + " is below 0";
-    return {};
+    return RecordCheck()
+        .Whole("amount", reward.amount, 0, RecordRanges::kMaxPrizeAmount)
+        .Whole("weight", reward.weight, 0, RecordRanges::kMaxPrizeWeight)
+        .fault();
 }
 
 std::unique_ptr<RewardAsset> Load(const std::string& name, const std::string& path, std::string& error) {

@@ -17,6 +17,20 @@ void MenuStateCtrl::Awake() { Instance = this; }
 
 std::string MenuStateCtrl::PageEvent(MenuState state) { return "Go To " + std::string(MenuStateName(state)); }
 
+std::vector<std::string> MenuStateCtrl::PageEvents() {
+    std::vector<std::string> events;
+    for (const std::string_view name : engine::EnumTraits<MenuState>::names)
+        events.push_back(PageEvent(*ParseMenuState(name)));
+    return events;
+}
+
+std::vector<std::string> MenuStateCtrl::PageEventOf(const engine::InspectValue* pageName) {
+    const auto name = pageName ? engine::InspectAsString(*pageName) : std::nullopt;
+    const std::optional<MenuState> page = name ? ParseMenuState(*name) : std::nullopt;
+    if (!page) return {};
+    return {PageEvent(*page)};
+}
+
 void MenuStateCtrl::GoToPage(std::string name) {
     const std::optional<MenuState> page = ParseMenuState(name);
     if (!page) {

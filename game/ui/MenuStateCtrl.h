@@ -2,6 +2,7 @@
 
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/content/FieldSet.h"
 #include "engine/core/Component.h"
@@ -23,7 +24,9 @@ public:
         fields.Field("graphController", &MenuStateCtrl::graphController)
             .Field("m_currentState", &MenuStateCtrl::m_currentState)
             .Method("GoToPage", &MenuStateCtrl::GoToPage)
+            .SendsFor(&MenuStateCtrl::PageEventOf)
             .Method("BackToMenu", &MenuStateCtrl::BackToMenu)
+            .Sends(PageEvents())
             .Method("UniMenuLoadSuccess", &MenuStateCtrl::UniMenuLoadSuccess);
     }
 
@@ -41,6 +44,9 @@ public:
     void UniMenuLoadSuccess();
 
     static std::string PageEvent(MenuState state);  // "Go To " and the page's name
+    // What the operations may send: every page's event, and that of the page a name gives.
+    static std::vector<std::string> PageEvents();
+    static std::vector<std::string> PageEventOf(const engine::InspectValue* pageName);
     static constexpr const char* kLoadedKey = "UniMenuLoadSuccess";
 
     static void RegisterInspectables();

@@ -1,13 +1,12 @@
 #include "sdk/social/SocialLoginFile.h"
 
-#include <cstdio>
-#include <fstream>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/system/AppPaths.h"
 #include "engine/system/FileRead.h"
+#include "engine/system/FileReplace.h"
 #include "engine/system/Log.h"
 
 namespace sdk {
@@ -34,18 +33,9 @@ bool SocialLoginFile::Read() {
 
 void SocialLoginFile::Write(bool loggedIn) {
     const std::string path = engine::AppPaths::DataFile(kFileName);
-    const std::string fresh = path + ".new";
-    {
-        std::ofstream file(fresh, std::ios::trunc);
-        file << nlohmann::json{{kLoggedInKey, loggedIn}}.dump() << '\n';
-        file.flush();
-        if (!file) {
-            engine::Log::Warning("Social: cannot write " + fresh + "; the login is not kept for the next run");
-            return;
-        }
-    }
-    if (std::rename(fresh.c_str(), path.c_str()) != 0)
-        engine::Log::Warning("Social: cannot replace " + path + "; the login is not kept for the next run");
+    std::string error;
+    if (!engine::ReplaceFile(path, nlohmann::json{{kLoggedInKey, loggedIn}}.dump() + "\n", error))
+        engine::Log::Warning("Social: cannot write " + path + " (" + error + "); the login is not kept for the next run");
 }
 
 }  // namespace sdk

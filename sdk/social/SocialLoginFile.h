@@ -9,7 +9,7 @@ public:
     // False when there is no file; a damaged one is named in the log and counts as logged out.
     static bool Read();
     // Replaces the file whole (a new file renamed over the old), so a crash leaves one or the
-    // other; a failure is named in the log.
+    // other; a failure, a staging name that is no regular file among them, is named in the log.
     static void Write(bool loggedIn);
 
     static constexpr const char* kFileName = "social-login.json";

@@ -29,9 +29,9 @@
 
 #include "app/headless/HeadlessRunner.h"
 #include "engine/store/KeyValueStore.h"
-#include "engine/store/WriteBoundary.h"
 #include "engine/system/AppPaths.h"
 #include "engine/system/Log.h"
+#include "engine/system/WriteBoundary.h"
 #include "game/GameTypes.h"
 #include "game/data/HistoryFile.h"
 #include "game/data/PendingHistory.h"
@@ -43,6 +43,7 @@
 #include "game/services/PurchaseManager.h"
 #include "sdk/store/PurchaseLedger.h"
 #include "support/engine/FailingFileSystem.h"
+#include "support/engine/FileText.h"
 #include "support/engine/TempDir.h"
 
 namespace {
@@ -73,11 +74,6 @@ std::string Describe(const PaymentState& state) {
     std::string text;
     for (const auto& [key, value] : state) text += "\n  " + key + " = " + value;
     return text;
-}
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
 }
 
 void UseFolders(const std::string& data) {
@@ -178,7 +174,7 @@ std::string WhatWaits(const std::string& data) {
                             MiniGame::GemWheel::kPrizeKey, MiniGame::CashWheel::kPrizeKey})
         if (store->HasKey(key)) waiting += std::string(" ") + key;
     const nlohmann::json ledger =
-        nlohmann::json::parse(ReadText(data + "/" + sdk::store::PurchaseLedger::kFileName), nullptr, false);
+        nlohmann::json::parse(FileText(data + "/" + sdk::store::PurchaseLedger::kFileName), nullptr, false);
     if (ledger.is_object() && ledger.contains("unfinished") && !ledger["unfinished"].empty())
         waiting += " an unfinished purchase";
     return waiting;
@@ -376,7 +372,7 @@ TEST_P(PaymentCrashTest, AKillAtAnyWriteLeavesTheBalanceAndTheRecordAgreeing) {
         TempDir data("sniper-crash");
         CopyPrepared(data);
         const RunEnd end = RunKilledAt(data.Path().string(), killAt);
-        ASSERT_NE(end, RunEnd::Failed) << "the payment's run failed:\n" << ReadText(data.File(kChildOutput));
+        ASSERT_NE(end, RunEnd::Failed) << "the payment's run failed:\n" << FileText(data.File(kChildOutput));
         found.push_back(Relaunched(data, "killed at write " + std::to_string(killAt)));
         if (end == RunEnd::Completed) break;
     }

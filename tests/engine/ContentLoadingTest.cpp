@@ -5,6 +5,7 @@
 #include "EngineTest.h"
 #include "FieldHolder.h"
 #include "engine/content/ContentLibrary.h"
+#include "engine/content/ObjectBuilder.h"
 #include "engine/content/Template.h"
 #include "engine/core/Scene.h"
 #include "engine/core/SceneManager.h"
@@ -315,6 +316,45 @@ TEST_F(ContentLoadingTest, ChildrenAndTemplatesNestUpTo64LevelsTogether) {
     ASSERT_FALSE(operation->failed) << operation->error;
     EXPECT_NE(GameObject::Find(NestedPath(64)), nullptr);
     EXPECT_NE(GameObject::Find(NestedPath(32) + "/Linked/" + NestedPath(31).substr(3)), nullptr);
+}
+
+// Templates T0 to T27, each instancing the next twice: 2^28 objects, well inside the depth limit.
+void WriteMultiplyingTemplates(const ContentFixture& content) {
+    constexpr int kLast = 27;
+    for (int i = 0; i < kLast; ++i) {
+        const std::string next = R"({"template": "T)" + std::to_string(i + 1) + R"("})";
+        content.Write("templates/T" + std::to_string(i) + ".json",
+                      R"({"name": "T)" + std::to_string(i) + R"(", "children": [)" + next + ", " + next + "]}");
+    }
+    content.Write("templates/T" + std::to_string(kLast) + ".json", R"({"name": "Leaf"})");
+}
+
+TEST_F(ContentLoadingTest, TemplatesThatMultiplyFailTheBuildNamingTheFile) {
+    WriteMultiplyingTemplates(content);
+    const std::string limit = "more than " + std::to_string(engine::ObjectBuilder::kMaxObjectsPerBuild) + " objects";
+    const auto operation = LoadScene("Swarm", R"({"objects": [{"name": "Good"}, {"template": "T0"}]})");
+    EXPECT_TRUE(operation->failed);
+    EXPECT_TRUE(operation->error.starts_with("scenes/Swarm.json: objects[1]")) << operation->error;
+    EXPECT_NE(operation->error.find(limit), std::string::npos) << operation->error;
+    EXPECT_EQ(world.objectCount(), 0u);
+
+    EXPECT_EQ(InstantiateTemplate("T0"), nullptr);
+    EXPECT_TRUE(traces.Contains("log", "cannot instantiate template: templates/T0.json: "));
+    EXPECT_TRUE(traces.Contains("log", limit));
+    EXPECT_EQ(world.objectCount(), 0u);
+}
+
+TEST_F(ContentLoadingTest, AsManyObjectsAsTheLimitStillBuild) {
+    // One grid of 99 rows of 1 + 100 objects: the limit exactly.
+    static_assert(engine::ObjectBuilder::kMaxObjectsPerBuild == 1 + 99 * 101);
+    std::string cells;
+    for (int i = 0; i < 100; ++i) cells += std::string(i ? ", " : "") + R"({"name": "Cell"})";
+    content.Write("templates/Row.json", R"({"name": "Row", "children": [)" + cells + "]}");
+    std::string rows;
+    for (int i = 0; i < 99; ++i) rows += std::string(i ? ", " : "") + R"({"template": "Row"})";
+    const auto operation = LoadScene("Grid", R"({"objects": [{"name": "Grid", "children": [)" + rows + "]}]}");
+    ASSERT_FALSE(operation->failed) << operation->error;
+    EXPECT_EQ(world.objectCount(), engine::ObjectBuilder::kMaxObjectsPerBuild);
 }
 
 TEST_F(ContentLoadingTest, ProjectTagsAndLayersComeFromTheProjectFile) {

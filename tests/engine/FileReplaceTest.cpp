@@ -1,4 +1,4 @@
-#include "engine/store/FileReplace.h"
+#include "engine/system/FileReplace.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -7,21 +7,16 @@
 
 #include <filesystem>
 #include <fstream>
-#include <iterator>
 #include <string>
 #include <string_view>
 #include <vector>
 
-#include "engine/store/WriteBoundary.h"
 #include "engine/system/TraceRecorder.h"
+#include "engine/system/WriteBoundary.h"
+#include "support/engine/FileText.h"
 #include "support/engine/TempDir.h"
 
 namespace {
-
-std::string ReadText(const std::string& path) {
-    std::ifstream in(path, std::ios::binary);
-    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-}
 
 std::vector<std::string> g_fileReplacePasses;
 void NoteFileReplacePass(std::string_view what) { g_fileReplacePasses.emplace_back(what); }
@@ -35,9 +30,18 @@ TEST(FileReplaceTest, WritesTheNewFileBesideTheOldAndRenamesItOverPassingABounda
     std::string error;
     EXPECT_TRUE(engine::ReplaceFile(path, "new", error)) << error;
     engine::WriteBoundary::Watch(nullptr);
-    EXPECT_EQ(ReadText(path), "new");
+    EXPECT_EQ(FileText(path), "new");
     EXPECT_FALSE(std::filesystem::exists(path + ".tmp"));
     EXPECT_EQ(g_fileReplacePasses, (std::vector<std::string>{path + ": write", path + ": rename"}));
+}
+
+TEST(FileReplaceTest, AStagingFileLeftByACrashIsWrittenOver) {
+    TempDir dir;
+    const std::string path = dir.File("history.csv");
+    std::ofstream(path + std::string(engine::kStagingSuffix)) << "half a write of a longer text";
+    std::string error;
+    EXPECT_TRUE(engine::ReplaceFile(path, "new", error)) << error;
+    EXPECT_EQ(FileText(path), "new");
 }
 
 TEST(FileReplaceTest, AFolderThatCannotTakeTheFileLeavesTheOldOneAndSaysWhy) {
@@ -74,9 +78,9 @@ TEST_P(FileReplaceStagingTest, IsMovedAsideAndAFreshFileWritten) {
     ASSERT_EQ(waitpid(child, &status, 0), child);
     ASSERT_FALSE(WIFSIGNALED(status)) << "the write hung";
     EXPECT_EQ(WEXITSTATUS(status), 0);
-    EXPECT_EQ(ReadText(path), "new");
+    EXPECT_EQ(FileText(path), "new");
     EXPECT_TRUE(std::filesystem::is_regular_file(std::filesystem::symlink_status(path)));
-    EXPECT_EQ(ReadText(elsewhere), "untouched");
+    EXPECT_EQ(FileText(elsewhere), "untouched");
     bool keptAside = false;
     for (const auto& entry : std::filesystem::directory_iterator(dir.Path()))
         keptAside |= entry.path().filename().string().starts_with("history.csv.tmp.damaged-");
@@ -86,7 +90,12 @@ TEST_P(FileReplaceStagingTest, IsMovedAsideAndAFreshFileWritten) {
 INSTANTIATE_TEST_SUITE_P(
     Kinds, FileReplaceStagingTest,
     ::testing::Values(
+        // No reader: opening it to write would wait for one for ever.
         StagingCase{"Fifo", [](const std::string& staging, const std::string&) { ::mkfifo(staging.c_str(), 0644); }},
+        StagingCase{"LinkToDevNull",
+                    [](const std::string& staging, const std::string&) {
+                        std::filesystem::create_symlink("/dev/null", staging);
+                    }},
         StagingCase{"LinkToAnotherFile",
                     [](const std::string& staging, const std::string& elsewhere) {
                         std::filesystem::create_symlink(elsewhere, staging);

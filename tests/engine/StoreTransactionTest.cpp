@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/store/KeyValueStore.h"
-#include "engine/store/WriteBoundary.h"
+#include "engine/system/WriteBoundary.h"
 #include "engine/system/TraceRecorder.h"
 #include "support/engine/FailingFileSystem.h"
 #include "support/engine/TempDir.h"

@@ -82,6 +82,24 @@ TEST_F(BulletDemoTest, AnAngleBelowOneDegreeUsesSinZeroAndCosOne) {
     EXPECT_FLOAT_EQ(solver_->DH, -(3 * 2.0f) * 0.99f);
 }
 
+TEST_F(BulletDemoTest, TheSlowestRiflesTheGunTableAdmitsLandWithinBounds) {
+    // The table admits muzzle velocities from 1; a slow rifle holds high, but never off to infinity.
+    BulletDemo::ValueWind = 10;
+    SetWindDirection(45);
+    for (const float velocity : {2.5f, 1.0f}) {
+        ReadCSV::gunConfig[1].VA = velocity;
+        engine::GameObject& target = TargetAt({0, 0, 1000});
+        solver_->Fire({0, 0, 1000}, &target);
+        EXPECT_TRUE(std::isfinite(solver_->returnPoiont.x) && std::isfinite(solver_->returnPoiont.y)) << velocity;
+        EXPECT_LT(std::fabs(solver_->returnPoiont.y), 1e6f) << velocity;
+    }
+    BulletDemo::ValueWind = 0;
+    ReadCSV::gunConfig[1].VA = 2.5f;
+    engine::GameObject& target = TargetAt({0, 0, 200});
+    solver_->Fire({0, 0, 200}, &target);
+    EXPECT_FLOAT_EQ(solver_->returnPoiont.y, 80 * 80 * 0.495f);  // t = 200 / 2.5
+}
+
 TEST_F(BulletDemoTest, TheLandingDepthIsTheTargetObjectsNotTheRayHit) {
     BulletDemo::ValueWind = 0;
     engine::GameObject& target = TargetAt({0, 0, 150});

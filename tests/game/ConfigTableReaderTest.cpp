@@ -30,6 +30,30 @@ TEST(ConfigTableReaderTest, AFloatCellThatIsNotANumberReadsAsZeroAndTheRowStays)
     EXPECT_TRUE(traces.Contains("log", "GunConfig line 2: DS \"steady\" is not a number"));
 }
 
+TEST(ConfigTableReaderTest, ASlowRifleOfVelocity2Point5WithADamagedSwayCellIsRead) {
+    engine::Log::SetEchoToStderr(false);
+    const engine::TraceRecorder traces;
+    std::vector<GunConfig> rows;
+    const auto result = ConfigTableReader::ReadGunConfig("GunConfig", GunTable("Musket,2.5,steady,1,1,1"), rows);
+    EXPECT_EQ(result.error, "");
+    ASSERT_EQ(rows.size(), 10u);
+    EXPECT_EQ(rows[0].VA, 2.5f);
+    EXPECT_EQ(rows[0].DS, 0.0f);
+}
+
+TEST(ConfigTableReaderTest, EveryVelocityFrom1To1000IsReadAndBelow1IsRefused) {
+    for (const char* velocity : {"1", "2.5", "19.99", "1000"}) {
+        std::vector<GunConfig> rows;
+        EXPECT_EQ(ConfigTableReader::ReadGunConfig("GunConfig", GunTable(std::string("A,") + velocity + ",1,1,1,1"), rows)
+                      .error,
+                  "")
+            << velocity;
+    }
+    std::vector<GunConfig> rows;
+    EXPECT_EQ(ConfigTableReader::ReadGunConfig("GunConfig", GunTable("A,0.99,1,1,1,1"), rows).error,
+              "GunConfig line 2 column VA: \"0.99\" is outside 1 to 1000");
+}
+
 TEST(ConfigTableReaderTest, ShippedTablesWithFaultsAreErrorsThatNameTheTableAndLine) {
     engine::Log::SetEchoToStderr(false);
     struct Case {
@@ -37,8 +61,8 @@ TEST(ConfigTableReaderTest, ShippedTablesWithFaultsAreErrorsThatNameTheTableAndL
         std::string error;
     };
     const Case cases[] = {
-        {GunTable("Scout,0,1,1,1,1"), "GunConfig line 2 column VA: \"0\" is outside 20 to 1000"},
-        {GunTable("Scout,fast,1,1,1,1"), "GunConfig line 2 column VA: \"fast\" is outside 20 to 1000"},
+        {GunTable("Scout,0,1,1,1,1"), "GunConfig line 2 column VA: \"0\" is outside 1 to 1000"},
+        {GunTable("Scout,fast,1,1,1,1"), "GunConfig line 2 column VA: \"fast\" is outside 1 to 1000"},
         {GunTable("Scout,100,1"), "GunConfig line 2: 3 cells, 6 expected"},
         {"Sniper,VA,DS,FS,CS,SS\nA,100,1,1,1,1\n", "GunConfig: 1 rifles, every rifle index 0 to 9 needs a row"},
         {"Sniper,VA,VA,FS,CS,SS\n" + GunTable("A,100,1,1,1,1").substr(22), "GunConfig: "},
@@ -92,11 +116,11 @@ INSTANTIATE_TEST_SUITE_P(
     Tables, ConfigValueRangeTest,
     testing::Values(
         OutOfRangeCase{"GunConfig_TinyVelocity", kTinyVelocity.c_str(),
-                       "GunConfig line 2 column VA: \"1e-30\" is outside 20 to 1000"},
+                       "GunConfig line 2 column VA: \"1e-30\" is outside 1 to 1000"},
         OutOfRangeCase{"GunConfig_SlowVelocity", kSlowVelocity.c_str(),
-                       "GunConfig line 2 column VA: \"1e-3\" is outside 20 to 1000"},
+                       "GunConfig line 2 column VA: \"1e-3\" is outside 1 to 1000"},
         OutOfRangeCase{"GunConfig_FastVelocity", kFastVelocity.c_str(),
-                       "GunConfig line 2 column VA: \"5000\" is outside 20 to 1000"},
+                       "GunConfig line 2 column VA: \"5000\" is outside 1 to 1000"},
         OutOfRangeCase{"GunConfig_NegativeSway", kNegativeSway.c_str(),
                        "GunConfig line 2 column DS: \"-1\" is outside 0 to 10"},
         OutOfRangeCase{"GunConfig_SwaySpeed", kWildSwaySpeed.c_str(),

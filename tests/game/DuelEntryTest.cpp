@@ -8,7 +8,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
-#include "engine/store/WriteBoundary.h"
+#include "engine/system/WriteBoundary.h"
 #include "engine/system/RunState.h"
 #include "game/UnfinishedPayments.h"
 #include "game/data/GameData.h"

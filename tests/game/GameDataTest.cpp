@@ -10,7 +10,7 @@
 
 #include "engine/inspect/Inspector.h"
 #include "engine/store/KeyValueStore.h"
-#include "engine/store/WriteBoundary.h"
+#include "engine/system/WriteBoundary.h"
 #include "engine/system/Log.h"
 #include "engine/system/RunState.h"
 #include "engine/system/TraceRecorder.h"

@@ -87,7 +87,7 @@ INSTANTIATE_TEST_SUITE_P(
         BadList{"a repeat", [](json& d) { Second(d)["level"] = 1; }, "levels[1]: level: 1 where level 2 belongs"},
         BadList{"no first level", [](json& d) { d["levels"][0]["level"] = 0; },
                 "levels[0]: level: 0 where level 1 belongs"},
-        BadList{"one star for nothing", [](json& d) { Second(d)["star1Cond"] = 0; }, "levels[1]: star1Cond: 0 is not above 0"},
+        BadList{"one star for nothing", [](json& d) { Second(d)["star1Cond"] = 0; }, "levels[1]: star1Cond: 0 is outside 1 to 10000"},
         BadList{"two stars no harder than one", [](json& d) { Second(d)["star2Cond"] = 30; },
                 "levels[1]: star2Cond: 30 is not above star1Cond 30"},
         BadList{"three stars easier than two", [](json& d) { Second(d)["star3Cond"] = 44; },
@@ -102,21 +102,61 @@ INSTANTIATE_TEST_SUITE_P(
                     Second(d)["allowShotLimit"] = false;
                 },
                 "found both false"},
-        BadList{"no bullets", [](json& d) { Second(d)["shotLimit"] = 0; }, "levels[1]: shotLimit: 0 is not above 0"},
+        BadList{"no bullets", [](json& d) { Second(d)["shotLimit"] = 0; }, "levels[1]: shotLimit: 0 is outside 1 to 100"},
         BadList{"no seconds",
                 [](json& d) {
                     Second(d)["allowShotLimit"] = false;
                     Second(d)["allowTimeLimit"] = true;
                     Second(d)["timeLimit"] = -5;
                 },
-                "levels[1]: timeLimit: -5 is not above 0"},
-        BadList{"no target", [](json& d) { Second(d)["targetNum"] = 0; }, "levels[1]: targetNum: 0 is below 1"},
-        BadList{"a negative reward", [](json& d) { Second(d)["reward"] = -1; }, "levels[1]: reward: -1 is below 0"},
-        BadList{"a negative wind", [](json& d) { Second(d)["vW"] = -0.5; }, "levels[1]: vW: not a wind speed"},
+                "levels[1]: timeLimit: -5 is outside 1 to 3600"},
+        BadList{"no target", [](json& d) { Second(d)["targetNum"] = 0; }, "levels[1]: targetNum: 0 is outside 1 to 100"},
+        BadList{"a negative reward", [](json& d) { Second(d)["reward"] = -1; }, "levels[1]: reward: -1 is outside 0 to 100000"},
+        BadList{"a negative wind", [](json& d) { Second(d)["vW"] = -0.5; }, "levels[1]: vW: -0.5 is outside 0 to 20"},
+        BadList{"a gale", [](json& d) { Second(d)["vW"] = 20.5; }, "levels[1]: vW: 20.5 is outside 0 to 20"},
+        BadList{"the largest reward there is", [](json& d) { Second(d)["reward"] = 2147483647; },
+                "levels[1]: reward: 2147483647 is outside 0 to 100000"},
+        BadList{"a reward past an int", [](json& d) { Second(d)["reward"] = 4294967298; },
+                "levels[1]: reward: integer out of range"},
+        BadList{"three stars out of reach", [](json& d) { Second(d)["star3Cond"] = 10001; },
+                "levels[1]: star3Cond: 10001 is outside 1 to 10000"},
+        BadList{"a hundred and one bullets", [](json& d) { Second(d)["shotLimit"] = 101; },
+                "levels[1]: shotLimit: 101 is outside 1 to 100"},
+        BadList{"a negative unused time limit", [](json& d) { Second(d)["timeLimit"] = -1; },
+                "levels[1]: timeLimit: -1 is outside 0 to 3600"},
+        BadList{"more than an hour",
+                [](json& d) {
+                    Second(d)["allowShotLimit"] = false;
+                    Second(d)["allowTimeLimit"] = true;
+                    Second(d)["timeLimit"] = 3601;
+                },
+                "levels[1]: timeLimit: 3601 is outside 1 to 3600"},
+        BadList{"a crowd of targets", [](json& d) { Second(d)["targetNum"] = 101; },
+                "levels[1]: targetNum: 101 is outside 1 to 100"},
         BadList{"a scope below the red dot", [](json& d) { Second(d)["recommendedScope"] = -1; },
-                "levels[1]: recommendedScope: -1 is not a scope index from 0 to 4"},
+                "levels[1]: recommendedScope: -1 is outside 0 to 4"},
         BadList{"a scope past the 8x", [](json& d) { Second(d)["recommendedScope"] = 5; },
-                "levels[1]: recommendedScope: 5 is not a scope index from 0 to 4"}));
+                "levels[1]: recommendedScope: 5 is outside 0 to 4"}));
+
+TEST(LevelListTest, EveryRangeHoldsItsEnds) {
+    json document = SoundList();
+    json& level = document["levels"][1];
+    level["star1Cond"] = 1;
+    level["star2Cond"] = 2;
+    level["star3Cond"] = 10000;
+    level["gameWinCond"] = 10000;
+    level["reward"] = 100000;
+    level["shotLimit"] = 100;
+    level["timeLimit"] = 3600;
+    level["targetNum"] = 100;
+    level["vW"] = 20;
+    level["recommendedScope"] = 4;
+    document["levels"][2]["reward"] = 0;
+    document["levels"][2]["recommendedScope"] = 0;
+    document["levels"][2]["vW"] = 0;
+    std::string error;
+    EXPECT_NE(Pve::LevelList::FromJson("Test", document, "levels/Test.json", error), nullptr) << error;
+}
 
 // The list as content: read once from content/levels/, and named by a component field.
 class LevelListContentTest : public ::testing::Test {

@@ -8,7 +8,7 @@
 
 #include "engine/core/Transform.h"
 #include "engine/store/KeyValueStore.h"
-#include "engine/store/WriteBoundary.h"
+#include "engine/system/WriteBoundary.h"
 #include "game/audio/AudioControl.h"
 #include "game/data/GameData.h"
 #include "game/data/ReadCSV.h"

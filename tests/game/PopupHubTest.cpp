@@ -1,3 +1,5 @@
+#include <cctype>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -108,6 +110,55 @@ TEST_F(PopupHubTest, AMissingPopupShowsNothingAndTheGameGoesOn) {
     EXPECT_EQ(popups_, std::vector<std::string>{"missing PvpToturial"});
     EXPECT_EQ(uifw::PopupStack::Top(), nullptr);
     EXPECT_TRUE(PopupHub::Instance);
+}
+
+// A popup whose root carries a second hub: the copy destroys itself as it wakes.
+struct SecondHubCase {
+    const char* popupName;
+    std::function<void(PopupHub&)> open;
+};
+void PrintTo(const SecondHubCase& c, std::ostream* out) { *out << c.popupName; }
+
+class PopupWithASecondHubTest : public PopupHubTest, public ::testing::WithParamInterface<SecondHubCase> {};
+
+TEST_P(PopupWithASecondHubTest, IsMissingAndTheHubStays) {
+    content_.Write(std::string("popups/") + GetParam().popupName + ".json",
+                   R"({"name": "Card", "components": [{"Popup": {}}, {"PopupHub": {}}]})");
+    PopupHub& hub = Hub();
+    GetParam().open(hub);
+    Frames(2);
+    EXPECT_EQ(popups_, std::vector<std::string>{std::string("missing ") + GetParam().popupName});
+    EXPECT_EQ(PopupHub::Instance.Get(), &hub);
+    EXPECT_EQ(engine::FindObjectsOfType<PopupHub>(), std::vector<PopupHub*>{&hub});
+    EXPECT_EQ(uifw::PopupStack::Top(), nullptr);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Popups, PopupWithASecondHubTest,
+    ::testing::Values(SecondHubCase{"Wheel Prize", [](PopupHub& hub) { hub.OpenWheelPrize("+500 Coins"); }},
+                      SecondHubCase{"PVP - Settlement", [](PopupHub& hub) { hub.OpenPvpSettlement(); }},
+                      SecondHubCase{"PVE - Settlement Win", [](PopupHub& hub) { hub.OpenWinPopup(); }}),
+    [](const auto& info) {
+        std::string name = info.param.popupName;
+        std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+        return name;
+    });
+
+TEST_F(PopupHubTest, ALevelSelectionWhoseEntryCarriesASecondHubShowsNoEntries) {
+    content_.Write("levels/Campaign.json", R"({"levels": [{"level": 1, "gameWinCond": 35, "star1Cond": 35,
+        "star2Cond": 50, "star3Cond": 65, "reward": 50, "allowShotLimit": true, "shotLimit": 10,
+        "allowTimeLimit": false, "timeLimit": 0, "targetNum": 1, "isRTtoTarget": false, "targetType": "Target",
+        "vW": 0.0, "recommendedScope": 0}]})");
+    content_.Write("templates/LevelEntry.json", R"({"name": "Entry", "components": [{"PopupHub": {}}]})");
+    content_.Write("popups/PVE - Level Selection.json", R"({"name": "Selection", "components": [{"Popup": {}},
+        {"LevelSelectPopup": {"levelRoot": "Levels", "levelPrefab": "LevelEntry", "levelAssets": "Campaign"}}],
+        "children": [{"name": "Levels"}]})");
+    PopupHub& hub = Hub();
+    hub.OpenLevelSelection();
+    Frames(2);
+    EXPECT_TRUE(Shown("PVE - Level Selection").isShown());
+    EXPECT_EQ(At("Main Menu/Popups/PVE - Level Selection/Levels").transform().childCount(), 0u);
+    EXPECT_EQ(engine::FindObjectsOfType<PopupHub>(), std::vector<PopupHub*>{&hub});
 }
 
 TEST_F(PopupHubTest, ASecondHubGoesAtOnceAndTheFirstSurvivesSceneLoads) {

@@ -9,7 +9,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/store/WriteBoundary.h"
+#include "engine/system/WriteBoundary.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelAsset.h"
 #include "game/data/PveRecordManager.h"

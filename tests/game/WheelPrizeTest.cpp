@@ -7,7 +7,7 @@
 #include "WheelRig.h"
 #include "engine/core/World.h"
 #include "engine/store/KeyValueStore.h"
-#include "engine/store/WriteBoundary.h"
+#include "engine/system/WriteBoundary.h"
 #include "game/UnfinishedPayments.h"
 #include "game/data/GameData.h"
 #include "game/meta/wheel/GemWheel.h"

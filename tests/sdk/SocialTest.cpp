@@ -1,7 +1,9 @@
 #include "sdk/social/Social.h"
 
 #include <gtest/gtest.h>
+#include <sys/stat.h>
 
+#include <filesystem>
 #include <fstream>
 #include <mutex>
 #include <optional>
@@ -12,10 +14,12 @@
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/inspect/Inspector.h"
+#include "engine/system/FileReplace.h"
 #include "engine/system/Log.h"
 #include "engine/system/RunState.h"
 #include "sdk/core/ServiceThread.h"
 #include "sdk/social/SocialLoginFile.h"
+#include "support/engine/FileText.h"
 #include "support/engine/WorldFixture.h"
 
 namespace sdk {
@@ -174,6 +178,19 @@ TEST_F(SocialTest, ADamagedLoginFileIsNamedAndCountsAsLoggedOut) {
     InitAndWait();
     EXPECT_FALSE(Social::IsLoggedIn());
     EXPECT_TRUE(traces_.Contains("log", std::string(SocialLoginFile::kFileName) + " is damaged; the user is logged out"));
+}
+
+TEST_F(SocialTest, AStagingNameThatIsNoRegularFileIsMovedAsideAndTheLoginKept) {
+    // A FIFO with no reader would hold the login's write forever.
+    const std::string staging = data_.File(std::string(SocialLoginFile::kFileName) + std::string(engine::kStagingSuffix));
+    ASSERT_EQ(::mkfifo(staging.c_str(), 0600), 0);
+    InitAndWait();
+    LogIn();
+    Advance(0.5);
+    EXPECT_EQ(Heard(), (std::vector<std::string>{"init", "hidden", "shown", "login"}));
+    EXPECT_TRUE(Social::IsLoggedIn());
+    EXPECT_TRUE(traces_.Contains("log", staging + " is not a regular file; moved it to"));
+    EXPECT_NE(FileText(data_.File(SocialLoginFile::kFileName)).find("true"), std::string::npos) << "the login is kept";
 }
 
 struct GraphCase {

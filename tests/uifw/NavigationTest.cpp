@@ -5,6 +5,7 @@
 
 #include "UiContent.h"
 #include "engine/content/ComponentType.h"
+#include "engine/inspect/Inspector.h"
 #include "engine/system/Log.h"
 #include "uifw/events/NavigationGraph.h"
 #include "uifw/events/UiEvents.h"
@@ -29,9 +30,27 @@ public:
     bool returned = false;
 };
 
+// Sends the UI event it is given: "Send" declares what it sends, as the menu's operations do;
+// "SendUndeclared" does not, so only the per-frame bound can stop a cycle through it.
+class Relay : public engine::Component {
+public:
+    static constexpr std::string_view kTypeName = "Relay";
+    static void Describe(engine::FieldSet<Relay>& fields) {
+        fields.Method("Send", &Relay::Send)
+            .SendsFor([](const engine::InspectValue* event) {
+                return std::vector<std::string>{event ? engine::InspectAsString(*event).value_or("") : ""};
+            })
+            .Method("SendUndeclared", &Relay::Send);
+    }
+    void Send(std::string event) { uifw::UiEvents::Send(std::move(event)); }
+};
+
 class NavigationTest : public UiContentTest {
 protected:
-    NavigationTest() { engine::TypeRegistry::Register<EventSender>(); }
+    NavigationTest() {
+        engine::TypeRegistry::Register<EventSender>();
+        engine::TypeRegistry::Register<Relay>();
+    }
 
     // The menu: two views, a recorder, and the graph given.
     void LoadMenuWithGraph(const std::string& graph) {
@@ -39,7 +58,7 @@ protected:
         LoadMenu(R"({"name": "Canvas", "children": [
                        {"name": "Home", "components": [{"View": {"transition": {"showDuration": 0.1, "hideDuration": 0.5}}}]},
                        {"name": "Store", "active": false, "components": [{"View": {}}]}]},
-                    {"name": "Recorder", "components": [{"CallRecorder": {}}]},
+                    {"name": "Recorder", "components": [{"CallRecorder": {}}, {"Relay": {}}]},
                     {"name": "Graph", "components": [{"NavigationGraph": {}}]})");
         Frames(1);  // the graph reads its file when it starts
     }
@@ -128,6 +147,73 @@ INSTANTIATE_TEST_SUITE_P(
                  "expected a string"},
         BadGraph{R"({"show": "Main Menu/Recorder"})", "the object has no View"},
         BadGraph{R"({"jump": "Main Menu/Recorder"})", "unknown step \"jump\""}));
+
+// A step that relays `event` through Relay.`operation`.
+std::string RelayStep(const std::string& event, const std::string& operation = "Send") {
+    return R"({"call": {"target": "Main Menu/Recorder", "component": "Relay", "method": ")" + operation +
+           R"(", "argument": ")" + event + R"("}})";
+}
+constexpr const char* kPingStep = R"({"call": {"target": "Main Menu/Recorder", "component": "CallRecorder", "method": "Ping"}})";
+
+struct CycleCase {
+    const char* name;
+    std::string graph;
+    std::string cycle;  // as the error names it
+};
+void PrintTo(const CycleCase& c, std::ostream* out) { *out << c.name; }
+
+class CycleGraphTest : public NavigationTest, public ::testing::WithParamInterface<CycleCase> {};
+
+TEST_P(CycleGraphTest, FailsToLoadNamingTheEventsAndTheSteps) {
+    LoadMenuWithGraph(GetParam().graph);
+    EXPECT_TRUE(traces_.Contains("log", "[error] navigation graph: navigation.json: the events " + GetParam().cycle +
+                                            "; no UI event is answered"));
+    uifw::UiEvents::Send("A");
+    uifw::UiEvents::Flush();
+    EXPECT_TRUE(traces_.Contains("log", "UI event \"A\": nothing answers it"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Graphs, CycleGraphTest,
+    ::testing::Values(
+        CycleCase{"ItSendsItself", R"({"events": {"A": [)" + std::string(kPingStep) + ", " + RelayStep("A") + "]}}",
+                  R"("A" -> "A" send each other without end (events["A"][1] calls Relay.Send, which sends "A"))"},
+        CycleCase{"TwoSendEachOther", R"({"events": {"A": [)" + RelayStep("B") + R"(], "B": [)" + RelayStep("A") + "]}}",
+                  R"("A" -> "B" -> "A" send each other without end (events["A"][0] calls Relay.Send, which sends "B"; )"
+                  R"(events["B"][0] calls Relay.Send, which sends "A"))"},
+        CycleCase{"APathRunsIntoACycle",
+                  R"({"events": {"A": [)" + RelayStep("B") + R"(], "B": [)" + RelayStep("C") + R"(], "C": [)" +
+                      RelayStep("B") + "]}}",
+                  R"("B" -> "C" -> "B" send each other without end (events["B"][0] calls Relay.Send, which sends "C"; )"
+                  R"(events["C"][0] calls Relay.Send, which sends "B"))"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST_F(NavigationTest, EventsThatSendOthersWithoutComingBackAreAnswered) {
+    LoadMenuWithGraph(R"({"events": {"A": [)" + RelayStep("B") + ", " + RelayStep("Elsewhere") + R"(], "B": [)" +
+                      kPingStep + "]}}");
+    uifw::UiEvents::Send("A");
+    uifw::UiEvents::Flush();
+    EXPECT_EQ(Recorder().calls, std::vector<std::string>{"ping"});
+    for (const std::string& line : traces_.Records("log")) EXPECT_FALSE(line.starts_with("[error]")) << line;
+}
+
+TEST_F(NavigationTest, ACycleTheLoadCannotSeeIsStoppedByTheFramesBoundAndTheNextFrameAnswersAgain) {
+    LoadMenuWithGraph(R"({"events": {"A": [)" + std::string(kPingStep) + ", " + RelayStep("A", "SendUndeclared") +
+                      R"(], "B": [)" + kPingStep + "]}}");
+    Frames(1);
+    uifw::UiEvents::Send("A");
+    Frames(1);
+    EXPECT_EQ(Recorder().calls.size(), uifw::UiEvents::kMaxAnsweredPerFrame);
+    EXPECT_TRUE(traces_.Contains("log", "[error] UI events: " + std::to_string(uifw::UiEvents::kMaxAnsweredPerFrame) +
+                                            " answered in this frame, the most one frame answers; \"A\" and the 0 "
+                                            "sent after it are dropped"));
+    Recorder().calls.clear();
+    Frames(1);
+    EXPECT_TRUE(Recorder().calls.empty()) << "the cycle is over";
+    uifw::UiEvents::Send("B");
+    Frames(1);
+    EXPECT_EQ(Recorder().calls, std::vector<std::string>{"ping"});
+}
 
 TEST_F(NavigationTest, AButtonPassesItsConstantValue) {
     LoadMenu(R"({"name": "Recorder", "components": [{"CallRecorder": {}},

@@ -67,6 +67,25 @@ INSTANTIATE_TEST_SUITE_P(
                       MissingCase{"NoPopup", "popups/NoPopup.json", R"({"name": "A"})"},
                       MissingCase{"Broken", "popups/Broken.json", R"({"name": "A", "components": [{"Nope": {}}]})"}));
 
+TEST_F(PopupTest, APopupOfTemplatesThatMultiplyIsMissingAndTheLogNamesItsFile) {
+    // Each level instances the next twice: 2^20 objects, far past what one popup may build.
+    for (int i = 0; i < 20; ++i) {
+        const std::string next = R"({"template": "Half)" + std::to_string(i + 1) + R"("})";
+        content_.Write("templates/Half" + std::to_string(i) + ".json",
+                       R"({"name": "H", "children": [)" + next + ", " + next + "]}");
+    }
+    content_.Write("templates/Half20.json", R"({"name": "Leaf"})");
+    content_.Write("popups/Swarm.json", R"({"name": "Swarm", "components": [{"Popup": {}}],
+                                           "children": [{"template": "Half0"}]})");
+    LoadMenu(R"({"name": "Canvas"})");
+    const std::size_t before = world_->objectCount();
+    EXPECT_EQ(uifw::PopupCatalogue::Get("Swarm"), nullptr);
+    EXPECT_EQ(trace_, std::vector<std::string>{"missing Swarm"});
+    EXPECT_TRUE(traces_.Contains("log", "cannot instantiate template: popups/Swarm.json: "));
+    EXPECT_TRUE(traces_.Contains("log", "the most one scene or popup builds"));
+    EXPECT_EQ(world_->objectCount(), before + 1) << "only the popups' container is left";
+}
+
 TEST_F(PopupTest, TheFirstLabelShowsTheFirstText) {
     WritePopup("ToolTip");
     uifw::Popup* popup = uifw::PopupCatalogue::Get("ToolTip");

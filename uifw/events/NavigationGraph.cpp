@@ -1,10 +1,12 @@
 #include "uifw/events/NavigationGraph.h"
 
+#include "engine/content/ComponentType.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/LoadContext.h"
 #include "engine/core/World.h"
 #include "engine/system/Log.h"
 #include "uifw/ObjectPath.h"
+#include "uifw/events/EventCycleSearch.h"
 #include "uifw/events/UiEvents.h"
 #include "uifw/popups/Popup.h"
 #include "uifw/popups/PopupCatalogue.h"
@@ -55,6 +57,39 @@ std::string ReadGraph(const nlohmann::json& document, NavigationGraph::Graph& gr
     return {};
 }
 
+// How the graph's events lead to one another, through the sends the called operations declare.
+EventLinks EventLinksOf(const NavigationGraph::Graph& graph) {
+    EventLinks links;
+    for (const auto& [event, steps] : graph)
+        for (std::size_t i = 0; i < steps.size(); ++i) {
+            const NavigationGraph::Step& step = steps[i];
+            if (step.kind != NavigationGraph::Step::Kind::Call) continue;
+            const engine::ComponentType* type = engine::TypeRegistry::Find(step.call.component);
+            const engine::InspectValue* argument = step.call.argument ? &*step.call.argument : nullptr;
+            for (const std::string& sent : type ? type->SendsOf(step.call.method, argument) : std::vector<std::string>{})
+                if (graph.contains(sent))
+                    links[event].push_back({event, sent,
+                                            "events[\"" + event + "\"][" + std::to_string(i) + "] calls " +
+                                                step.call.component + "." + step.call.method + ", which sends \"" +
+                                                sent + "\""});
+        }
+    return links;
+}
+
+// Events that send each other round and round would be answered without end within one frame.
+std::string CheckEventCycles(const NavigationGraph::Graph& graph, engine::LoadContext& context) {
+    const EventLinks links = EventLinksOf(graph);
+    const std::vector<const EventLink*> cycle = EventCycleSearch(links).Find();
+    if (cycle.empty()) return {};
+    std::string events = "\"" + cycle.front()->from + "\"";
+    std::string how;
+    for (const EventLink* link : cycle) {
+        events += " -> \"" + link->to + "\"";
+        how += (how.empty() ? "" : "; ") + link->how;
+    }
+    return context.Where("") + "the events " + events + " send each other without end (" + how + ")";
+}
+
 std::string BindPaths(engine::LoadContext& context) {
     for (const auto& deferred : context.deferred()) {
         std::string error;
@@ -74,6 +109,7 @@ bool NavigationGraph::Load() {
     engine::LoadContext context(engine::World::Current().content(), graphFile);
     Graph graph;
     if (document) error = ReadGraph(*document, graph, context);
+    if (error.empty()) error = CheckEventCycles(graph, context);
     if (error.empty()) error = BindPaths(context);
     if (!error.empty()) {
         engine::Log::Error("navigation graph: " + error + "; no UI event is answered");

@@ -21,7 +21,9 @@ namespace uifw {
 //                                        "method": "DestroyPveScene"}}]}}
 // Paths are object paths from a loaded scene's name down. The graph is read when the component
 // starts; a step naming a missing object, component or operation fails the whole graph with a
-// message naming the file and the step, and nothing is answered.
+// message naming the file and the step, and nothing is answered. So do events that send each
+// other round and round through the operations they call (as the operations declare their
+// sends): "Go To Home" calling MenuStateCtrl.BackToMenu, which sends "Go To Home" again.
 class NavigationGraph : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "NavigationGraph";

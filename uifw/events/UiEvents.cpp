@@ -22,6 +22,7 @@ EventWatchers& Watchers() {
 // The world's queue of events waiting for their answer.
 class UiEventQueue : public engine::WorldSystem {
 public:
+    void BeginFrame() override { answeredThisFrame_ = 0; }
     void AfterRoutines() override { Answer(); }
     void EndOfFrame() override { Answer(); }
 
@@ -32,9 +33,11 @@ public:
 
 private:
     bool AnswerOne(std::string_view event);
+    void DropFrom(std::size_t first);
 
     std::vector<std::string> pending_;
     bool answering_ = false;
+    std::size_t answeredThisFrame_ = 0;
 };
 
 void UiEventQueue::Answer() {
@@ -42,6 +45,11 @@ void UiEventQueue::Answer() {
     answering_ = true;
     // By index: answering may send more events, which join the end of the queue.
     for (std::size_t i = 0; i < pending_.size(); ++i) {
+        if (answeredThisFrame_ == UiEvents::kMaxAnsweredPerFrame) {
+            DropFrom(i);
+            break;
+        }
+        ++answeredThisFrame_;
         const std::string event = pending_[i];
         if (AnswerOne(event)) continue;
         engine::Log::Info("UI event \"" + event + "\": nothing answers it");
@@ -49,6 +57,13 @@ void UiEventQueue::Answer() {
     }
     pending_.clear();
     answering_ = false;
+}
+
+void UiEventQueue::DropFrom(std::size_t first) {
+    const std::size_t after = pending_.size() - first - 1;
+    engine::Log::Error("UI events: " + std::to_string(UiEvents::kMaxAnsweredPerFrame) +
+                       " answered in this frame, the most one frame answers; \"" + pending_[first] + "\" and the " +
+                       std::to_string(after) + " sent after it are dropped (do events send each other without end?)");
 }
 
 bool UiEventQueue::AnswerOne(std::string_view event) {

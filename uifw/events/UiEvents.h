@@ -1,5 +1,6 @@
 #pragma once
 
+#include <cstddef>
 #include <functional>
 #include <string>
 #include <string_view>
@@ -10,8 +11,14 @@ namespace uifw {
 // operation that sent it has returned, in the order sent, within the same frame: sends are
 // queued and the queue is answered after the frame's updates and routines, and again at the end
 // of the frame for what LateUpdate sent. An event that nothing answers is a debug line.
+//
+// A frame answers at most kMaxAnsweredPerFrame events: past that, events that send each other
+// round and round (through an answerer the navigation graph's load check cannot see) are
+// dropped with an error line naming the next one, rather than hanging the game.
 class UiEvents {
 public:
+    static constexpr std::size_t kMaxAnsweredPerFrame = 256;
+
     // Sending
     static void Send(std::string event);
     // Answers every event queued so far, and those sent while answering, in order. For callers

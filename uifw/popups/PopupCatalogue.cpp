@@ -57,7 +57,7 @@ Popup* PopupCatalogue::Get(const std::string& name) {
     const engine::Template* source = FindTemplate(name, error);
     if (!source) return Missing(name, error);
     engine::GameObject* instance = engine::World::Current().Instantiate(*source, &Container());
-    if (!instance) return Missing(name, "its template does not build");
+    if (!instance) return Missing(name, "no live copy of its template was made");
     Popup* popup = instance->GetComponent<Popup>();
     if (!popup) {
         engine::World::Current().DestroyImmediate(*instance);

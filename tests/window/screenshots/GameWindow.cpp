@@ -2,7 +2,8 @@
 
 #include <cstdlib>
 #include <fstream>
-#include <sstream>
+
+#include "support/engine/FileText.h"
 
 
 namespace {
@@ -21,13 +22,6 @@ std::string Quoted(const std::string& word) { return "'" + word + "'"; }
 std::string SanitizerOptions() {
     const char* asan = std::getenv("ASAN_OPTIONS");
     return "ASAN_OPTIONS=" + Quoted(std::string(asan ? asan : "") + ":detect_leaks=0") + " ";
-}
-
-std::string ReadAll(const std::string& path) {
-    std::ifstream in(path);
-    std::ostringstream text;
-    text << in.rdbuf();
-    return text.str();
 }
 
 }  // namespace
@@ -58,7 +52,7 @@ std::optional<PngImage> GameWindow::Take(const Shot& shot, std::string& output) 
                           " --screenshot " + Quoted(picture);
     if (HasXvfbRun()) command = "xvfb-run -a -s '-screen 0 1920x1080x24' " + command;
     const int status = std::system((command + " >" + Quoted(log) + " 2>&1").c_str());
-    output = ReadAll(log);
+    output = FileText(log);
     if (status != 0) {
         output = "the game failed (" + std::to_string(status) + "): " + output;
         return std::nullopt;

@@ -1,4 +1,4 @@
-#include "engine/store/WriteBoundary.h"
+#include "engine/system/WriteBoundary.h"
 
 #include <atomic>
 
