@@ -35,11 +35,14 @@ int main(int argc, char** argv) {
                                "SEED"));
     AutoplayOptions::Words autoplay;
     auto* autoplayOption =
-        cli.add_option("--autoplay", autoplay.mode, "headless: play the campaign by itself (campaign), merge reports (merge) or play duels (duel)");
+        cli.add_option("--autoplay", autoplay.mode,
+                       "headless: play the campaign by itself (campaign), merge reports (merge), play duels (duel) "
+                       "or a whole career (career)");
     cli.add_option("--skill", autoplay.skill, "autoplay: the player's aiming error in mils (default 1)");
     cli.add_option("--runs", autoplay.runs, "autoplay: attempts per level, or duels (default 20)");
-    cli.add_option("--levels", autoplay.levels, "autoplay: only the levels A-B");
+    cli.add_option("--levels", autoplay.levels, "autoplay campaign: only the levels A-B");
     cli.add_option("--room", autoplay.room, "autoplay duel: the room's id, 1 to 5");
+    cli.add_option("--hours", autoplay.hours, "autoplay career: the game hours to play");
     cli.add_option("--report", autoplay.report, "autoplay: the report's CSV file (the picture goes beside it)");
     cli.add_option("parts", autoplay.parts, "autoplay merge: the reports to merge");
     cli.add_option("--screenshot", window.screenshotPath, "write the last frame as PNG to this file, then exit");
@@ -51,7 +54,12 @@ int main(int argc, char** argv) {
     bool noVsync = false;
     cli.add_flag("--no-vsync", noVsync, "do not wait for the display between frames");
     cli.add_option("--frame-log", window.frameLogPath, "write the frame times and memory of the run to this file");
-    CLI11_PARSE(cli, argc, argv);
+    try {
+        cli.parse(argc, argv);
+    } catch (const CLI::ParseError& parseError) {
+        // --help is answered with 0; every mistake in the command is 2, as the checks below give.
+        return cli.exit(parseError) == 0 ? 0 : 2;
+    }
 
     // An empty name is a mistake in the command, not a wish for the default folder.
     for (const auto& [option, folder] : {std::pair{dataOption, &dataDirectory}, std::pair{contentOption, &contentDirectory}})
@@ -69,6 +77,10 @@ int main(int argc, char** argv) {
         std::fputs("sniper: --autoplay runs headless; add --headless\n", stderr);
         return 2;
     }
+    if (const auto stray = AutoplayOptions::FirstFlagGiven(autoplay); stray && !*autoplayOption) {
+        std::fprintf(stderr, "sniper: %s is for --autoplay\n", stray->c_str());
+        return 2;
+    }
     int result = 0;
     if (headless) {
         if (!window.screenshotPath.empty() || window.frames > 0) {
@@ -80,13 +92,14 @@ int main(int argc, char** argv) {
                 std::fputs("sniper: --autoplay plays by itself; drop --script\n", stderr);
                 return 2;
             }
+            // The seed is the whole program's flag; the autoplay checks that its mode takes one.
+            if (*seedOption) autoplay.seed = seed;
             std::string error;
             auto options = AutoplayOptions::Read(autoplay, error);
             if (!options) {
                 std::fprintf(stderr, "sniper: %s\n", error.c_str());
                 return 2;
             }
-            if (*seedOption) options->seed = *ScriptParser::ParseSeed(seed);
             result = RunAutoplay(*options);
             engine::Prefs::Close();
             return result;

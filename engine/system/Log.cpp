@@ -1,10 +1,13 @@
 #include "engine/system/Log.h"
 
+#include <fcntl.h>
+
 #include <cstdio>
-#include <fstream>
 #include <iostream>
 #include <mutex>
+#include <optional>
 
+#include "engine/system/RegularFile.h"
 #include "engine/system/TraceSink.h"
 
 namespace engine {
@@ -12,7 +15,7 @@ namespace {
 
 struct LogState {
     std::mutex mutex;
-    std::ofstream file;
+    std::optional<RegularFile> file;  // opened only when it is a regular file: a FIFO would hang the game
     bool echo = true;
 };
 
@@ -41,18 +44,25 @@ void Log::Write(LogLevel level, std::string_view message) {
     std::lock_guard lock(state.mutex);
     const std::string line = Prefix(level) + std::string(message);
     if (state.echo) std::cerr << line << '\n';
-    if (state.file.is_open()) {
-        state.file << line << '\n';
-        state.file.flush();
-    }
+    if (state.file) (void)state.file->Write(line + '\n');  // a line that cannot be kept is still echoed and traced
     TraceSink::Write("log", line);
 }
 
 void Log::SetFile(const std::string& path) {
-    LogState& state = State();
-    std::lock_guard lock(state.mutex);
-    if (state.file.is_open()) state.file.close();
-    if (!path.empty()) state.file.open(path, std::ios::app);
+    std::string refused;
+    {
+        LogState& state = State();
+        std::lock_guard lock(state.mutex);
+        state.file.reset();
+        if (path.empty()) return;
+        RegularFile file = RegularFile::Open(path, O_WRONLY | O_APPEND | O_CREAT);
+        if (file.isOpen()) {
+            state.file.emplace(std::move(file));
+            return;
+        }
+        refused = "cannot keep the log in " + path + " (" + file.error() + ")";
+    }
+    Error(refused);
 }
 
 void Log::SetEchoToStderr(bool echo) {

@@ -30,6 +30,16 @@ RegularFile RegularFile::Open(const std::string& path, int flags) {
     return file;
 }
 
+std::string RegularFile::Write(std::string_view bytes) const {
+    for (std::size_t done = 0; done < bytes.size();) {
+        const ssize_t n = ::write(fd_, bytes.data() + done, bytes.size() - done);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return std::string("write failed: ") + std::strerror(n < 0 ? errno : EIO);
+        done += static_cast<std::size_t>(n);
+    }
+    return {};
+}
+
 RegularFile::RegularFile(RegularFile&& other) noexcept
     : fd_(std::exchange(other.fd_, -1)),
       size_(other.size_),

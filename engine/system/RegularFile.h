@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace engine {
 
@@ -22,6 +23,9 @@ public:
     RegularFile(const RegularFile&) = delete;
     RegularFile& operator=(const RegularFile&) = delete;
     ~RegularFile();
+
+    // Writes every byte, at the file's end when it was opened to append; empty when done, else why not.
+    std::string Write(std::string_view bytes) const;
 
     // What was opened: the descriptor and the size it had then, or why there is none.
     bool isOpen() const { return fd_ >= 0; }

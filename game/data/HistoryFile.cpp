@@ -3,7 +3,7 @@
 #include <filesystem>
 #include <system_error>
 
-#include "engine/system/FileReplace.h"
+#include "engine/system/FileWrite.h"
 #include "engine/system/FileRead.h"
 #include "engine/system/Log.h"
 #include "engine/system/Timestamp.h"

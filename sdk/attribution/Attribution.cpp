@@ -1,11 +1,11 @@
 #include "sdk/attribution/Attribution.h"
 
-#include <fstream>
 #include <mutex>
 
 #include <nlohmann/json.hpp>
 
 #include "engine/system/AppPaths.h"
+#include "engine/system/FileWrite.h"
 #include "engine/system/Log.h"
 #include "engine/system/TraceSink.h"
 #include "sdk/core/ServiceSettings.h"
@@ -35,10 +35,9 @@ std::string EventLine(const std::string& appId, const AttributionEvent& event) {
 
 void AppendLine(const std::string& line) {
     const std::string path = engine::AppPaths::DataFile(kEventsFile);
-    std::ofstream file(path, std::ios::app);
-    file << line << '\n';
-    file.flush();
-    if (!file) engine::Log::Warning("Attribution: cannot append to " + path + "; the event is not saved");
+    std::string error;
+    if (!engine::AppendToFile(path, line + "\n", error))
+        engine::Log::Warning("Attribution: " + error + "; the event is not saved");
 }
 
 }  // namespace

@@ -6,7 +6,7 @@
 
 #include "engine/system/AppPaths.h"
 #include "engine/system/FileRead.h"
-#include "engine/system/FileReplace.h"
+#include "engine/system/FileWrite.h"
 #include "engine/system/Log.h"
 
 namespace sdk {

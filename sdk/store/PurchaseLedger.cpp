@@ -7,7 +7,7 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/system/FileReplace.h"
+#include "engine/system/FileWrite.h"
 #include "engine/system/AppPaths.h"
 #include "engine/system/FileRead.h"
 #include "engine/system/Log.h"

@@ -1,5 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <nlohmann/json.hpp>
+
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -7,7 +10,13 @@
 
 #include "app/headless/autoplay/AutoplayOptions.h"
 #include "app/headless/autoplay/AutoplayReport.h"
+#include "app/headless/autoplay/AutoplaySession.h"
 #include "app/headless/autoplay/CampaignAutoplay.h"
+#include "app/headless/autoplay/LevelAttempt.h"
+#include "app/headless/autoplay/PlayerModel.h"
+#include "engine/system/TraceRecorder.h"
+#include "game/data/LevelList.h"
+#include "game/data/PveRecordManager.h"
 #include "engine/system/AppPaths.h"
 #include "ShippedGameTest.h"
 #include "support/engine/TempDir.h"
@@ -54,16 +63,19 @@ TEST_P(AutoplayOptionsTest, RefusesWithTheReason) {
 
 INSTANTIATE_TEST_SUITE_P(
     Words, AutoplayOptionsTest,
-    testing::Values(BadWordsCase{"unknown_mode", [](auto& w) { w.mode = "arena"; }, "takes campaign, merge or duel"},
+    testing::Values(BadWordsCase{"unknown_mode", [](auto& w) { w.mode = "arena"; }, "takes campaign, merge, duel or career"},
                     BadWordsCase{"skill_not_a_number", [](auto& w) { w.skill = "good"; }, "--skill takes"},
                     BadWordsCase{"skill_negative", [](auto& w) { w.skill = "-1"; }, "--skill takes"},
                     BadWordsCase{"skill_not_finite", [](auto& w) { w.skill = "inf"; }, "--skill takes"},
+                    BadWordsCase{"skill_empty", [](auto& w) { w.skill = ""; }, "--skill takes"},
                     BadWordsCase{"runs_zero", [](auto& w) { w.runs = "0"; }, "--runs takes"},
                     BadWordsCase{"runs_fractional", [](auto& w) { w.runs = "2.5"; }, "--runs takes"},
                     BadWordsCase{"levels_reversed", [](auto& w) { w.levels = "5-2"; }, "--levels takes"},
                     BadWordsCase{"levels_from_zero", [](auto& w) { w.levels = "0-2"; }, "--levels takes"},
                     BadWordsCase{"levels_one_number", [](auto& w) { w.levels = "3"; }, "--levels takes"},
-                    BadWordsCase{"no_report", [](auto& w) { w.report.clear(); }, "needs --report"},
+                    BadWordsCase{"levels_empty", [](auto& w) { w.levels = ""; }, "--levels takes A-B"},
+                    BadWordsCase{"no_report", [](auto& w) { w.report.reset(); }, "needs --report"},
+                    BadWordsCase{"report_empty", [](auto& w) { w.report = ""; }, "--report needs a file"},
                     BadWordsCase{"parts_to_campaign", [](auto& w) { w.parts = {"a.csv"}; }, "takes no report files"},
                     BadWordsCase{"merge_without_parts", [](auto& w) { w.mode = "merge"; }, "needs the reports"},
                     BadWordsCase{"room_to_campaign", [](auto& w) { w.room = "1"; }, "--room is for --autoplay duel"},
@@ -71,7 +83,24 @@ INSTANTIATE_TEST_SUITE_P(
                     BadWordsCase{"room_zero", [](auto& w) { w.mode = "duel", w.room = "0"; }, "--room takes"},
                     BadWordsCase{"room_past_five", [](auto& w) { w.mode = "duel", w.room = "6"; }, "--room takes"},
                     BadWordsCase{"parts_to_duel", [](auto& w) { w.mode = "duel", w.room = "2", w.parts = {"a.csv"}; },
-                                 "duel takes no report files"}),
+                                 "duel takes no report files"},
+                    // Each mode takes only the flags it uses.
+                    BadWordsCase{"levels_to_duel", [](auto& w) { w.mode = "duel", w.room = "1", w.levels = "1-2"; },
+                                 "--levels is for --autoplay campaign, not duel"},
+                    BadWordsCase{"skill_to_merge", [](auto& w) { w.mode = "merge", w.parts = {"a.csv"}, w.skill = "1"; },
+                                 "--skill is for --autoplay campaign, duel or career, not merge"},
+                    BadWordsCase{"seed_to_merge", [](auto& w) { w.mode = "merge", w.parts = {"a.csv"}, w.seed = "4"; },
+                                 "--seed is for --autoplay campaign, duel or career, not merge"},
+                    BadWordsCase{"hours_to_campaign", [](auto& w) { w.hours = "2"; }, "--hours is for --autoplay career, not campaign"},
+                    BadWordsCase{"runs_to_career", [](auto& w) { w.mode = "career", w.hours = "2", w.runs = "3"; },
+                                 "--runs is for --autoplay campaign or duel, not career"},
+                    BadWordsCase{"room_to_career", [](auto& w) { w.mode = "career", w.hours = "2", w.room = "3"; },
+                                 "--room is for --autoplay duel, not career"},
+                    BadWordsCase{"career_without_hours", [](auto& w) { w.mode = "career"; }, "--autoplay career needs --hours H"},
+                    BadWordsCase{"hours_zero", [](auto& w) { w.mode = "career", w.hours = "0"; }, "--hours takes"},
+                    BadWordsCase{"hours_not_finite", [](auto& w) { w.mode = "career", w.hours = "nan"; }, "--hours takes"},
+                    BadWordsCase{"hours_past_most", [](auto& w) { w.mode = "career", w.hours = "10001"; }, "--hours takes"},
+                    BadWordsCase{"seed_not_a_number", [](auto& w) { w.seed = "0x10"; }, "--seed takes"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AutoplayOptionsRead, TakesTheDefaultsAndAGoodLine) {
@@ -95,6 +124,29 @@ TEST(AutoplayOptionsRead, TakesTheDefaultsAndAGoodLine) {
     EXPECT_EQ(given->lastLevel, 50);
 }
 
+TEST(AutoplayOptionsRead, ACareerTakesItsHoursSkillAndSeed) {
+    AutoplayOptions::Words words;
+    words.mode = "career";
+    words.hours = "2.5";
+    words.skill = "50";
+    words.seed = "18446744073709551615";
+    std::string error;
+    const auto career = AutoplayOptions::Read(words, error);
+    ASSERT_TRUE(career) << error;
+    EXPECT_EQ(career->mode, AutoplayOptions::Mode::Career);
+    EXPECT_EQ(career->hours, 2.5);
+    EXPECT_EQ(career->skill, 50);
+    EXPECT_EQ(career->seed, 18446744073709551615ull);
+    EXPECT_TRUE(career->reportPath.empty());
+}
+
+TEST(AutoplayOptionsRead, NamesAnAutoplayFlagGivenWithoutTheAutoplay) {
+    AutoplayOptions::Words words;
+    EXPECT_FALSE(AutoplayOptions::FirstFlagGiven(words));
+    words.levels = "";
+    EXPECT_EQ(AutoplayOptions::FirstFlagGiven(words), "--levels");
+}
+
 TEST(AutoplayOptionsRead, ADuelTakesItsRoomAndNeedsNoReport) {
     AutoplayOptions::Words words;
     words.mode = "duel";
@@ -112,10 +164,11 @@ TEST(AutoplayOptionsRead, ADuelTakesItsRoomAndNeedsNoReport) {
 class CampaignAutoplayTest : public ShippedGameTest {
 protected:
 
-    int Play(const std::string& levels, const std::string& report, std::uint64_t seed = 5) {
+    int Play(const std::string& levels, const std::string& report, std::uint64_t seed = 5, const std::string& skill = "1",
+             const std::string& runs = "3") {
         AutoplayOptions::Words words = Campaign();
-        words.skill = "1";
-        words.runs = "3";
+        words.skill = skill;
+        words.runs = runs;
         words.levels = levels;
         words.report = report;
         std::string error;
@@ -193,6 +246,68 @@ TEST_F(CampaignAutoplayTest, RefusesLevelsPastTheCampaign) {
     EXPECT_NE(errors_.str().find("the campaign has 50 levels"), std::string::npos) << errors_.str();
 }
 
+// The slowest player the skill's range allows takes over a minute a shot: level 1's ten shots
+// still play to the settlement, a loss.
+TEST_F(CampaignAutoplayTest, TheSlowestSkillPlaysALevelToItsEnd) {
+    const std::string csv = reports_.File("slowest.csv");
+    ASSERT_EQ(Play("1-1", csv, 5, "100", "1"), 0) << errors_.str();
+    std::string error;
+    const auto report = AutoplayReport::Read(csv, error);
+    ASSERT_TRUE(report) << error;
+    ASSERT_EQ(report->rows().size(), 1u);
+    EXPECT_EQ(report->rows()[0].winRate, 0) << "a hundred mils miss a target by metres";
+}
+
+// A time limit that runs out while the bullet flies: the player waits for it to land and its
+// score to come in before leaving, so the level's scene never goes with a bullet in the air.
+// Level 3's limit is cut, in a copy of the content, to just past the first shot's release.
+TEST_F(CampaignAutoplayTest, ABulletInFlightAtTheTimeLimitLandsBeforeTheLevelIsLeft) {
+    const TempDir content("sniper-autoplay-content");
+    std::filesystem::copy(engine::AppPaths::ContentDirectory(), content.Path(), std::filesystem::copy_options::recursive);
+    const std::string levels = content.File("levels/Campaign.json");
+    nlohmann::json campaign = nlohmann::json::parse(ReadAll(levels));
+    ASSERT_TRUE(campaign["levels"][2]["allowTimeLimit"].get<bool>());
+    campaign["levels"][2]["timeLimit"] = 4;
+    std::ofstream(levels, std::ios::trunc) << campaign.dump();
+    engine::AppPaths::SetContentDirectory(content.Path().string());
+
+    const engine::TraceRecorder traces;
+    AutoplayGame game(2);
+    std::ostringstream errors;
+    ASSERT_TRUE(game.Started(errors)) << errors.str();
+    const Pve::LevelList* list = CampaignLevels(game.world(), errors);
+    ASSERT_NE(list, nullptr) << errors.str();
+    Pve::PveRecordManager::GetPveRecord(3)->Status = Pve::LevelStatus::Unlocked;
+    const PlayerModel player(1);
+    LevelAttempt attempt(game.world(), player);
+    std::string error;
+    ASSERT_TRUE(attempt.Play(*list->Level(3), error)) << error;
+    const std::vector<std::string> bus = traces.Records("bus");
+    ASSERT_EQ(bus.size(), 2u) << "one shot, fired before the limit and scored after it";
+    EXPECT_EQ(bus[0], "PlayerFire");
+    EXPECT_EQ(bus[1].rfind("PlayerBulletHit", 0), 0u) << bus[1];
+    EXPECT_FALSE(traces.Contains("log", "no shot solver")) << "the level was left with the bullet in the air";
+}
+
+// The autoplay's duels are its own: the player's battle history and the services' files in the
+// data directory are left as they were.
+TEST_F(CampaignAutoplayTest, DuelsLeaveThePlayersDataDirectoryAlone) {
+    const std::string history = data_.File("HistoryConfig.csv");
+    const std::string playersDuels = "\xEF\xBB\xBF日期,对手名称,比分,胜负状态\n2026:5:1,Somebody,50:40,Win\n";
+    std::ofstream(history, std::ios::binary) << playersDuels;
+    AutoplayOptions::Words words;
+    words.mode = "duel";
+    words.room = "1";
+    words.runs = "2";
+    std::string error;
+    const auto options = AutoplayOptions::Read(words, error);
+    ASSERT_TRUE(options) << error;
+    ASSERT_EQ(RunAutoplay(*options, output_, errors_), 0) << errors_.str();
+    EXPECT_EQ(ReadAll(history), playersDuels);
+    EXPECT_FALSE(std::filesystem::exists(data_.File("attribution-events.jsonl")));
+    EXPECT_EQ(engine::AppPaths::DataDirectory(), data_.Path().string()) << "the player's data directory is put back";
+}
+
 // ---- Reading reports back ------------------------------------------------------------------
 
 struct BadReportCase {
@@ -210,6 +325,22 @@ TEST_P(AutoplayReportReadTest, NamesTheFileAndLine) {
     std::string error;
     EXPECT_FALSE(AutoplayReport::Read(path, error));
     EXPECT_NE(error.find(path + ":" + GetParam().reason), std::string::npos) << error;
+}
+
+// A report is read only as a regular file of a sane size: not a device that never ends, not a
+// runaway file.
+TEST(AutoplayReportRead, RefusesADeviceAndARunawayFile) {
+    std::string error;
+    EXPECT_FALSE(AutoplayReport::Read("/dev/zero", error));
+    EXPECT_NE(error.find("cannot read /dev/zero: not a regular file"), std::string::npos) << error;
+
+    const TempDir folder("sniper-autoplay-read");
+    const std::string path = folder.File("huge.csv");
+    std::ofstream(path) << "level,skill,runs,win_rate,mean_stars,mean_score\n" << std::string(2 << 20, '1');
+    error.clear();
+    EXPECT_FALSE(AutoplayReport::Read(path, error));
+    EXPECT_NE(error.find("cannot read " + path + ": "), std::string::npos) << error;
+    EXPECT_NE(error.find("allowed"), std::string::npos) << error;
 }
 
 INSTANTIATE_TEST_SUITE_P(

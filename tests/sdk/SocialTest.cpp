@@ -14,7 +14,7 @@
 
 #include "engine/content/ContentLibrary.h"
 #include "engine/inspect/Inspector.h"
-#include "engine/system/FileReplace.h"
+#include "engine/system/FileWrite.h"
 #include "engine/system/Log.h"
 #include "engine/system/RunState.h"
 #include "sdk/core/ServiceThread.h"

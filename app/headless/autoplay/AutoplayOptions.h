@@ -10,27 +10,35 @@
 //             and write the report to `--report`;
 //   merge:    join the reports given after the options (one range of levels each) into `--report`;
 //   duel:     play `--runs` duels in room `--room` at `--skill`, print the win, draw and fail rates
-//             and, with `--report`, write them too.
+//             and, with `--report`, write them too;
+//   career:   play a career of `--hours` game hours at `--skill` in one process, the campaign in
+//             order and duels beside it, and with `--report` write its course hour by hour.
+// Each mode takes only the flags it uses; another is refused, so that nothing given is ignored.
 struct AutoplayOptions {
-    enum class Mode { Campaign, Merge, Duel };
+    enum class Mode { Campaign, Merge, Duel, Career };
 
-    // The command line's words as given; empty where an option was not given.
+    // The command line's words as given; none where a flag was not given (an empty word was).
     struct Words {
         std::string mode;
-        std::string skill = "1";
-        std::string runs = "20";
-        std::string levels;
-        std::string room;
-        std::string report;
+        std::optional<std::string> skill;
+        std::optional<std::string> runs;
+        std::optional<std::string> levels;
+        std::optional<std::string> room;
+        std::optional<std::string> hours;
+        std::optional<std::string> seed;
+        std::optional<std::string> report;
         std::vector<std::string> parts;
     };
 
-    // Reading. None, with the reason, for an unknown mode, a skill that is not a number of mils
-    // from 0 to 100, runs that are not a whole number from 1 to 100000, levels that are not `A-B`
-    // with 1 <= A <= B, a room that is not a whole number from 1 to 5 (or one given to another
-    // mode than duel, or none to duel), no report (campaign and merge), or parts given to the
-    // wrong mode.
+    // Reading. None, with the reason, for an unknown mode, a flag the mode does not take or one
+    // it needs and lacks, a skill that is not a number of mils from 0 to 100, runs that are not a
+    // whole number from 1 to 100000, levels that are not `A-B` with 1 <= A <= B, a room that is
+    // not a whole number from 1 to 5, hours that are not a number above 0 up to 10000, a seed
+    // that is not a whole number from 0 to 2^64-1, or an empty report name.
     static std::optional<AutoplayOptions> Read(const Words& words, std::string& error);
+    // The first autoplay flag among `words` (not the mode, which names none), for a command line
+    // that gives one without --autoplay; none when there is none.
+    static std::optional<std::string> FirstFlagGiven(const Words& words);
 
     Mode mode = Mode::Campaign;
     double skill = 1;
@@ -38,7 +46,8 @@ struct AutoplayOptions {
     int firstLevel = 1;
     std::optional<int> lastLevel;  // none: to the campaign's last
     int room = 0;                  // duel: the room's id
-    std::string reportPath;  // empty for a duel without a report
+    double hours = 0;              // career: game hours to play
+    std::string reportPath;        // empty for a duel or a career without a report
     std::vector<std::string> parts;
     std::uint64_t seed = 1;
 };

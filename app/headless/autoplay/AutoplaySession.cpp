@@ -9,6 +9,7 @@
 #include "engine/system/Random.h"
 #include "engine/system/RunState.h"
 #include "game/GameStartup.h"
+#include "game/data/LevelList.h"
 
 MemoryProfile::MemoryProfile() {
     engine::Prefs::Use(engine::KeyValueStore::Open(":memory:"));
@@ -22,6 +23,10 @@ QuietLog::QuietLog() { engine::Log::SetEchoToStderr(false); }
 QuietLog::~QuietLog() { engine::Log::SetEchoToStderr(true); }
 
 AutoplayGame::AutoplayGame(std::uint64_t seed) {
+    if (!data_.made()) {
+        error_ = data_.error();
+        return;
+    }
     engine::Random::Seed(seed);
     started_ = StartGame(world_, error_);
 }
@@ -31,6 +36,13 @@ AutoplayGame::~AutoplayGame() { world_.Shutdown(); }
 bool AutoplayGame::Started(std::ostream& errors) const {
     if (!started_) errors << "the game cannot start: " << error_ << '\n';
     return started_;
+}
+
+const Pve::LevelList* CampaignLevels(engine::World& world, std::ostream& errors) {
+    std::string error;
+    const Pve::LevelList* list = Pve::LevelList::Find("Campaign", world.content(), error);
+    if (!list) errors << "sniper: the campaign's level list cannot be read: " << error << '\n';
+    return list;
 }
 
 std::uint64_t AttemptSeed(std::uint64_t seed, int place, int run) {

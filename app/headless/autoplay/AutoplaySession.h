@@ -4,10 +4,24 @@
 #include <iosfwd>
 #include <string>
 
+#include "app/headless/autoplay/ScratchDataDirectory.h"
 #include "engine/core/World.h"
 
 // What every autoplay run shares: the game started on a profile of its own in memory with a
-// quiet log, a seed per attempt and the line that tells the pace.
+// quiet log, the campaign's levels, a seed per attempt, the exit codes and the line that tells
+// the pace.
+
+namespace Pve {
+class LevelList;
+}
+
+// The exit codes of every autoplay mode, as the README's table gives them.
+namespace AutoplayExit {
+inline constexpr int kDone = 0;
+inline constexpr int kAttemptFailed = 1;  // the game did not get through an attempt
+inline constexpr int kBadRequest = 2;     // a wrong option, a report that cannot be written or read
+inline constexpr int kCannotStart = 3;    // the game, or the campaign's level list
+}  // namespace AutoplayExit
 
 // The autoplay's own profile, in memory, fresh for this run of the autoplay; every shared value
 // starts as at start-up.
@@ -29,7 +43,7 @@ public:
 };
 
 // The game as the autoplay plays it: the shared generator seeded and the main menu started, on
-// the two above; shut down when it goes.
+// the two above and a data directory of its own; shut down when it goes.
 class AutoplayGame {
 public:
     explicit AutoplayGame(std::uint64_t seed);
@@ -43,11 +57,15 @@ public:
 
 private:
     QuietLog quiet_;
+    ScratchDataDirectory data_;
     MemoryProfile profile_;
     engine::World world_;
     std::string error_;
     bool started_ = false;
 };
+
+// The campaign's level list as the game reads it; none, said on `errors`, when it cannot be read.
+const Pve::LevelList* CampaignLevels(engine::World& world, std::ostream& errors);
 
 // splitmix64 over the seed and the attempt (a level or room, and the run), so neighbouring
 // attempts draw unrelated streams.

@@ -5,6 +5,7 @@
 
 #include "app/headless/autoplay/AutoplayReport.h"
 #include "app/headless/autoplay/AutoplaySession.h"
+#include "app/headless/autoplay/CareerAutoplay.h"
 #include "app/headless/autoplay/DuelAutoplay.h"
 #include "app/headless/autoplay/LevelAttempt.h"
 #include "app/headless/autoplay/PlayerModel.h"
@@ -15,11 +16,7 @@
 
 namespace {
 
-constexpr int kDone = 0;
-constexpr int kAttemptFailed = 1;
-constexpr int kBadRequest = 2;
-constexpr int kCannotStart = 3;
-constexpr const char* kCampaign = "Campaign";
+using namespace AutoplayExit;
 
 class CampaignRun {
 public:
@@ -87,12 +84,8 @@ int PlayCampaign(const AutoplayOptions& options, std::ostream& output, std::ostr
     {
         AutoplayGame game(options.seed);
         if (!game.Started(errors)) return kCannotStart;
-        std::string error;
-        const Pve::LevelList* list = Pve::LevelList::Find(kCampaign, game.world().content(), error);
-        if (!list) {
-            errors << "sniper: the campaign's level list cannot be read: " << error << '\n';
-            return kCannotStart;
-        }
+        const Pve::LevelList* list = CampaignLevels(game.world(), errors);
+        if (!list) return kCannotStart;
         result = run.Play(*list, game.world());
     }
     if (result != kDone) return result;
@@ -105,7 +98,7 @@ int PlayCampaign(const AutoplayOptions& options, std::ostream& output, std::ostr
     return kDone;
 }
 
-int Merge(const AutoplayOptions& options, std::ostream& errors) {
+int MergeReports(const AutoplayOptions& options, std::ostream& errors) {
     AutoplayReport merged;
     std::string error;
     for (const std::string& part : options.parts) {
@@ -123,6 +116,7 @@ int Merge(const AutoplayOptions& options, std::ostream& errors) {
 }  // namespace
 
 int RunAutoplay(const AutoplayOptions& options, std::ostream& output, std::ostream& errors) {
+    if (options.mode == AutoplayOptions::Mode::Career) return CareerAutoplay::Run(options, output, errors);
     if (options.mode == AutoplayOptions::Mode::Duel) {
         if (options.reportPath.empty() || CanWrite(options.reportPath)) return PlayDuels(options, output, errors);
         errors << "sniper: cannot write the report " << options.reportPath << '\n';
@@ -132,6 +126,6 @@ int RunAutoplay(const AutoplayOptions& options, std::ostream& output, std::ostre
         errors << "sniper: cannot write the report " << options.reportPath << " or its picture\n";
         return kBadRequest;
     }
-    if (options.mode == AutoplayOptions::Mode::Merge) return Merge(options, errors);
+    if (options.mode == AutoplayOptions::Mode::Merge) return MergeReports(options, errors);
     return PlayCampaign(options, output, errors);
 }

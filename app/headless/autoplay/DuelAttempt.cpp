@@ -18,21 +18,24 @@
 
 namespace {
 
-const std::string kSelectionName = "Room Selection";
-const std::string kSettlementName = "PVP - Settlement";
-const std::string kClaim = "Main Menu/Popups/" + kSettlementName + "/Claim";
+const std::string kRoomSelectionName = "Room Selection";
+const std::string kDuelSettlementName = "PVP - Settlement";
+const std::string kDuelClaim = "Main Menu/Popups/" + kDuelSettlementName + "/Claim";
 
 // Generous bounds: a screen shows and a scene loads in well under a second, and ten turns of at
 // most 20 s each with their banners and the rival's show last well under five minutes. Past
 // them the game is stuck, not slow.
-constexpr int kScreenFrames = 10 * script::kFramesPerSecond;
+constexpr int kDuelScreenFrames = 10 * script::kFramesPerSecond;
 constexpr int kDuelFrames = 300 * script::kFramesPerSecond;
+// The player reads the settlement before claiming, as a person does: a press in the frame it
+// opens would come before the settlement has worked out the payout.
+constexpr int kReadingFrames = script::kFramesPerSecond;
 
-std::string CoinEntry(int roomId) {
-    return "Main Menu/Popups/" + kSelectionName + "/Rooms/Room " + std::to_string(roomId) + "/Coins";
+std::string RoomCoinEntry(int roomId) {
+    return "Main Menu/Popups/" + kRoomSelectionName + "/Rooms/Room " + std::to_string(roomId) + "/Coins";
 }
 
-bool Shown(const std::vector<uifw::Popup*>& popups, const std::string& name) {
+bool IsPopupShown(const std::vector<uifw::Popup*>& popups, const std::string& name) {
     return std::any_of(popups.begin(), popups.end(), [&](const uifw::Popup* p) { return p->popupName() == name; });
 }
 
@@ -51,27 +54,42 @@ std::optional<DuelResult> DuelAttempt::Play(int roomId, std::string& error) {
 
 // ---- Into the room ---------------------------------------------------------------------------
 
-bool DuelAttempt::EnterRoom(int roomId, std::string& error) {
-    hands_.PutAwayPopups(nullptr, kSelectionName);
-    if (!Shown(hands_.ShownPopups(), kSelectionName)) {
+const std::vector<Pvp::RoomSetting>* DuelAttempt::OpenRooms(std::string& error) {
+    hands_.PutAwayPopups(nullptr, kRoomSelectionName);
+    if (!IsPopupShown(hands_.ShownPopups(), kRoomSelectionName)) {
         PopupHub* hub = PopupHub::Instance.Get();
         if (!hub) {
             error = "the main menu has no PopupHub to open the room selection";
-            return false;
+            return nullptr;
         }
         hub->OpenRoomSelection();
     }
     // The selection's RoomManager fills the room list when the screen is first made.
-    const auto findRoom = [&] {
-        const auto& rooms = Pvp::RoomManager::RoomSettings;
-        return std::find_if(rooms.begin(), rooms.end(), [&](const Pvp::RoomSetting& r) { return r.id == roomId; });
-    };
-    if (!hands_.StepUntil([&] { return findRoom() != Pvp::RoomManager::RoomSettings.end(); }, kScreenFrames)) {
-        error = "the room selection has no room " + std::to_string(roomId);
+    if (!hands_.StepUntil([] { return !Pvp::RoomManager::RoomSettings.empty(); }, kDuelScreenFrames)) {
+        error = "the room selection listed no rooms within " + std::to_string(kDuelScreenFrames) + " frames";
+        return nullptr;
+    }
+    return &Pvp::RoomManager::RoomSettings;
+}
+
+std::optional<Pvp::RoomSetting> DuelAttempt::OpenRoom(int roomId, std::string& error) {
+    const std::vector<Pvp::RoomSetting>* rooms = OpenRooms(error);
+    if (!rooms) return std::nullopt;
+    const auto room = std::find_if(rooms->begin(), rooms->end(), [&](const Pvp::RoomSetting& r) { return r.id == roomId; });
+    if (room != rooms->end()) return *room;
+    error = "the room selection has no room " + std::to_string(roomId);
+    return std::nullopt;
+}
+
+bool DuelAttempt::EnterRoom(int roomId, std::string& error) {
+    const auto room = OpenRoom(roomId, error);
+    if (!room) return false;
+    if (GameData::Coins() < room->startCoins) {
+        error = "the player has " + std::to_string(GameData::Coins()) + " coins, short of room " + std::to_string(roomId) +
+                "'s fee of " + std::to_string(room->startCoins);
         return false;
     }
-    GameData::SetCoins(findRoom()->startCoins);
-    if (!hands_.Press(CoinEntry(roomId), kScreenFrames, error)) return false;
+    if (!hands_.Press(RoomCoinEntry(roomId), kDuelScreenFrames, error)) return false;
     const bool begun = hands_.StepUntil(
         [&] {
             const Pvp::ModeCtrl* mode = Pvp::ModeCtrl::Instance.Get();
@@ -79,8 +97,8 @@ bool DuelAttempt::EnterRoom(int roomId, std::string& error) {
             scene_ = mode->gameObject().scene()->name();
             return true;
         },
-        kScreenFrames);
-    if (!begun) error = "no duel of room " + std::to_string(roomId) + " began within " + std::to_string(kScreenFrames) + " frames";
+        kDuelScreenFrames);
+    if (!begun) error = "no duel of room " + std::to_string(roomId) + " began within " + std::to_string(kDuelScreenFrames) + " frames";
     return begun;
 }
 
@@ -136,17 +154,20 @@ bool DuelAttempt::Shoot(std::string& error) {
 
 bool DuelAttempt::LeaveSettlement(std::string& error) {
     bool pressed = false;
+    long readUntil = -1;
     const bool left = hands_.StepUntil(
         [&] {
             if (pressed) return !hands_.world().FindScene(scene_) && !hands_.world().IsLoadingScene();
-            if (!Shown(hands_.ShownPopups(), kSettlementName)) return false;
+            if (!IsPopupShown(hands_.ShownPopups(), kDuelSettlementName)) return false;
+            if (readUntil < 0) readUntil = hands_.frames() + kReadingFrames;
+            if (hands_.frames() < readUntil) return false;
             std::string notYet;
-            pressed = hands_.Press(kClaim, 0, notYet);
+            pressed = hands_.Press(kDuelClaim, 0, notYet);
             return false;
         },
-        kScreenFrames);
+        kDuelScreenFrames + kReadingFrames);
     if (!left)
-        error = "the settlement was not claimed, or \"" + scene_ + "\" not unloaded, within " + std::to_string(kScreenFrames) +
+        error = "the settlement was not claimed, or \"" + scene_ + "\" not unloaded, within " + std::to_string(kDuelScreenFrames) +
                 " frames";
     return left;
 }

@@ -2,9 +2,11 @@
 
 #include <optional>
 #include <string>
+#include <vector>
 
 #include "app/headless/autoplay/MenuHands.h"
 #include "app/headless/autoplay/PlayerModel.h"
+#include "game/data/RoomSetting.h"
 #include "game/modes/pvp/ModeCtrl.h"
 
 namespace engine {
@@ -20,17 +22,22 @@ struct DuelResult {
 };
 
 // Plays one duel through the menu's screens, as a player would: the room's coin entry on the
-// room selection (the player is given the fee first, so that a long run never goes broke), then
-// on each of the player's turns, once its banner has gone and the rifle is given back, the
-// player takes its time and fires through the rifle's solver at the duel target, while the
-// rival's turns play by themselves; Claim on the settlement goes back to the rooms. Cards that
-// come up over the screens (the tutorial's) are put away.
+// room selection, paid from the player's coins, then on each of the player's turns, once its
+// banner has gone and the rifle is given back, the player takes its time and fires through the
+// rifle's solver at the duel target, while the rival's turns play by themselves; Claim on the
+// settlement, once read, goes back to the rooms. Cards that come up over the screens (the
+// tutorial's, a level-up window) are put away.
 class DuelAttempt {
 public:
     DuelAttempt(engine::World& world, const PlayerModel& player) : hands_(world), player_(player) {}
 
-    // The duel's end; none, with the reason, when the game does not get through it (a screen or
-    // scene that never comes, a duel that never ends).
+    // The rooms as the room selection lists them, the selection opened (and cards over it put
+    // away) first; none, with the reason, when it lists none.
+    const std::vector<Pvp::RoomSetting>* OpenRooms(std::string& error);
+    // Room `roomId`'s record among them; none, with the reason, when it is not listed.
+    std::optional<Pvp::RoomSetting> OpenRoom(int roomId, std::string& error);
+    // The duel's end; none, with the reason, when the game does not get through it (a room the
+    // player cannot pay for, a screen or scene that never comes, a duel that never ends).
     std::optional<DuelResult> Play(int roomId, std::string& error);
 
 private:

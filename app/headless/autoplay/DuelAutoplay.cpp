@@ -9,15 +9,13 @@
 #include "app/headless/autoplay/DuelAttempt.h"
 #include "app/headless/autoplay/PlayerModel.h"
 #include "engine/system/Random.h"
+#include "game/data/GameData.h"
 
 namespace {
 
-constexpr int kDone = 0;
-constexpr int kAttemptFailed = 1;
-constexpr int kBadRequest = 2;
-constexpr int kCannotStart = 3;
+using namespace AutoplayExit;
 
-struct Tally {
+struct DuelTally {
     int wins = 0;
     int draws = 0;
     int fails = 0;
@@ -36,7 +34,7 @@ struct Tally {
     }
 };
 
-std::string RatesLine(const AutoplayOptions& options, const Tally& tally) {
+std::string DuelRatesLine(const AutoplayOptions& options, const DuelTally& tally) {
     const double runs = options.runs;
     char line[200];
     std::snprintf(line, sizeof line, "%d,%g,%d,%.4f,%.4f,%.4f,%.3f,%.3f", options.room, options.skill, options.runs,
@@ -45,7 +43,14 @@ std::string RatesLine(const AutoplayOptions& options, const Tally& tally) {
     return line;
 }
 
-bool WriteReport(const std::string& path, const std::string& row) {
+// The player is given the room's fee before each duel, so that a long run never goes broke.
+bool GiveDuelFee(DuelAttempt& attempt, int roomId, std::string& error) {
+    const auto room = attempt.OpenRoom(roomId, error);
+    if (room) GameData::SetCoins(room->startCoins);
+    return room.has_value();
+}
+
+bool WriteDuelReport(const std::string& path, const std::string& row) {
     std::ofstream file(path, std::ios::trunc);
     file << "room,skill,runs,win_rate,draw_rate,fail_rate,mean_player_score,mean_rival_score\n" << row << '\n';
     return static_cast<bool>(file);
@@ -54,7 +59,7 @@ bool WriteReport(const std::string& path, const std::string& row) {
 }  // namespace
 
 int PlayDuels(const AutoplayOptions& options, std::ostream& output, std::ostream& errors) {
-    Tally tally;
+    DuelTally tally;
     double cpuSeconds = 0;
     {
         AutoplayGame game(options.seed);
@@ -65,7 +70,7 @@ int PlayDuels(const AutoplayOptions& options, std::ostream& output, std::ostream
         for (int run = 1; run <= options.runs; ++run) {
             engine::Random::Seed(AttemptSeed(options.seed, options.room, run));
             std::string error;
-            const auto duel = attempt.Play(options.room, error);
+            const auto duel = GiveDuelFee(attempt, options.room, error) ? attempt.Play(options.room, error) : std::nullopt;
             if (!duel) {
                 errors << "sniper: room " << options.room << ", duel " << run << ": " << error << '\n';
                 return kAttemptFailed;
@@ -74,8 +79,8 @@ int PlayDuels(const AutoplayOptions& options, std::ostream& output, std::ostream
         }
         cpuSeconds = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
     }
-    const std::string row = RatesLine(options, tally);
-    if (!options.reportPath.empty() && !WriteReport(options.reportPath, row)) {
+    const std::string row = DuelRatesLine(options, tally);
+    if (!options.reportPath.empty() && !WriteDuelReport(options.reportPath, row)) {
         errors << "sniper: cannot write the report " << options.reportPath << '\n';
         return kBadRequest;
     }

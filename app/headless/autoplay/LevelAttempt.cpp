@@ -21,19 +21,20 @@
 
 namespace {
 
-const std::string kSelectionName = "PVE - Level Selection";
-const std::string kSelection = "Main Menu/Popups/" + kSelectionName;
-const std::string kInfoStart = "Main Menu/Popups/PVE - Level Info/Start";
-const std::string kWin = "PVE - Settlement Win";
-const std::string kFail = "PVE - Settlement Fail";
+const std::string kLevelSelectionName = "PVE - Level Selection";
+const std::string kLevelSelection = "Main Menu/Popups/" + kLevelSelectionName;
+const std::string kLevelInfoStart = "Main Menu/Popups/PVE - Level Info/Start";
+const std::string kLevelWinName = "PVE - Settlement Win";
+const std::string kLevelFailName = "PVE - Settlement Fail";
 
 // Generous bounds: a screen shows in well under a second, a level loads in a few frames, and no
-// level lasts ten minutes of play. Past them the game is stuck, not slow.
-constexpr int kScreenFrames = 10 * script::kFramesPerSecond;
+// level keeps a player waiting ten minutes besides the player's own aiming. Past them the game
+// is stuck, not slow.
+constexpr int kLevelScreenFrames = 10 * script::kFramesPerSecond;
 constexpr int kLevelFrames = 600 * script::kFramesPerSecond;
-constexpr int kLateScoreFrames = 4 * script::kFramesPerSecond;  // a score is announced 2 s after the hit
+constexpr int kLateScoreFrames = 10 * script::kFramesPerSecond;  // the flight (6 s at half speed), then 2 s to the score
 
-std::string EntryPath(int level) { return kSelection + "/Levels/Content/Level " + std::to_string(level); }
+std::string LevelEntryPath(int level) { return kLevelSelection + "/Levels/Content/Level " + std::to_string(level); }
 
 }  // namespace
 
@@ -53,10 +54,10 @@ std::optional<AttemptResult> LevelAttempt::Play(const Pve::LevelAsset& level, st
 bool LevelAttempt::StartLevel(const Pve::LevelAsset& level, std::string& error) {
     // A fresh profile greets the player with the tutorial's cards, and the menu may show another
     // on the way back from a level; the player puts them away.
-    hands_.PutAwayPopups(nullptr, kSelectionName);
-    const std::string entry = EntryPath(level.level);
+    hands_.PutAwayPopups(nullptr, kLevelSelectionName);
+    const std::string entry = LevelEntryPath(level.level);
     const auto shown = hands_.ShownPopups();
-    if (std::none_of(shown.begin(), shown.end(), [](const uifw::Popup* p) { return p->popupName() == kSelectionName; })) {
+    if (std::none_of(shown.begin(), shown.end(), [](const uifw::Popup* p) { return p->popupName() == kLevelSelectionName; })) {
         PopupHub* hub = PopupHub::Instance.Get();
         if (!hub) {
             error = "the main menu has no PopupHub to open the level selection";
@@ -64,22 +65,24 @@ bool LevelAttempt::StartLevel(const Pve::LevelAsset& level, std::string& error) 
         }
         hub->OpenLevelSelection();
     }
-    if (!hands_.Press(entry, kScreenFrames, error) || !hands_.Press(kInfoStart, kScreenFrames, error)) return false;
+    if (!hands_.Press(entry, kLevelScreenFrames, error) || !hands_.Press(kLevelInfoStart, kLevelScreenFrames, error)) return false;
     const std::string scene = SceneLoader::PveSceneName(level.level);
     const bool playing = hands_.StepUntil(
         [&] {
             return Pve::PveCtrl::Instance.Get() && hands_.world().FindScene(scene) && !hands_.world().IsLoadingScene() &&
                    engine::FindObjectOfType<BulletDemo>() && GameManager::single().isFire;
         },
-        kScreenFrames);
-    if (!playing) error = "\"" + scene + "\" did not start playing within " + std::to_string(kScreenFrames) + " frames";
+        kLevelScreenFrames);
+    if (!playing) error = "\"" + scene + "\" did not start playing within " + std::to_string(kLevelScreenFrames) + " frames";
     return playing;
 }
 
 // ---- The shots ---------------------------------------------------------------------------------
 
 bool LevelAttempt::ShootUntilSettled(std::string& error) {
-    const long lastFrame = hands_.frames() + kLevelFrames;
+    // The bound is on the game, not on the player: each shot's aiming time is added to it, so
+    // that however slow a player the skill makes, only a stuck level runs out of it.
+    long lastFrame = hands_.frames() + kLevelFrames;
     const auto over = [&] { return Settled() || hands_.frames() >= lastFrame; };
     while (!over()) {
         // The rifle is given back once the bullet's camera has gone; the player also waits for
@@ -95,8 +98,10 @@ bool LevelAttempt::ShootUntilSettled(std::string& error) {
             error = "the level has no solver or no target to shoot at";
             return false;
         }
-        const long release = hands_.frames() + std::lround(player_.ShotSeconds(TargetSight::Situation(*solver, *body)) *
-                                                           script::kFramesPerSecond);
+        const long aiming = std::lround(player_.ShotSeconds(TargetSight::Situation(*solver, *body)) *
+                                        script::kFramesPerSecond);
+        lastFrame += aiming;
+        const long release = hands_.frames() + aiming;
         while (!over() && hands_.frames() < release) hands_.Step();
         if (over()) break;
         // Aimed where the target is at the release: a patrol has moved it meanwhile.
@@ -106,7 +111,8 @@ bool LevelAttempt::ShootUntilSettled(std::string& error) {
         ++shotsFired_;
     }
     if (Settled()) return true;
-    error = "the level did not end within " + std::to_string(kLevelFrames / script::kFramesPerSecond) + " s of play";
+    error = "the level did not end within " + std::to_string(kLevelFrames / script::kFramesPerSecond) +
+            " s of play besides the player's aiming";
     return false;
 }
 
@@ -117,7 +123,7 @@ bool LevelAttempt::ShootUntilSettled(std::string& error) {
 uifw::Popup* LevelAttempt::LatestSettlement() const {
     uifw::Popup* latest = nullptr;
     for (uifw::Popup* popup : hands_.ShownPopups())
-        if (popup->popupName() == kWin || popup->popupName() == kFail) latest = popup;
+        if (popup->popupName() == kLevelWinName || popup->popupName() == kLevelFailName) latest = popup;
     return latest;
 }
 
@@ -137,7 +143,7 @@ void LevelAttempt::AwaitLateScores() {
 AttemptResult LevelAttempt::ReadSettlement() const {
     AttemptResult result;
     const uifw::Popup* settlement = LatestSettlement();
-    result.won = settlement && settlement->popupName() == kWin;
+    result.won = settlement && settlement->popupName() == kLevelWinName;
     if (const Pve::PveCtrl* ctrl = Pve::PveCtrl::Instance.Get()) result.score = ctrl->totalScore;
     if (!result.won) return result;
     for (int star = 1; star <= 3; ++star)
@@ -157,14 +163,14 @@ bool LevelAttempt::LeaveSettlement(const Pve::LevelAsset& level, std::string& er
             if (pressed) return !hands_.world().FindScene(scene) && !hands_.world().IsLoadingScene();
             const uifw::Popup* settlement = LatestSettlement();
             if (!settlement) return false;
-            hands_.PutAwayPopups(settlement, kSelectionName);
+            hands_.PutAwayPopups(settlement, kLevelSelectionName);
             if (const engine::Transform* leave = settlement->transform().Find("Leave"))
                 pressed = WidgetUse::PressButton(leave->gameObject()).empty();
             return false;
         },
-        kScreenFrames);
+        kLevelScreenFrames);
     if (!left)
-        error = "the settlement was not left, or \"" + scene + "\" not unloaded, within " + std::to_string(kScreenFrames) +
+        error = "the settlement was not left, or \"" + scene + "\" not unloaded, within " + std::to_string(kLevelScreenFrames) +
                 " frames";
     return left;
 }

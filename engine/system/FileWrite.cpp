@@ -1,4 +1,4 @@
-#include "engine/system/FileReplace.h"
+#include "engine/system/FileWrite.h"
 
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -39,12 +39,7 @@ bool SetAsideIfNotAFile(const std::string& staging, std::string& error) {
 
 // Empty when every byte reached the disk.
 std::string WriteAndSync(const RegularFile& file, std::string_view bytes) {
-    for (std::size_t done = 0; done < bytes.size();) {
-        const ssize_t n = ::write(file.fd(), bytes.data() + done, bytes.size() - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) return std::string("write failed: ") + std::strerror(n < 0 ? errno : EIO);
-        done += static_cast<std::size_t>(n);
-    }
+    if (std::string failed = file.Write(bytes); !failed.empty()) return failed;
     if (::fsync(file.fd()) != 0) return std::string("sync failed: ") + std::strerror(errno);
     return {};
 }
@@ -72,6 +67,14 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& e
         return false;
     }
     return true;
+}
+
+bool AppendToFile(const std::string& path, std::string_view bytes, std::string& error) {
+    const RegularFile file = RegularFile::Open(path, O_WRONLY | O_APPEND | O_CREAT);
+    const std::string written = file.isOpen() ? file.Write(bytes) : file.error();
+    if (written.empty()) return true;
+    error = "cannot append to " + path + " (" + written + ")";
+    return false;
 }
 
 }  // namespace engine

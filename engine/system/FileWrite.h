@@ -15,4 +15,9 @@ bool ReplaceFile(const std::string& path, std::string_view bytes, std::string& e
 
 inline constexpr std::string_view kStagingSuffix = ".tmp";
 
+// Adds `bytes` at the end of the file at `path`, which is made if it is missing. What is there and
+// is no regular file, a FIFO say, is refused at once, not waited on. False, with the reason in
+// `error`, when the bytes could not be added.
+bool AppendToFile(const std::string& path, std::string_view bytes, std::string& error);
+
 }  // namespace engine

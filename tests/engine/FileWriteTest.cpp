@@ -1,4 +1,4 @@
-#include "engine/system/FileReplace.h"
+#include "engine/system/FileWrite.h"
 
 #include <gtest/gtest.h>
 #include <sys/stat.h>
@@ -11,6 +11,7 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/system/Log.h"
 #include "engine/system/TraceRecorder.h"
 #include "engine/system/WriteBoundary.h"
 #include "support/engine/FileText.h"
@@ -105,3 +106,49 @@ INSTANTIATE_TEST_SUITE_P(
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
+
+// Files the game adds lines to: the attribution events, the log.
+TEST(AppendToFileTest, AddsToTheEndOfTheFileAndMakesAMissingOne) {
+    TempDir dir;
+    const std::string path = dir.File("events.jsonl");
+    std::string error;
+    EXPECT_TRUE(engine::AppendToFile(path, "one\n", error)) << error;
+    EXPECT_TRUE(engine::AppendToFile(path, "two\n", error)) << error;
+    EXPECT_EQ(FileText(path), "one\ntwo\n");
+}
+
+TEST(AppendToFileTest, AFifoOrAFolderIsRefusedAtOnceAndLeftAlone) {
+    TempDir dir;
+    const std::string fifo = dir.File("fifo");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    const std::string folder = dir.File("folder");
+    std::filesystem::create_directory(folder);
+    for (const std::string& path : {fifo, folder}) {
+        std::string error;
+        EXPECT_FALSE(engine::AppendToFile(path, "line\n", error)) << path;  // a FIFO without a reader would hang it
+        EXPECT_NE(error.find("cannot append to " + path + " (not a regular file)"), std::string::npos) << error;
+    }
+    EXPECT_TRUE(std::filesystem::is_fifo(fifo));
+}
+
+TEST(LogFileTest, ALogFileThatIsAFifoIsRefusedAndTheLogGoesOn) {
+    TempDir dir;
+    const std::string fifo = dir.File("sniper.log");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0644), 0);
+    engine::TraceRecorder traces;
+    engine::Log::SetFile(fifo);
+    engine::Log::Info("after");
+    engine::Log::SetFile("");
+    EXPECT_TRUE(traces.Contains("log", "cannot keep the log in " + fifo + " (not a regular file)"));
+    EXPECT_TRUE(traces.Contains("log", "after"));
+}
+
+TEST(LogFileTest, LinesAreAddedToTheLogFile) {
+    TempDir dir;
+    const std::string path = dir.File("sniper.log");
+    std::ofstream(path) << "[info] an earlier run\n";
+    engine::Log::SetFile(path);
+    engine::Log::Warning("this run");
+    engine::Log::SetFile("");
+    EXPECT_EQ(FileText(path), "[info] an earlier run\n[warning] this run\n");
+}
