@@ -33,6 +33,7 @@
 #include "game/modes/pve/LevelAssetInspectables.h"
 #include "game/modes/pve/LevelEntry.h"
 #include "game/modes/pve/LevelInfoPopup.h"
+#include "game/modes/pve/LevelRetry.h"
 #include "game/modes/pve/LevelSelectPopup.h"
 #include "game/modes/pve/PveCtrl.h"
 #include "game/modes/pve/PveFailPopup.h"
@@ -93,6 +94,7 @@ void RegisterGameTypes() {
     engine::TypeRegistry::Register<UiCtrl::Popup::LevelInfoPopup>();
     engine::TypeRegistry::Register<UiCtrl::Popup::PveWinPopup>();
     engine::TypeRegistry::Register<UiCtrl::Popup::PveFailPopup>();
+    engine::TypeRegistry::Register<Pve::LevelRetry>();
     engine::TypeRegistry::Register<UiCtrl::Popup::PvePausePopup>();
     engine::TypeRegistry::Register<Monetize::AdManager>();
     engine::TypeRegistry::Register<AdmobAds>();

@@ -3,6 +3,8 @@
 #include <algorithm>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
+#include <utility>
 
 #include "app/render/UiLayout.h"
 #include "engine/core/GameObject.h"
@@ -34,6 +36,46 @@ int UiScreenshotTest::PixelsLike(const PngImage& image, Pixel colour, engine::Re
         for (int x = std::max(static_cast<int>(rect.x), 0); x < std::min(static_cast<int>(rect.x + rect.width), image.width()); ++x)
             like += Near(image.At(x, y), colour);
     return like;
+}
+
+::testing::AssertionResult UiScreenshotTest::ShowsPicture(const PngImage& image, engine::Rect rect, const std::string& name) {
+    std::string error;
+    const std::optional<PngImage> picture = PngImage::Read(ContentDirectory() + "/pictures/" + name + ".png", error);
+    if (!picture) return ::testing::AssertionFailure() << "no picture " << name << ": " << error;
+    // A grid of samples over the region, each against the picture's pixel at the same place.
+    constexpr int kSamples = 16;
+    int opaque = 0, opaqueAlike = 0, clear = 0, clearAlike = 0;
+    // The picture's colour at its middle: what a plain square in its place would show.
+    const Pixel face = picture->At(picture->width() / 2, picture->height() / 2);
+    for (int row = 0; row < kSamples; ++row)
+        for (int column = 0; column < kSamples; ++column) {
+            const float u = (static_cast<float>(column) + 0.5f) / kSamples, v = (static_cast<float>(row) + 0.5f) / kSamples;
+            const Pixel expected = picture->At(static_cast<int>(u * static_cast<float>(picture->width())),
+                                               static_cast<int>(v * static_cast<float>(picture->height())));
+            const Pixel shown = image.At(static_cast<int>(rect.x + u * rect.width),
+                                         image.height() - 1 - static_cast<int>(rect.y + (1 - v) * rect.height));
+            // Only samples amid a patch of one colour count: at an edge a pixel's shift decides.
+            const int px = static_cast<int>(u * static_cast<float>(picture->width()));
+            const int py = static_cast<int>(v * static_cast<float>(picture->height()));
+            bool amidPatch = true;
+            for (const auto& [dx, dy] : {std::pair{-2, -2}, std::pair{2, -2}, std::pair{-2, 2}, std::pair{2, 2}}) {
+                const Pixel around = picture->At(px + dx, py + dy);
+                amidPatch = amidPatch && around[3] / 128 == expected[3] / 128 && (expected[3] < 128 || Near(around, expected));
+            }
+            if (!amidPatch) continue;
+            if (expected[3] > 250) {
+                ++opaque;
+                opaqueAlike += Near(shown, expected);
+            } else if (expected[3] < 5) {
+                ++clear;
+                clearAlike += Near(shown, face);
+            }
+        }
+    if (opaqueAlike < opaque * 8 / 10 || clearAlike > clear / 10)
+        return ::testing::AssertionFailure() << "the region does not show " << name << ": " << opaqueAlike << " of " << opaque
+                                             << " opaque samples alike, " << clearAlike << " of " << clear
+                                             << " clear ones in its colour";
+    return ::testing::AssertionSuccess();
 }
 
 PngImage::Pixel UiScreenshotTest::Opaque(engine::Color colour) {

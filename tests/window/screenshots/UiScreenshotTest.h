@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "GameWindow.h"
 #include "engine/core/Math.h"
 #include "support/game/GameWorldFixture.h"
@@ -29,6 +31,10 @@ protected:
     static int PixelsLike(const PngImage& image, Pixel colour, engine::Rect rect);
     // A colour the game draws with, as an opaque pixel.
     static Pixel Opaque(engine::Color colour);
+    // Whether the region shows the content picture `name` (content/pictures/NAME.png) drawn
+    // untinted over it: where the picture is opaque the screen has its colours, and where it is
+    // clear the screen is not the picture's colour, so a square of that colour does not pass.
+    ::testing::AssertionResult ShowsPicture(const PngImage& image, engine::Rect rect, const std::string& name);
 
     GameWindow window{ContentDirectory()};
 };
