@@ -5,6 +5,7 @@
 #include "game/meta/arsenal/ArsenalSystem.h"
 #include "game/meta/arsenal/GunRotate.h"
 #include "game/meta/arsenal/GunScopeController.h"
+#include "game/meta/arsenal/PlayerLevelLock.h"
 #include "game/meta/arsenal/ScopeRotate.h"
 #include "game/meta/arsenal/StoreUIControl.h"
 
@@ -15,4 +16,5 @@ void RegisterArsenalTypes() {
     engine::TypeRegistry::Register<GunScopeController>();
     engine::TypeRegistry::Register<GunRotate>();
     engine::TypeRegistry::Register<ScopeRotate>();
+    engine::TypeRegistry::Register<PlayerLevelLock>();
 }

@@ -151,3 +151,34 @@ TEST_F(MenuScreenshotTest, TheLoadingIndicatorDimsTheMenuWhileTheRangeLoads) {
 }
 
 }  // namespace
+
+namespace {
+
+// A new player's home page shows its mode cards with no lock on them, and the arsenal shows its
+// level-30 rifles under a cover with the lock and its words.
+TEST_F(MenuScreenshotTest, LocksCoverTheLevelThirtyRiflesAndNoModeCard) {
+    const Pixel lockBody{120, 125, 135, 255};  // as the picture generator paints the padlock
+    std::string output;
+    auto shot = window.Take({.script = kCloseTutorial, .onRange = false, .frames = 10}, output);
+    ASSERT_TRUE(shot) << output;
+    // The duel card beside the first: a red card whose picture has no grey.
+    EXPECT_LT(PixelsLike(*shot, lockBody, RectOf("Main Menu/Canvas/Home/Modes/Content/Duel", kScreen)), 20)
+        << "a lock on the duel card";
+
+    At("Main Menu/Canvas/Home").SetActive(false);
+    At("Main Menu/Canvas/Arsenal").SetActive(true);
+    shot = window.Take({.script = std::string(kCloseTutorial) + "press \"Main Menu/Canvas/TabBar/Arsenal Tab\"\nwait 0.5\n",
+                        .onRange = false, .frames = 10},
+                       output);
+    ASSERT_TRUE(shot) << output;
+    const std::string items = "Main Menu/Canvas/Arsenal/Arsenal Page/Weapon Panel/Items/";
+    const Pixel words = Opaque({1, 0.8f, 0.35f, 1});
+    for (const char* rifle : {"HQSR-2077", "Cheytac", "Barrett M82"}) {
+        const std::string cover = items + rifle + "/Lock/Level Lock";
+        EXPECT_TRUE(ShowsPicture(*shot, RectOf(cover + "/Icon", kScreen), "lock")) << rifle;
+        EXPECT_GT(PixelsLike(*shot, words, RectOf(cover + "/Text", kScreen)), 40) << rifle << ": no words on the cover";
+    }
+    EXPECT_EQ(PixelsLike(*shot, words, RectOf(items + "L96", kScreen)), 0) << "the L96 is covered";
+}
+
+}  // namespace
