@@ -24,6 +24,7 @@
 #include "game/modes/pvp/UserInfo.h"
 #include "game/services/FacebookScript.h"
 #include "game/services/FirebaseManager.h"
+#include "game/services/SocialLoginButton.h"
 #include "game/services/TorvoTracking.h"
 #include "game/shooting/GameManager.h"
 #include "game/shooting/RifleTypes.h"
@@ -107,6 +108,7 @@ void RegisterGameTypes() {
     engine::TypeRegistry::Register<FirebaseManager>();
     engine::TypeRegistry::Register<TorvoTracking>();
     engine::TypeRegistry::Register<FacebookScript>();
+    engine::TypeRegistry::Register<SocialLoginButton>();
     engine::TypeRegistry::Register<SettingsPopup>();
     engine::TypeRegistry::Register<PlayerLevelUp>();
     engine::TypeRegistry::Register<LevelUpConfig>();
