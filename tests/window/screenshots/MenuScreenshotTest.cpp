@@ -8,6 +8,8 @@
 #include "app/render/UiLayout.h"
 #include "engine/core/GameObject.h"
 #include "uifw/popups/Popup.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/World.h"
 #include "uifw/popups/PopupCatalogue.h"
 
 namespace {
@@ -179,6 +181,31 @@ TEST_F(MenuScreenshotTest, LocksCoverTheLevelThirtyRiflesAndNoModeCard) {
         EXPECT_GT(PixelsLike(*shot, words, RectOf(cover + "/Text", kScreen)), 40) << rifle << ": no words on the cover";
     }
     EXPECT_EQ(PixelsLike(*shot, words, RectOf(items + "L96", kScreen)), 0) << "the L96 is covered";
+}
+
+}  // namespace
+
+namespace {
+
+// The level-up window names the level reached, and the experience just credited shows beside
+// the player's level in the top bar.
+TEST_F(MenuScreenshotTest, ALevelUpNamesItsLevelAndTheCreditedExperienceShowsOnTheTopBar) {
+    std::string error;
+    const engine::Template* levelUp = world_->content().FindTemplate("LevelUp", error);
+    ASSERT_NE(levelUp, nullptr) << error;
+    engine::Instantiate(*levelUp, &At("Main Menu/Level Up").transform());
+    Frames(30);
+    std::string output;
+    const auto shot = window.Take({.script = std::string(kCloseTutorial) +
+                                              "set GameData.PlayerLevel 4\nset GameData.PlayerExperienceStore 200\n"
+                                              "set GameData.PlayerExperience 30\nsend \"Back To Level Select\"\nwait 1.5\n",
+                                    .onRange = false, .frames = 10},
+                                   output);
+    ASSERT_TRUE(shot) << output;
+    const Pixel reached = Opaque({1, 0.85f, 0.3f, 1});
+    const Pixel gain = Opaque({0.55f, 0.9f, 1, 1});
+    EXPECT_GT(PixelsLike(*shot, reached, RectOf("Main Menu/Level Up/LevelUp/Level", kScreen)), 100) << "no level named";
+    EXPECT_GT(PixelsLike(*shot, gain, RectOf("Main Menu/Canvas/TopBar/Experience Gain", kScreen)), 50) << "no +30 XP";
 }
 
 }  // namespace
