@@ -40,6 +40,7 @@
 #include "game/modes/pve/PveFailPopup.h"
 #include "game/modes/pve/PvePausePopup.h"
 #include "game/modes/pve/PveWinPopup.h"
+#include "game/ui/ActiveTabMark.h"
 #include "game/ui/BackKey.h"
 #include "game/ui/ChangeCoin.h"
 #include "game/ui/ChangeDiamond.h"
@@ -83,6 +84,7 @@ void RegisterGameTypes() {
     engine::TypeRegistry::Register<UiCtrl::SwipeMenu>();
     engine::TypeRegistry::Register<PopupHub>();
     engine::TypeRegistry::Register<UiCtrl::MenuStateCtrl>();
+    engine::TypeRegistry::Register<UiCtrl::ActiveTabMark>();
     engine::TypeRegistry::Register<TutorialManager>();
     engine::TypeRegistry::Register<TutorialButtonFunction>();
     engine::TypeRegistry::Register<TrainingEntrance>();

@@ -6,6 +6,8 @@
 
 #include "UiScreenshotTest.h"
 #include "engine/core/GameObject.h"
+#include "uifw/popups/Popup.h"
+#include "uifw/popups/PopupCatalogue.h"
 
 namespace {
 
@@ -71,6 +73,26 @@ TEST_F(ArsenalScreenshotTest, ThePageShowsItsItemsAndTheShowcaseDrawsItsModels) 
     const float height = view.height * 0.85f;
     EXPECT_GT(ModelPixels(*shot, {view.x, view.y, half, height}), 1500) << "no rifle in the viewer";
     EXPECT_GT(ModelPixels(*shot, {view.x + half, view.y, half, height}), 800) << "no rifle in the loadout";
+}
+
+}  // namespace
+
+namespace {
+
+// Buying with too few coins says so in the tool tip; the purchase that goes through says so too.
+TEST_F(ArsenalScreenshotTest, APurchaseAndARefusalAreEachSaidInTheToolTip) {
+    uifw::PopupCatalogue::Get("ToolTip")->Show();
+    Frames(30);
+    const engine::Rect message = RectOf("Main Menu/Popups/ToolTip/Message", kScreen);
+    const Pixel words{255, 217, 77, 255};  // the tool tip's text
+    const std::string select = std::string(kOpenArsenal) + "frames 2\npress \"" + kPage +
+                               "/Weapon Panel/Items/M24/Lock\"\npress \"" + kPage + "/Weapon Panel/Buy Button\"\nwait 0.4\n";
+    for (const char* coins : {"300", "500"}) {
+        std::string output;
+        const auto shot = Shot(std::string("set GameData.Coins ") + coins + "\n" + select, output);
+        ASSERT_TRUE(shot) << output;
+        EXPECT_GT(PixelsLike(*shot, words, message), 150) << coins << " coins: nothing said";
+    }
 }
 
 }  // namespace

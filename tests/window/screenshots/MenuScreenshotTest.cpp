@@ -209,3 +209,24 @@ TEST_F(MenuScreenshotTest, ALevelUpNamesItsLevelAndTheCreditedExperienceShowsOnT
 }
 
 }  // namespace
+
+namespace {
+
+// The open page's tab carries the glow's bar under its word and the others do not; the
+// carousel's bar has a handle of one card of the four.
+TEST_F(MenuScreenshotTest, TheOpenPagesTabIsMarkedAndTheCarouselBarShowsOneCardsShare) {
+    const Pixel glowBar{255, 190, 60, 255};  // the tab_selected picture's bar
+    std::string output;
+    const auto shot = window.Take({.script = kCloseTutorial, .onRange = false, .frames = 10}, output);
+    ASSERT_TRUE(shot) << output;
+    const engine::Rect home = RectOf("Main Menu/Canvas/TabBar/Home Tab", kScreen);
+    const engine::Rect profile = RectOf("Main Menu/Canvas/TabBar/Profile Tab", kScreen);
+    EXPECT_GT(PixelsLike(*shot, glowBar, home), static_cast<int>(home.width * 3)) << "the open tab is not marked";
+    EXPECT_EQ(PixelsLike(*shot, glowBar, profile), 0) << "a closed tab is marked";
+    // The handle: the bar's white, a quarter of its length.
+    const engine::Rect bar = RectOf("Main Menu/Canvas/Home/ModesBar", kScreen);
+    const engine::Rect line{bar.x, bar.y + bar.height / 2, bar.width, 1};
+    EXPECT_NEAR(PixelsLike(*shot, Pixel{247, 247, 247, 255}, line), bar.width / 4, bar.width * 0.02f);
+}
+
+}  // namespace
