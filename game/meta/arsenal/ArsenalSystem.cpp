@@ -85,6 +85,12 @@ void ArsenalSystem::ShowModel(int index) {
     if (index >= 0 && static_cast<std::size_t>(index) < guns.size() && guns[index]) guns[index]->SetActive(true);
 }
 
+int ArsenalSystem::ShownIndex() const {
+    for (std::size_t index = 0; index < guns.size(); ++index)
+        if (guns[index] && guns[index]->activeSelf()) return static_cast<int>(index);
+    return -1;
+}
+
 const engine::GameObject* ArsenalSystem::Model(int index) const {
     if (index < 0 || static_cast<std::size_t>(index) >= guns.size()) return nullptr;
     return guns[index].Get();

@@ -50,6 +50,7 @@ public:
     void HideModels();
     void ShowModel(int index);
     const engine::GameObject* Model(int index) const;
+    int ShownIndex() const;  // the model on show; -1 for none
 
     engine::Handle<uifw::Text> buyButtonText;  // the selected item's price, as its item wrote it
     engine::Handle<engine::GameObject> buyButtonParent;  // the purchase button
