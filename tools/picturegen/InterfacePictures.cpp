@@ -41,22 +41,20 @@ Canvas InterfacePictures::Star(Colour rim, Colour face, Colour shine) {
     return c;
 }
 
-// A hole with a bright ring round it: the shot landed.
+// A shot that scored: a full disc with its hole, white, to be tinted in the side's colour.
 Canvas InterfacePictures::ShotHit() {
     Canvas c(kMarkSide, kMarkSide);
-    c.Disc({32, 32}, 28, {90, 200, 110});
-    c.Disc({32, 32}, 21, {235, 250, 235});
-    c.Disc({32, 32}, 11, {30, 60, 35});
+    c.Disc({32, 32}, 28, {255, 255, 255});
+    c.Disc({32, 32}, 8, {90, 90, 90});
     return c;
 }
 
-// A cross on a dark red disc: the shot scored nothing.
+// A shot that missed: a cross with nothing behind it, white, to be tinted as the hit is.
 Canvas InterfacePictures::ShotMiss() {
     Canvas c(kMarkSide, kMarkSide);
-    c.Disc({32, 32}, 28, {200, 60, 50});
-    const Colour cross{250, 235, 230};
-    c.Polygon({{17, 22}, {22, 17}, {47, 42}, {42, 47}}, cross);
-    c.Polygon({{42, 17}, {47, 22}, {22, 47}, {17, 42}}, cross);
+    const Colour cross{255, 255, 255};
+    c.Polygon({{10, 18}, {18, 10}, {54, 46}, {46, 54}}, cross);
+    c.Polygon({{46, 10}, {54, 18}, {18, 54}, {10, 46}}, cross);
     return c;
 }
 

@@ -29,12 +29,15 @@ protected:
     engine::Rect RectOf(const std::string& path, engine::Vector2 screen);
     // How many pixels of the region are near the colour (within 40 in the three channels together).
     static int PixelsLike(const PngImage& image, Pixel colour, engine::Rect rect);
+    // How many pixels of the region are of a hue, whatever lies translucent over them: red, green.
+    static int ReddishPixels(const PngImage& image, engine::Rect rect);
     // A colour the game draws with, as an opaque pixel.
     static Pixel Opaque(engine::Color colour);
     // Whether the region shows the content picture `name` (content/pictures/NAME.png) drawn
-    // untinted over it: where the picture is opaque the screen has its colours, and where it is
-    // clear the screen is not the picture's colour, so a square of that colour does not pass.
-    ::testing::AssertionResult ShowsPicture(const PngImage& image, engine::Rect rect, const std::string& name);
+    // over it, tinted by `tint`: where the picture is opaque the screen has its colours, and where
+    // it is clear the screen is not the picture's colour, so a square of that colour does not pass.
+    ::testing::AssertionResult ShowsPicture(const PngImage& image, engine::Rect rect, const std::string& name,
+                                            engine::Color tint = {1, 1, 1, 1});
 
     GameWindow window{ContentDirectory()};
 };
