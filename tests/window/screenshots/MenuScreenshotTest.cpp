@@ -230,3 +230,25 @@ TEST_F(MenuScreenshotTest, TheOpenPagesTabIsMarkedAndTheCarouselBarShowsOneCards
 }
 
 }  // namespace
+
+namespace {
+
+// The campaign tutorial's Go opens the level selection: its title and its first level's entry
+// are on the screen (the next step's card comes up over its middle).
+TEST_F(MenuScreenshotTest, TheCampaignTutorialsGoOpensTheLevelSelection) {
+    PopupRect("PVE - Level Selection", kScreen);
+    const engine::Rect title = RectOf("Main Menu/Popups/PVE - Level Selection/Title", kScreen);
+    const engine::Rect first = RectOf("Main Menu/Popups/PVE - Level Selection/Levels/Content/Level 1", kScreen);
+    std::string output;
+    const auto shot = window.Take({.script = "set GameData.TutorialIndex 0\nframes 2\npress \"Main Menu/Popups/PveTutorial/Go\"\n"
+                                             "wait 1\n",
+                                   .onRange = false, .frames = 10},
+                                  output);
+    ASSERT_TRUE(shot) << output;
+    EXPECT_GT(PixelsLike(*shot, kWhite, title), 100) << "no level selection";
+    const engine::Rect firstTop{first.x, first.y + first.height - 20, first.width, 16};
+    EXPECT_LT(PixelsLike(*shot, kBackdrop, firstTop), static_cast<int>(firstTop.width * firstTop.height * 0.1f))
+        << "the menu shows where level 1 should";
+}
+
+}  // namespace
