@@ -44,16 +44,19 @@
 #include "game/ui/BackKey.h"
 #include "game/ui/ChangeCoin.h"
 #include "game/ui/ChangeDiamond.h"
+#include "game/ui/DeveloperToolsView.h"
 #include "game/ui/PlayerHistory.h"
 #include "game/ui/PlayerLevelLabel.h"
 #include "game/ui/RangeHud.h"
 #include "game/ui/InternetDetection.h"
+#include "game/ui/LeaveRangeButton.h"
 #include "game/ui/MenuStateCtrl.h"
 #include "game/ui/PopupHub.h"
 #include "game/ui/SceneLoader.h"
 #include "game/ui/SettingsPopup.h"
 #include "game/ui/StorePage.h"
 #include "game/ui/SwipeMenu.h"
+#include "game/ui/TargetHintButton.h"
 #include "game/ui/TutorialButtonFunction.h"
 #include "game/ui/TutorialManager.h"
 #include "game/ui/TrainingEntrance.h"
@@ -79,6 +82,9 @@ void RegisterGameTypes() {
     engine::TypeRegistry::Register<TargetConfig>();
     engine::TypeRegistry::Register<BulletDemo>();
     engine::TypeRegistry::Register<RangeHud>();
+    engine::TypeRegistry::Register<DeveloperToolsView>();
+    engine::TypeRegistry::Register<TargetHintButton>();
+    engine::TypeRegistry::Register<LeaveRangeButton>();
     engine::TypeRegistry::Register<SceneLoader>();
     engine::TypeRegistry::Register<InternetDetection>();
     engine::TypeRegistry::Register<UiCtrl::SwipeMenu>();

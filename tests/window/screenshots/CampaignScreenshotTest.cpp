@@ -98,7 +98,11 @@ TEST_F(CampaignScreenshotTest, TheSelectionShowsEachLevelsStarsOrItsLock) {
 TEST_F(CampaignScreenshotTest, TheHudShowsTheGoalTheLimitTheWindAndTheStarBarWithItsMarks) {
     Pve::LevelAsset::CurrentLevelAsset = Pve::LevelAsset{};
     Load("Level - 1");
-    const std::string output = Take(std::string(kStartLevel1) + "call PveCtrl.NotifyHit 40\n", 10);
+    // The wind's direction is drawn at random as the level starts: the arrow is stood upright, so
+    // that it fills its box whatever the draw.
+    const std::string output = Take(std::string(kStartLevel1) + "call PveCtrl.NotifyHit 40\n"
+                                    "set \"Level - 1/Canvas/Wind/Arrow:Transform.localEulerAngles.z\" 0\n",
+                                    10);
     ASSERT_TRUE(shot_) << output;
     EXPECT_GT(Share("Level - 1/Canvas/Target/Value", kWhite), 0.01f) << "no target score";
     EXPECT_GT(Share("Level - 1/Canvas/Limit/Title", kHudTitle), 0.02f) << "no limit title";
