@@ -22,6 +22,7 @@
 #include "game/modes/pvp/Room.h"
 #include "game/modes/pvp/RoomSelectPopup.h"
 #include "game/modes/pvp/UserInfo.h"
+#include "game/services/BannerClearance.h"
 #include "game/services/FacebookScript.h"
 #include "game/services/FirebaseManager.h"
 #include "game/services/SocialLoginButton.h"
@@ -107,6 +108,7 @@ void RegisterGameTypes() {
     engine::TypeRegistry::Register<UiCtrl::Popup::PvePausePopup>();
     engine::TypeRegistry::Register<Monetize::AdManager>();
     engine::TypeRegistry::Register<AdmobAds>();
+    engine::TypeRegistry::Register<BannerClearance>();
     engine::TypeRegistry::Register<PlayerInfo::RivalInfo>();
     engine::TypeRegistry::Register<PlayerInfo::AutoSync>();
     engine::TypeRegistry::Register<Pvp::Room>();
