@@ -31,7 +31,7 @@ float LumpOf(int seed, int ring, int segment) {
 
 }  // namespace
 
-void Shapes::Box(Mesh& mesh, const Frame& frame, Vec3 size, float uvPerMetre) {
+void Shapes::Box(Mesh& mesh, const Frame& frame, Vec3 size, float uvPerMetre, bool withFront) {
     const Vec3 x{size.x / 2, 0, 0}, y{0, size.y / 2, 0}, z{0, 0, size.z / 2};
     const float s = uvPerMetre;
     AddFlatFace(mesh, frame, x, z, y, {1, 0, 0}, {size.z * s, size.y * s});
@@ -39,7 +39,7 @@ void Shapes::Box(Mesh& mesh, const Frame& frame, Vec3 size, float uvPerMetre) {
     AddFlatFace(mesh, frame, y, x, z, {0, 1, 0}, {size.x * s, size.z * s});
     AddFlatFace(mesh, frame, -y, x, z, {0, -1, 0}, {size.x * s, size.z * s});
     AddFlatFace(mesh, frame, z, x, y, {0, 0, 1}, {size.x * s, size.y * s});
-    AddFlatFace(mesh, frame, -z, x, y, {0, 0, -1}, {size.x * s, size.y * s});
+    if (withFront) AddFlatFace(mesh, frame, -z, x, y, {0, 0, -1}, {size.x * s, size.y * s});
 }
 
 void Shapes::Lathe(Mesh& mesh, const Frame& frame, const std::vector<Vec2>& profile, LatheStyle style,
@@ -98,6 +98,7 @@ void Shapes::Lathe(Mesh& mesh, const Frame& frame, const std::vector<Vec2>& prof
         for (int i = 0; i < style.segments; ++i)
             mesh.AddTriangle(middle, first + static_cast<std::uint32_t>(i), first + static_cast<std::uint32_t>(i) + 1);
     };
+    if (!style.capped) return;
     cap(profile.front(), -1);
     cap(profile.back(), 1);
 }
@@ -161,6 +162,19 @@ void Shapes::Card(Mesh& mesh, const Frame& frame, Vec2 size, Vec2 uvMin, Vec2 uv
     const auto c = mesh.AddVertex(frame.Point({hx, hy, 0}), normal, {uvMax.x, uvMin.y});
     const auto d = mesh.AddVertex(frame.Point({-hx, hy, 0}), normal, {uvMin.x, uvMin.y});
     mesh.AddQuad(a, b, c, d);
+}
+
+void Shapes::Disc(Mesh& mesh, const Frame& frame, float radius, int segments, float uvSpan) {
+    const Vec3 normal = -frame.forward;
+    const auto middle = mesh.AddVertex(frame.origin, normal, {0.5f, 0.5f});
+    const std::uint32_t first = static_cast<std::uint32_t>(mesh.vertices().size());
+    for (int i = 0; i <= segments; ++i) {
+        const float angle = kShapesTwoPi * static_cast<float>(i) / static_cast<float>(segments);
+        const float x = std::cos(angle) * radius, y = std::sin(angle) * radius;
+        mesh.AddVertex(frame.Point({x, y, 0}), normal, {0.5f + x / uvSpan, 0.5f - y / uvSpan});
+    }
+    for (int i = 0; i < segments; ++i)
+        mesh.AddTriangle(middle, first + static_cast<std::uint32_t>(i), first + static_cast<std::uint32_t>(i) + 1);
 }
 
 void Shapes::Rock(Mesh& mesh, const Frame& frame, Vec3 radii, float roughness, int seed, float uvPerMetre) {

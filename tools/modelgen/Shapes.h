@@ -11,8 +11,9 @@ namespace modelgen {
 // in metres times `uvPerMetre`, so a tiling texture keeps one scale across parts of any size.
 class Shapes {
 public:
-    // A box of `size` centred on the frame's origin.
-    static void Box(Mesh& mesh, const Frame& frame, Vec3 size, float uvPerMetre);
+    // A box of `size` centred on the frame's origin; `withFront` false leaves its -forward face
+    // open, for a face of another material to close it.
+    static void Box(Mesh& mesh, const Frame& frame, Vec3 size, float uvPerMetre, bool withFront = true);
 
     // A solid of revolution about the frame's up axis: `profile` lists (radius, height) from the
     // bottom up; an end with a radius is capped. `squash` scales the radius along right and forward
@@ -21,6 +22,7 @@ public:
         int segments = 12;
         bool smooth = false;
         Vec2 squash{1, 1};
+        bool capped = true;
     };
     static void Lathe(Mesh& mesh, const Frame& frame, const std::vector<Vec2>& profile, LatheStyle style,
                       float uvPerMetre);
@@ -36,6 +38,10 @@ public:
     // A flat card of `size` in the right-up plane, centred on the origin and facing -forward,
     // showing the rectangle `uvMin` to `uvMax` of its texture (foliage, grass: drawn both sides).
     static void Card(Mesh& mesh, const Frame& frame, Vec2 size, Vec2 uvMin, Vec2 uvMax);
+
+    // A flat round face of `radius` in the right-up plane facing -forward, its texture spanning
+    // `uvSpan` metres across and centred on it (a printed target face).
+    static void Disc(Mesh& mesh, const Frame& frame, float radius, int segments, float uvSpan);
 
     // A lumpy faceted stone: an ellipsoid of `radii` whose surface is pushed in and out by up to
     // `roughness` of its size, the same lumps for the same `seed`.
