@@ -35,7 +35,7 @@ Point3 GltfInspection::PivotInGame(int node) const {
         const Point3 t = Translation(at);
         for (int i = 0; i < 3; ++i) pivot[i] += t[i];
     }
-    pivot[2] = -pivot[2];
+    pivot[0] = -pivot[0];
     return pivot;
 }
 
@@ -46,9 +46,9 @@ GameBox GltfInspection::BoundsOfNodeInGame(int node) const {
     const Point3 pivot = PivotInGame(node);
     for (const auto& primitive : gltf_.meshes[static_cast<std::size_t>(n.mesh)].primitives) {
         const auto& accessor = gltf_.accessors[static_cast<std::size_t>(primitive.attributes.at("POSITION"))];
-        // The file's bounds, mirrored back: its max z is the game's min.
-        box.Add(Point3{pivot[0] + accessor.minValues[0], pivot[1] + accessor.minValues[1], pivot[2] - accessor.maxValues[2]});
-        box.Add(Point3{pivot[0] + accessor.maxValues[0], pivot[1] + accessor.maxValues[1], pivot[2] - accessor.minValues[2]});
+        // The file's bounds, mirrored back: its max x is the game's min.
+        box.Add(Point3{pivot[0] - accessor.maxValues[0], pivot[1] + accessor.minValues[1], pivot[2] + accessor.minValues[2]});
+        box.Add(Point3{pivot[0] - accessor.minValues[0], pivot[1] + accessor.maxValues[1], pivot[2] + accessor.maxValues[2]});
     }
     return box;
 }

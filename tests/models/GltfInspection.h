@@ -10,7 +10,7 @@
 namespace modeltest {
 
 // One glTF file read through tinygltf (.glb or .gltf, its images decoded), with the questions the
-// tests ask of it. Places come back in the game's axes: the file's z mirrored.
+// tests ask of it. Places come back in the game's axes: the file's x mirrored.
 class GltfInspection {
 public:
     explicit GltfInspection(const std::string& path);

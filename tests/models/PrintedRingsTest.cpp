@@ -79,7 +79,8 @@ TEST_P(PrintedRings, ChangeColourAtEveryZonesRadius) {
                 return static_cast<double>(v);
             };
             for (std::size_t i = 0; i < pa.count; ++i) {
-                const double x = read(pa, i, 0), y = read(pa, i, 1);
+                // In the game's axes: the file's x mirrored, the node's pivot added.
+                const double x = pivot[0] - read(pa, i, 0), y = pivot[1] + read(pa, i, 1);
                 if (x < xMin) { xMin = x; uAtXMin = read(ta, i, 0); }
                 if (x > xMax) { xMax = x; uAtXMax = read(ta, i, 0); }
                 if (y < yMin) { yMin = y; vAtYMin = read(ta, i, 1); }
@@ -91,9 +92,8 @@ TEST_P(PrintedRings, ChangeColourAtEveryZonesRadius) {
     const double pixelsPerMetreU = (uAtXMax - uAtXMin) / (xMax - xMin) * image.width;
     const double pixelsPerMetreV = (vAtYMax - vAtYMin) / (yMax - yMin) * image.height;
     const auto pixelAt = [&](double x, double y) {
-        // x, y on the face in the model's frame; the face's own vertices are relative to its node.
-        const double px = (uAtXMin + (x - pivot[0] - xMin) * (uAtXMax - uAtXMin) / (xMax - xMin)) * image.width;
-        const double py = (vAtYMin + (y - pivot[1] - yMin) * (vAtYMax - vAtYMin) / (yMax - yMin)) * image.height;
+        const double px = (uAtXMin + (x - xMin) * (uAtXMax - uAtXMin) / (xMax - xMin)) * image.width;
+        const double py = (vAtYMin + (y - yMin) * (vAtYMax - vAtYMin) / (yMax - yMin)) * image.height;
         const int ix = std::clamp(static_cast<int>(px), 0, image.width - 1), iy = std::clamp(static_cast<int>(py), 0, image.height - 1);
         const unsigned char* p = &image.image[(static_cast<std::size_t>(iy) * static_cast<std::size_t>(image.width) + static_cast<std::size_t>(ix)) * 4];
         return std::array<int, 3>{p[0], p[1], p[2]};

@@ -125,8 +125,8 @@ tinygltf::Material MaterialOf(tinygltf::Model& gltf, std::map<std::string, int>&
 tinygltf::Primitive PrimitiveOf(GltfBufferPacker& packer, const Model::Part& part) {
     std::vector<float> positions, normals, uvs;
     for (const Mesh::Vertex& v : part.mesh.vertices()) {
-        positions.insert(positions.end(), {v.position.x, v.position.y, -v.position.z});
-        normals.insert(normals.end(), {v.normal.x, v.normal.y, -v.normal.z});
+        positions.insert(positions.end(), {-v.position.x, v.position.y, v.position.z});
+        normals.insert(normals.end(), {-v.normal.x, v.normal.y, v.normal.z});
         uvs.insert(uvs.end(), {v.uv.x, v.uv.y});
     }
     tinygltf::Primitive primitive;
@@ -155,7 +155,7 @@ std::string GltfWriter::Encode(const Model& model) {
         tinygltf::Node out;
         out.name = node.name;
         const Vec3 t = node.translation;
-        if (t.x != 0 || t.y != 0 || t.z != 0) out.translation = {Tidy(t.x), Tidy(t.y), Tidy(-t.z)};
+        if (t.x != 0 || t.y != 0 || t.z != 0) out.translation = {Tidy(-t.x), Tidy(t.y), Tidy(t.z)};
         tinygltf::Mesh mesh;
         mesh.name = node.name;
         for (const Model::Part& part : node.parts)

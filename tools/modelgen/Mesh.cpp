@@ -16,7 +16,7 @@ void Mesh::AddTriangle(std::uint32_t a, std::uint32_t b, std::uint32_t c) {
     if (Vec3::Dot(edgeCross, edgeCross) < 1e-14f) return;
     const Vec3 facing = vertices_[a].normal + vertices_[b].normal + vertices_[c].normal;
     // The game's renderer and its left-handed axes take a front face's edge cross against its
-    // normal; the file writer's mirror of z turns that into glTF's counter-clockwise front.
+    // normal; the file writer's mirror of x turns that into glTF's counter-clockwise front.
     if (Vec3::Dot(edgeCross, facing) > 0) std::swap(b, c);
     indices_.insert(indices_.end(), {a, b, c});
 }
