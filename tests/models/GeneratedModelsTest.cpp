@@ -35,42 +35,42 @@ const std::vector<std::string> kBipodRifleParts = {"Receiver", "Stock",   "Grip"
                                                    "Muzzle",   "Scope Mount", "Muzzle Brake", "Bipod", "Bipod Left", "Bipod Right"};
 const std::vector<std::string> kScopeParts = {"Tube", "Objective", "Lens", "Ring", "Eyepiece", "Turret", "Mount Front", "Mount Rear"};
 
-ModelCase Rifle(const std::string& file, const std::string& name, std::vector<std::string> parts) {
+ModelCase RifleCase(const std::string& file, const std::string& name, std::vector<std::string> parts) {
     return {file, name, std::move(parts), 3000, "templates/RifleModels.json", name, "", {}, {}};
 }
-ModelCase Scope(const std::string& file, const std::string& name) { return {file, name, kScopeParts, 1500, "templates/ScopeModels.json", name, "", {}, {}}; }
-ModelCase Target(const std::string& file, const std::string& root, std::vector<std::string> parts) {
+ModelCase ScopeCase(const std::string& file, const std::string& name) { return {file, name, kScopeParts, 1500, "templates/ScopeModels.json", name, "", {}, {}}; }
+ModelCase TargetCase(const std::string& file, const std::string& root, std::vector<std::string> parts) {
     return {file, root, std::move(parts), 2000, "templates/" + root + ".json", "", "", {}, {}};
 }
-ModelCase Scenery(const std::string& file, std::vector<std::string> parts, std::size_t budget, const std::string& scene,
+ModelCase SceneryCase(const std::string& file, std::vector<std::string> parts, std::size_t budget, const std::string& scene,
                   std::vector<std::string> objects, bool foliage) {
     return {file, file, std::move(parts), budget, "", "", scene, std::move(objects), {}, foliage};
 }
-ModelCase Designed(const std::string& file, std::vector<std::string> parts, std::size_t budget, GameBox size, bool foliage) {
+ModelCase DesignedCase(const std::string& file, std::vector<std::string> parts, std::size_t budget, GameBox size, bool foliage) {
     return {file, file, std::move(parts), budget, "", "", "", {}, size, foliage};
 }
 
-std::vector<ModelCase> AllCases() {
+std::vector<ModelCase> AllModelCases() {
     std::vector<std::string> muzzleBrakeRifle = kRifleParts;
     muzzleBrakeRifle.push_back("Muzzle Brake");
     std::vector<std::string> bipodRifle = kRifleParts;
     for (const char* part : {"Bipod", "Bipod Left", "Bipod Right"}) bipodRifle.push_back(part);
     return {
-        Rifle("rifle_m24", "M24", kRifleParts),
-        Rifle("rifle_kar98k", "Kar98K", kRifleParts),
-        Rifle("rifle_svd", "SVD", kRifleParts),
-        Rifle("rifle_mosin", "Mosin", kRifleParts),
-        Rifle("rifle_scout", "Scout", kRifleParts),
-        Rifle("rifle_awm", "AWM", kBipodRifleParts),
-        Rifle("rifle_hqsr2077", "HQSR-2077", muzzleBrakeRifle),
-        Rifle("rifle_l96", "L96", bipodRifle),
-        Rifle("rifle_cheytac", "Cheytac", kBipodRifleParts),
-        Rifle("rifle_barrett_m82", "Barrett M82", kBipodRifleParts),
+        RifleCase("rifle_m24", "M24", kRifleParts),
+        RifleCase("rifle_kar98k", "Kar98K", kRifleParts),
+        RifleCase("rifle_svd", "SVD", kRifleParts),
+        RifleCase("rifle_mosin", "Mosin", kRifleParts),
+        RifleCase("rifle_scout", "Scout", kRifleParts),
+        RifleCase("rifle_awm", "AWM", kBipodRifleParts),
+        RifleCase("rifle_hqsr2077", "HQSR-2077", muzzleBrakeRifle),
+        RifleCase("rifle_l96", "L96", bipodRifle),
+        RifleCase("rifle_cheytac", "Cheytac", kBipodRifleParts),
+        RifleCase("rifle_barrett_m82", "Barrett M82", kBipodRifleParts),
         {"scope_red_dot", "Red Dot", {"Housing", "Lens", "Dot", "Base"}, 800, "templates/ScopeModels.json", "Red Dot", "", {}, {}},
-        Scope("scope_2x", "2x Scope"),
-        Scope("scope_4x", "4x Scope"),
-        Scope("scope_6x", "6x Scope"),
-        Scope("scope_8x", "8x Scope"),
+        ScopeCase("scope_2x", "2x Scope"),
+        ScopeCase("scope_4x", "4x Scope"),
+        ScopeCase("scope_6x", "6x Scope"),
+        ScopeCase("scope_8x", "8x Scope"),
         // The arms have no primitive to replace: their hands are checked on the rifles below.
         {"arms_sniper", "Arms", {"UpperArm_L", "ForeArm_L", "LeftHand", "UpperArm_R", "ForeArm_R", "RightHand"}, 2500, "", "", "", {},
          {{-1.0, -0.6, -0.6}, {0.5, 0.0, 0.5}}},
@@ -83,26 +83,26 @@ std::vector<ModelCase> AllCases() {
          "",
          {},
          {}},
-        Target("target_board", "TargetBoard", {"Body", "Look", "Board", "Left Leg", "Right Leg"}),
-        Target("target_duel", "RingTarget", {"Body", "Board", "Stand"}),
-        Target("target_plate", "TargetPlate", {"Body", "Look", "Plate", "Post"}),
-        Target("target_bottle", "TargetBottle", {"Body", "Look", "Glass", "Neck", "Cap", "Crate"}),
-        Target("target_chest", "TargetChest", {"Body", "Look", "Box", "Lid", "Lock"}),
-        Target("target_deer", "TargetDeer", {"Body", "Look", "Torso", "Neck", "Head", "Left Antler", "Right Antler", "Front Leg", "Back Leg", "Tail"}),
-        Scenery("tree_oak", {"Trunk", "Crown"}, 1500, "scenes/Level - 12.json", {"Tree 1", "Tree 1 Crown"}, true),
-        Scenery("tree_oak_small", {"Trunk", "Crown"}, 1500, "templates/DuelFieldWoods.json", {"Trunk", "Crown"}, true),
-        Scenery("tree_palm", {"Trunk", "Crown"}, 1500, "scenes/Level - 11.json", {"Palm 1", "Palm 1 Leaves"}, true),
-        Designed("tree_pine", {"Trunk", "Crown"}, 1500, {{-2.2, -0.2, -2.2}, {2.2, 9.5, 2.2}}, true),
-        Designed("tree_birch", {"Trunk", "Crown"}, 1500, {{-1.5, -0.2, -1.5}, {1.5, 8.6, 1.5}}, true),
-        Scenery("rock_large", {"Rock"}, 400, "scenes/Level - 14.json", {"Rock 1"}, false),
-        Designed("rock_small", {"Rock"}, 400, {{-0.7, -0.2, -0.6}, {0.7, 0.8, 0.6}}, false),
-        Designed("rock_flat", {"Rock"}, 400, {{-1.3, -0.2, -0.9}, {1.3, 0.6, 0.9}}, false),
-        Designed("grass_clump", {"Blades"}, 100, {{-0.4, 0, -0.4}, {0.4, 0.5, 0.4}}, true),
-        Scenery("fence", {"Posts", "Rails"}, 300, "scenes/Level - 13.json", {"Fence 1"}, false),
-        Designed("hay_bale", {"Bale"}, 800, {{-0.65, 0, -0.65}, {0.65, 1.25, 0.65}}, false),
-        Designed("sandbags", {"Bags"}, 1500, {{-1.25, 0, -0.25}, {1.25, 0.65, 0.25}}, false),
-        Designed("shooting_bench", {"Top", "Legs", "Seat"}, 400, {{-0.65, 0, -0.9}, {0.65, 0.85, 0.4}}, false),
-        Scenery("barn", {"Walls", "Doors", "Roof"}, 1000, "scenes/Level - 13.json", {"Barn"}, false),
+        TargetCase("target_board", "TargetBoard", {"Body", "Look", "Board", "Left Leg", "Right Leg"}),
+        TargetCase("target_duel", "RingTarget", {"Body", "Board", "Stand"}),
+        TargetCase("target_plate", "TargetPlate", {"Body", "Look", "Plate", "Post"}),
+        TargetCase("target_bottle", "TargetBottle", {"Body", "Look", "Glass", "Neck", "Cap", "Crate"}),
+        TargetCase("target_chest", "TargetChest", {"Body", "Look", "Box", "Lid", "Lock"}),
+        TargetCase("target_deer", "TargetDeer", {"Body", "Look", "Torso", "Neck", "Head", "Left Antler", "Right Antler", "Front Leg", "Back Leg", "Tail"}),
+        SceneryCase("tree_oak", {"Trunk", "Crown"}, 1500, "scenes/Level - 12.json", {"Tree 1", "Tree 1 Crown"}, true),
+        SceneryCase("tree_oak_small", {"Trunk", "Crown"}, 1500, "templates/DuelFieldWoods.json", {"Trunk", "Crown"}, true),
+        SceneryCase("tree_palm", {"Trunk", "Crown"}, 1500, "scenes/Level - 11.json", {"Palm 1", "Palm 1 Leaves"}, true),
+        DesignedCase("tree_pine", {"Trunk", "Crown"}, 1500, {{-2.2, -0.2, -2.2}, {2.2, 9.5, 2.2}}, true),
+        DesignedCase("tree_birch", {"Trunk", "Crown"}, 1500, {{-1.5, -0.2, -1.5}, {1.5, 8.6, 1.5}}, true),
+        SceneryCase("rock_large", {"Rock"}, 400, "scenes/Level - 14.json", {"Rock 1"}, false),
+        DesignedCase("rock_small", {"Rock"}, 400, {{-0.7, -0.2, -0.6}, {0.7, 0.8, 0.6}}, false),
+        DesignedCase("rock_flat", {"Rock"}, 400, {{-1.3, -0.2, -0.9}, {1.3, 0.6, 0.9}}, false),
+        DesignedCase("grass_clump", {"Blades"}, 100, {{-0.4, 0, -0.4}, {0.4, 0.5, 0.4}}, true),
+        SceneryCase("fence", {"Posts", "Rails"}, 300, "scenes/Level - 13.json", {"Fence 1"}, false),
+        DesignedCase("hay_bale", {"Bale"}, 800, {{-0.65, 0, -0.65}, {0.65, 1.25, 0.65}}, false),
+        DesignedCase("sandbags", {"Bags"}, 1500, {{-1.25, 0, -0.25}, {1.25, 0.65, 0.25}}, false),
+        DesignedCase("shooting_bench", {"Top", "Legs", "Seat"}, 400, {{-0.65, 0, -0.9}, {0.65, 0.85, 0.4}}, false),
+        SceneryCase("barn", {"Walls", "Doors", "Roof"}, 1000, "scenes/Level - 13.json", {"Barn"}, false),
     };
 }
 
@@ -217,15 +217,15 @@ TEST_P(GeneratedModel, TrianglesFaceTheirNormals) {
     EXPECT_EQ(slivers, 0u) << c.file;
 }
 
-std::string CaseName(const ::testing::TestParamInfo<ModelCase>& info) { return info.param.file; }
+std::string ModelCaseName(const ::testing::TestParamInfo<ModelCase>& info) { return info.param.file; }
 
-INSTANTIATE_TEST_SUITE_P(AllModels, GeneratedModel, ::testing::ValuesIn(AllCases()), CaseName);
+INSTANTIATE_TEST_SUITE_P(AllModels, GeneratedModel, ::testing::ValuesIn(AllModelCases()), ModelCaseName);
 
 // Each committed model is in the table above, and each texture beside them is used by one, but the
 // ground's, which the terrain takes.
 TEST(GeneratedModels, EveryFileIsCheckedAndEveryTextureUsed) {
     std::set<std::string> listed;
-    for (const ModelCase& c : AllCases()) listed.insert(c.file);
+    for (const ModelCase& c : AllModelCases()) listed.insert(c.file);
     std::set<std::string> used;
     for (const auto& entry : std::filesystem::directory_iterator(ModelContent::Path("models"))) {
         if (entry.path().extension() != ".glb") continue;
@@ -253,7 +253,7 @@ TEST(GeneratedModels, ArmsHoldEveryRiflesGripAndForend) {
             if (p[i] < box.min[i] - 0.02 || p[i] > box.max[i] + 0.02) return false;
         return true;
     };
-    for (const ModelCase& c : AllCases()) {
+    for (const ModelCase& c : AllModelCases()) {
         if (c.templateFile != "templates/RifleModels.json") continue;
         const GltfInspection rifle(ModelContent::ModelPath(c.file));
         ASSERT_TRUE(rifle.loaded()) << rifle.errors();

@@ -33,7 +33,7 @@ struct TemplateAffine {
     }
 };
 
-TemplateAffine RotationAbout(int axis, double degrees) {
+TemplateAffine TemplateRotationAbout(int axis, double degrees) {
     TemplateAffine r;
     const double a = degrees * 3.14159265358979 / 180, c = std::cos(a), s = std::sin(a);
     const int i = (axis + 1) % 3, j = (axis + 2) % 3;
@@ -44,20 +44,20 @@ TemplateAffine RotationAbout(int axis, double degrees) {
     return r;
 }
 
-Point3 Triple(const json& object, const char* key, Point3 fallback) {
+Point3 JsonTriple(const json& object, const char* key, Point3 fallback) {
     if (!object.contains(key)) return fallback;
     const auto& v = object[key];
     return {v[0].get<double>(), v[1].get<double>(), v[2].get<double>()};
 }
 
-TemplateAffine LocalOf(const json& object, const Point3* rotationOverride) {
-    const Point3 p = Triple(object, "position", {0, 0, 0});
-    const Point3 e = rotationOverride ? *rotationOverride : Triple(object, "rotation", {0, 0, 0});
-    const Point3 s = Triple(object, "scale", {1, 1, 1});
+TemplateAffine TemplateLocalOf(const json& object, const Point3* rotationOverride) {
+    const Point3 p = JsonTriple(object, "position", {0, 0, 0});
+    const Point3 e = rotationOverride ? *rotationOverride : JsonTriple(object, "rotation", {0, 0, 0});
+    const Point3 s = JsonTriple(object, "scale", {1, 1, 1});
     TemplateAffine scale;
     for (int i = 0; i < 3; ++i) scale.m[i][i] = s[i];
     // Applied z, then x, then y.
-    TemplateAffine local = RotationAbout(1, e[1]).Then(RotationAbout(0, e[0])).Then(RotationAbout(2, e[2])).Then(scale);
+    TemplateAffine local = TemplateRotationAbout(1, e[1]).Then(TemplateRotationAbout(0, e[0])).Then(TemplateRotationAbout(2, e[2])).Then(scale);
     local.offset = p;
     return local;
 }
@@ -82,65 +82,65 @@ bool PrimitiveExtent(const json& object, Point3& half) {
     return false;
 }
 
-void AddObject(const json& object, const TemplateAffine& parent, const std::string& path,
+void AddTemplateObject(const json& object, const TemplateAffine& parent, const std::string& path,
                const std::map<std::string, Point3>& rotations, GameBox& box, bool isFrame) {
     const auto found = rotations.find(path);
-    const TemplateAffine world = isFrame ? TemplateAffine{} : parent.Then(LocalOf(object, found == rotations.end() ? nullptr : &found->second));
+    const TemplateAffine world = isFrame ? TemplateAffine{} : parent.Then(TemplateLocalOf(object, found == rotations.end() ? nullptr : &found->second));
     Point3 half;
     if (PrimitiveExtent(object, half))
         for (int corner = 0; corner < 8; ++corner)
             box.Add(world.Apply({corner & 1 ? half[0] : -half[0], corner & 2 ? half[1] : -half[1], corner & 4 ? half[2] : -half[2]}));
     for (const auto& child : object.value("children", json::array())) {
         const std::string name = child.value("name", "");
-        AddObject(child, world, path.empty() ? name : path + "/" + name, rotations, box, false);
+        AddTemplateObject(child, world, path.empty() ? name : path + "/" + name, rotations, box, false);
     }
 }
 
-json ReadJson(const std::string& file) {
+json ReadContentJson(const std::string& file) {
     std::ifstream in(ModelContent::Path(file));
     EXPECT_TRUE(in.good()) << "cannot read " << file;
     return json::parse(in, nullptr, false);
 }
 
-const json* FindByName(const json& node, const std::string& name, TemplateAffine& worldOut, const TemplateAffine& parent) {
+const json* FindSceneObject(const json& node, const std::string& name, TemplateAffine& worldOut, const TemplateAffine& parent) {
     if (node.is_array()) {
         for (const auto& item : node)
-            if (const json* found = FindByName(item, name, worldOut, parent)) return found;
+            if (const json* found = FindSceneObject(item, name, worldOut, parent)) return found;
         return nullptr;
     }
     if (!node.is_object()) return nullptr;
-    const TemplateAffine world = node.contains("name") || node.contains("position") ? parent.Then(LocalOf(node, nullptr)) : parent;
+    const TemplateAffine world = node.contains("name") || node.contains("position") ? parent.Then(TemplateLocalOf(node, nullptr)) : parent;
     if (node.value("name", "") == name) {
         worldOut = world;
         return &node;
     }
     for (const char* key : {"objects", "children"})
         if (node.contains(key))
-            if (const json* found = FindByName(node[key], name, worldOut, world)) return found;
+            if (const json* found = FindSceneObject(node[key], name, worldOut, world)) return found;
     return nullptr;
 }
 
 }  // namespace
 
 GameBox TemplateBounds::OfTemplate(const std::string& file, const std::string& objectPath, const std::map<std::string, Point3>& rotations) {
-    const json root = ReadJson(file);
+    const json root = ReadContentJson(file);
     GameBox box;
     if (objectPath.empty()) {
-        AddObject(root, {}, "", rotations, box, true);
+        AddTemplateObject(root, {}, "", rotations, box, true);
         return box;
     }
     for (const auto& child : root.value("children", json::array()))
-        if (child.value("name", "") == objectPath) AddObject(child, {}, "", rotations, box, true);
+        if (child.value("name", "") == objectPath) AddTemplateObject(child, {}, "", rotations, box, true);
     return box;
 }
 
 GameBox TemplateBounds::OfSceneObjects(const std::string& sceneFile, const std::vector<std::string>& names) {
-    const json scene = ReadJson(sceneFile);
+    const json scene = ReadContentJson(sceneFile);
     GameBox box;
     Point3 foot{0, 0, 0};
     for (std::size_t i = 0; i < names.size(); ++i) {
         TemplateAffine world;
-        const json* object = FindByName(scene, names[i], world, {});
+        const json* object = FindSceneObject(scene, names[i], world, {});
         EXPECT_NE(object, nullptr) << sceneFile << " has no " << names[i];
         if (!object) continue;
         if (i == 0) foot = {world.offset[0], 0, world.offset[2]};

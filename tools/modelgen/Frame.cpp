@@ -8,7 +8,7 @@ namespace {
 constexpr float kFrameDegreesToRadians = 3.14159265358979f / 180;
 
 // `a` and `b` turned together by `degrees` in their own plane, a towards b.
-void TurnPair(Vec3& a, Vec3& b, float degrees) {
+void FrameTurnPair(Vec3& a, Vec3& b, float degrees) {
     const float c = std::cos(degrees * kFrameDegreesToRadians), s = std::sin(degrees * kFrameDegreesToRadians);
     const Vec3 turnedA = a * c + b * s;
     const Vec3 turnedB = b * c - a * s;
@@ -30,19 +30,19 @@ Frame Frame::Along(Vec3 origin, Vec3 direction) {
 
 Frame Frame::RolledAboutForward(float degrees) const {
     Frame turned = *this;
-    TurnPair(turned.up, turned.right, degrees);
+    FrameTurnPair(turned.up, turned.right, degrees);
     return turned;
 }
 
 Frame Frame::PitchedAboutRight(float degrees) const {
     Frame turned = *this;
-    TurnPair(turned.up, turned.forward, degrees);
+    FrameTurnPair(turned.up, turned.forward, degrees);
     return turned;
 }
 
 Frame Frame::TurnedAboutUp(float degrees) const {
     Frame turned = *this;
-    TurnPair(turned.forward, turned.right, degrees);
+    FrameTurnPair(turned.forward, turned.right, degrees);
     return turned;
 }
 

@@ -80,9 +80,9 @@ double LinearFromSrgb(float channel) {
 }
 
 // Rounded to six places: the file reads cleanly, and the bytes do not hang on the last bit of pow.
-double Tidy(double value) { return std::round(value * 1e6) / 1e6; }
+double TidyGltfNumber(double value) { return std::round(value * 1e6) / 1e6; }
 
-int TextureOf(tinygltf::Model& gltf, std::map<std::string, int>& textures, const std::string& name) {
+int GltfTextureOf(tinygltf::Model& gltf, std::map<std::string, int>& textures, const std::string& name) {
     const auto found = textures.find(name);
     if (found != textures.end()) return found->second;
     if (gltf.samplers.empty()) {
@@ -105,15 +105,15 @@ int TextureOf(tinygltf::Model& gltf, std::map<std::string, int>& textures, const
     return index;
 }
 
-tinygltf::Material MaterialOf(tinygltf::Model& gltf, std::map<std::string, int>& textures, const Material& material) {
+tinygltf::Material GltfMaterialOf(tinygltf::Model& gltf, std::map<std::string, int>& textures, const Material& material) {
     tinygltf::Material out;
     out.name = material.name;
     auto& pbr = out.pbrMetallicRoughness;
-    pbr.baseColorFactor = {Tidy(LinearFromSrgb(material.colour[0])), Tidy(LinearFromSrgb(material.colour[1])),
-                           Tidy(LinearFromSrgb(material.colour[2])), Tidy(material.colour[3])};
-    pbr.metallicFactor = Tidy(material.metallic);
-    pbr.roughnessFactor = Tidy(material.roughness);
-    if (!material.texture.empty()) pbr.baseColorTexture.index = TextureOf(gltf, textures, material.texture);
+    pbr.baseColorFactor = {TidyGltfNumber(LinearFromSrgb(material.colour[0])), TidyGltfNumber(LinearFromSrgb(material.colour[1])),
+                           TidyGltfNumber(LinearFromSrgb(material.colour[2])), TidyGltfNumber(material.colour[3])};
+    pbr.metallicFactor = TidyGltfNumber(material.metallic);
+    pbr.roughnessFactor = TidyGltfNumber(material.roughness);
+    if (!material.texture.empty()) pbr.baseColorTexture.index = GltfTextureOf(gltf, textures, material.texture);
     if (material.cutOut) {
         out.alphaMode = "MASK";
         out.alphaCutoff = 0.5;
@@ -122,7 +122,7 @@ tinygltf::Material MaterialOf(tinygltf::Model& gltf, std::map<std::string, int>&
     return out;
 }
 
-tinygltf::Primitive PrimitiveOf(GltfBufferPacker& packer, const Model::Part& part) {
+tinygltf::Primitive GltfPrimitiveOf(GltfBufferPacker& packer, const Model::Part& part) {
     std::vector<float> positions, normals, uvs;
     for (const Mesh::Vertex& v : part.mesh.vertices()) {
         positions.insert(positions.end(), {-v.position.x, v.position.y, v.position.z});
@@ -146,7 +146,7 @@ std::string GltfWriter::Encode(const Model& model) {
     gltf.asset.version = "2.0";
     gltf.asset.generator = "modelgen";
     std::map<std::string, int> textures;
-    for (const Material& material : model.materials()) gltf.materials.push_back(MaterialOf(gltf, textures, material));
+    for (const Material& material : model.materials()) gltf.materials.push_back(GltfMaterialOf(gltf, textures, material));
 
     GltfBufferPacker packer(gltf);
     const auto& nodes = model.nodes();
@@ -155,11 +155,11 @@ std::string GltfWriter::Encode(const Model& model) {
         tinygltf::Node out;
         out.name = node.name;
         const Vec3 t = node.translation;
-        if (t.x != 0 || t.y != 0 || t.z != 0) out.translation = {Tidy(-t.x), Tidy(t.y), Tidy(t.z)};
+        if (t.x != 0 || t.y != 0 || t.z != 0) out.translation = {TidyGltfNumber(-t.x), TidyGltfNumber(t.y), TidyGltfNumber(t.z)};
         tinygltf::Mesh mesh;
         mesh.name = node.name;
         for (const Model::Part& part : node.parts)
-            if (part.mesh.TriangleCount() > 0) mesh.primitives.push_back(PrimitiveOf(packer, part));
+            if (part.mesh.TriangleCount() > 0) mesh.primitives.push_back(GltfPrimitiveOf(packer, part));
         // A node without triangles (a muzzle point, a group) has no mesh: glTF wants one primitive at least.
         if (!mesh.primitives.empty()) {
             gltf.meshes.push_back(mesh);

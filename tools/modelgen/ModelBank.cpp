@@ -1,5 +1,7 @@
 #include "tools/modelgen/ModelBank.h"
 
+#include <utility>
+
 #include "tools/modelgen/ArmsModel.h"
 #include "tools/modelgen/PropModels.h"
 #include "tools/modelgen/RifleModels.h"

@@ -30,14 +30,16 @@ int main(int argc, char** argv) {
         }
     }
     const auto models = modelgen::ModelBank::All();
+    std::size_t triangles = 0;
     for (const auto& model : models) {
+        triangles += model.TriangleCount();
         const std::string path = (folder / (model.fileName() + ".glb")).string();
         if (!modelgen::GltfWriter::Write(path, model)) {
             std::cerr << "modelgen: cannot write " << path << "\n";
             return 1;
         }
     }
-    std::cout << "modelgen: " << models.size() << " models and " << textures.size() << " textures in "
-              << folder.string() << "\n";
+    std::cout << "modelgen: " << models.size() << " models (" << triangles << " triangles) and " << textures.size()
+              << " textures in " << folder.string() << "\n";
     return 0;
 }
