@@ -80,7 +80,11 @@ double LinearFromSrgb(float channel) {
 }
 
 // Rounded to six places: the file reads cleanly, and the bytes do not hang on the last bit of pow.
-double TidyGltfNumber(double value) { return std::round(value * 1e6) / 1e6; }
+// A mirrored zero is written as a plain one.
+double TidyGltfNumber(double value) {
+    const double rounded = std::round(value * 1e6) / 1e6;
+    return rounded == 0 ? 0.0 : rounded;
+}
 
 int GltfTextureOf(tinygltf::Model& gltf, std::map<std::string, int>& textures, const std::string& name) {
     const auto found = textures.find(name);
