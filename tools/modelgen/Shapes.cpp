@@ -197,8 +197,11 @@ void Shapes::Rock(Mesh& mesh, const Frame& frame, Vec3 radii, float roughness, i
         if (Vec3::Dot(normal, a + b + c) < 0) normal = -normal;
         const Vec3 n = frame.Direction(normal);
         const auto uvOf = [&](Vec3 p) { return Vec2{(p.x + p.z) * uvPerMetre, -p.y * uvPerMetre}; };
-        mesh.AddTriangle(mesh.AddVertex(frame.Point(a), n, uvOf(a)), mesh.AddVertex(frame.Point(b), n, uvOf(b)),
-                         mesh.AddVertex(frame.Point(c), n, uvOf(c)));
+        // The corners added in order, not in whatever order a call's arguments are evaluated.
+        const auto first = mesh.AddVertex(frame.Point(a), n, uvOf(a));
+        const auto second = mesh.AddVertex(frame.Point(b), n, uvOf(b));
+        const auto third = mesh.AddVertex(frame.Point(c), n, uvOf(c));
+        mesh.AddTriangle(first, second, third);
     };
     for (int r = 0; r < kRings; ++r)
         for (int s = 0; s < kSegments; ++s) {

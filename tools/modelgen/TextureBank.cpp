@@ -276,7 +276,11 @@ Canvas TextureBank::BroadLeaves() {
         } while ((centre.x - 128) * (centre.x - 128) + (centre.y - 128) * (centre.y - 128) > 100 * 100);
         const float light = static_cast<float>(i) / 90;
         const Colour leaf = TextureMix(TextureMix({34, 72, 30}, {96, 146, 56}, light), {120, 150, 60}, scatter.Next() * 0.25f);
-        canvas.Polygon(LeafOutline(centre, scatter.Between(0, 2 * kTexturePi), scatter.Between(22, 34), scatter.Between(10, 16)), leaf);
+        // One draw a statement: the order of a call's arguments is the compiler's to choose.
+        const float angle = scatter.Between(0, 2 * kTexturePi);
+        const float length = scatter.Between(22, 34);
+        const float width = scatter.Between(10, 16);
+        canvas.Polygon(LeafOutline(centre, angle, length, width), leaf);
     }
     return canvas;
 }
@@ -321,7 +325,9 @@ Canvas TextureBank::GrassBlades() {
     TextureScatter scatter(34);
     for (int i = 0; i < 60; ++i) {
         const float x = scatter.Between(10, 246), height = scatter.Between(56, 122), lean = scatter.Between(-28, 28);
-        const Colour blade = TextureMix(TextureMix({58, 92, 40}, {122, 150, 66}, scatter.Next()), {168, 160, 90}, scatter.Next() * 0.3f);
+        const float green = scatter.Next();
+        const float straw = scatter.Next();
+        const Colour blade = TextureMix(TextureMix({58, 92, 40}, {122, 150, 66}, green), {168, 160, 90}, straw * 0.3f);
         // Three pieces bending further the higher they go.
         Point from{x, 127};
         float width = 5;

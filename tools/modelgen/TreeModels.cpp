@@ -76,7 +76,10 @@ Model TreeModels::BroadLeaf(const Spec& spec, const char* bark, const char* leav
         const float spread = std::sqrt(1 - height * height) * scatter.Between(0.45f, 1.0f);
         const Vec3 at{std::cos(azimuth) * spread * (spec.crownRadii.x - reach), spec.crownCentreY + height * (spec.crownRadii.y - reach),
                       std::sin(azimuth) * spread * (spec.crownRadii.z - reach)};
-        AddLeafCluster(mesh, model.FrameOf(crown, at), spec.cardSize * scatter.Between(0.85f, 1.0f), scatter.Between(0, 60));
+        // One draw a statement: the order of a call's arguments is the compiler's to choose.
+        const float size = spec.cardSize * scatter.Between(0.85f, 1.0f);
+        const float turn = scatter.Between(0, 60);
+        AddLeafCluster(mesh, model.FrameOf(crown, at), size, turn);
     }
     return model;
 }
