@@ -170,7 +170,8 @@ Canvas TextureBank::Metal() {
 Canvas TextureBank::Roof() {
     const TileNoise noise(16);
     return FilledTexture(128, 128, [&](float u, float v) {
-        const float ridge = 0.5f + 0.5f * std::sin(v * 16 * 2 * kTexturePi);
+        // Corrugations across the width: laid on a roof sheet, they run down the slope.
+        const float ridge = 0.5f + 0.5f * std::sin(u * 16 * 2 * kTexturePi);
         const float rust = noise.Fractal(u, v, 6, 6, 3);
         const Colour sheet = TextureMix({120, 122, 126}, {182, 184, 188}, ridge);
         return rust > 0.62f ? TextureMix(sheet, {128, 78, 48}, (rust - 0.62f) * 4) : sheet;
