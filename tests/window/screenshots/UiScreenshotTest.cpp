@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "app/render/UiLayout.h"
+#include "uifw/layout/UiLayout.h"
 #include "engine/core/GameObject.h"
+#include "uifw/popups/Popup.h"
 
 namespace {
 bool Near(PngImage::Pixel a, PngImage::Pixel b) {
@@ -21,8 +22,8 @@ void UiScreenshotTest::OpenScene(const std::string& scene) {
 engine::Rect UiScreenshotTest::RectOf(const std::string& path, engine::Vector2 screen) {
     world_->screenSize = screen;
     Frames(1);
-    for (const UiElement& element : UiLayout::Collect(screen))
-        if (element.object->Path() == path) return element.rect;
+    for (const uifw::UiElement& element : uifw::UiLayout::Collect(screen))
+        if (element.kind == uifw::UiElement::Kind::Element && element.object->Path() == path) return element.rect;
     ADD_FAILURE() << path << " is not on the screen";
     return {};
 }
@@ -34,6 +35,14 @@ int UiScreenshotTest::PixelsLike(const PngImage& image, Pixel colour, engine::Re
         for (int x = std::max(static_cast<int>(rect.x), 0); x < std::min(static_cast<int>(rect.x + rect.width), image.width()); ++x)
             like += Near(image.At(x, y), colour);
     return like;
+}
+
+PngImage::Pixel UiScreenshotTest::DimmedBy(Pixel below, const uifw::Popup& popup) {
+    const engine::Color dim = popup.dim;
+    const auto channel = [&dim](std::uint8_t value, float over) {
+        return static_cast<std::uint8_t>(static_cast<float>(value) * (1 - dim.a) + over * 255 * dim.a + 0.5f);
+    };
+    return {channel(below[0], dim.r), channel(below[1], dim.g), channel(below[2], dim.b), 255};
 }
 
 PngImage::Pixel UiScreenshotTest::Opaque(engine::Color colour) {

@@ -8,6 +8,10 @@
 
 // Screenshots of the game's screens, checked by regions and colours: a world lays the screen out
 // to say where an element is, and the window draws it.
+namespace uifw {
+class Popup;
+}
+
 class UiScreenshotTest : public GameWorldFixture {
 protected:
     using Pixel = PngImage::Pixel;
@@ -29,6 +33,8 @@ protected:
     static int PixelsLike(const PngImage& image, Pixel colour, engine::Rect rect);
     // A colour the game draws with, as an opaque pixel.
     static Pixel Opaque(engine::Color colour);
+    // A pixel as it shows under a popup's dim.
+    static Pixel DimmedBy(Pixel below, const uifw::Popup& popup);
 
     GameWindow window{ContentDirectory()};
 };

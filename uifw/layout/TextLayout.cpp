@@ -1,4 +1,4 @@
-#include "uifw/TextLayout.h"
+#include "uifw/layout/TextLayout.h"
 
 namespace uifw {
 

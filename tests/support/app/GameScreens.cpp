@@ -1,0 +1,83 @@
+#include "support/app/GameScreens.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+// A fresh profile opens on the duel's tutorial card; put away, the menu's home page is left.
+const std::string kMenu = "frames 2\nkey Escape\nwait 0.5\n";
+
+std::string Press(const std::string& path, double settle = 0.5) {
+    return "press \"" + path + "\"\nwait " + std::to_string(settle) + "\n";
+}
+
+const std::string kCampaign = kMenu + Press("Main Menu/Canvas/Home/Modes/Content/Campaign");
+const std::string kLevelInfo = kCampaign + Press("Main Menu/Popups/PVE - Level Selection/Levels/Content/Level 1");
+const std::string kLevel = kLevelInfo + Press("Main Menu/Popups/PVE - Level Info/Start", 1.5);
+const std::string kWheel = kMenu + Press("Main Menu/Canvas/Home/Modes/Content/Fortune Wheel");
+// Room 1's fee from the fresh profile's coins; the seed draws the player to shoot first.
+const std::string kDuel = kMenu + "seed 4\n" + Press("Main Menu/Canvas/Home/Modes/Content/Duel") +
+                          Press("Main Menu/Popups/Room Selection/Rooms/Room 1/Coins", 1);
+
+// A turn of each side answered on the shot bus, each after its banner has gone.
+std::string DuelRounds(int rounds) {
+    std::string script;
+    for (int round = 0; round < rounds; ++round)
+        script += "wait 2.5\ncall PvpEventCtrl.NotifyPlayerBulletHit true 8\n"
+                  "wait 2.5\ncall PvpEventCtrl.NotifyRivalBulletHit true 6\n";
+    return script;
+}
+
+std::string Repeated(const std::string& lines, int times) {
+    std::string script;
+    for (int i = 0; i < times; ++i) script += lines;
+    return script;
+}
+
+}  // namespace
+
+const std::vector<GameScreen>& GameScreens() {
+    static const std::vector<GameScreen> screens{
+        {"Home", kMenu},
+        {"Profile", kMenu + "send \"Go To Profile\"\nwait 0.5\n"},
+        {"Arsenal", kMenu + "send \"Go To Arsenal\"\nwait 0.5\n"},
+        {"Arsenal Scopes", kMenu + "send \"Go To Arsenal\"\nwait 0.5\n" +
+                               Press("Main Menu/Canvas/Arsenal/Arsenal Page/Tabs/Scopes")},
+        {"Arsenal Ammo", kMenu + "send \"Go To Arsenal\"\nwait 0.5\n" +
+                             Press("Main Menu/Canvas/Arsenal/Arsenal Page/Tabs/Ammo")},
+        {"Store", kMenu + "send \"Go To Store\"\nwait 0.5\n"},
+        {"PvpToturial", "frames 2\nwait 0.5\n"},
+        {"ShopTutorial", "frames 2\n" + Press("Main Menu/Popups/PvpToturial/Next")},
+        {"PveTutorial", kMenu + "set GameData.TutorialIndex 0\nwait 0.5\n"},
+        {"ToolTip", kMenu + "call PopupHub.OpenToolTip \"Stage 50 is still locked: win this stage first.\"\nwait 0.5\n"},
+        {"Settings", kMenu + Press("Main Menu/Canvas/TopBar/Settings Button")},
+        {"Room Selection", kMenu + Press("Main Menu/Canvas/Home/Modes/Content/Duel")},
+        {"PVE - Level Selection", kCampaign},
+        {"PVE - Level Info", kLevelInfo},
+        {"Fortune Wheel", kWheel},
+        {"Fortune Wheel Gem", kWheel + Press("Main Menu/Popups/Fortune Wheel/Gem Tab")},
+        {"Fortune Wheel Cash", kWheel + Press("Main Menu/Popups/Fortune Wheel/Cash Tab")},
+        {"Wheel Prize", kWheel + Press("Main Menu/Popups/Fortune Wheel/Free Wheel/Spin", 1.2) +
+                            Press("Main Menu/Popups/Fortune Wheel/Free Wheel/Stop", 8)},
+        // Level 4 of the ladder pays diamonds: the return to the menu credits it.
+        {"LevelUp", kMenu + "set GameData.PlayerLevel 4\nset GameData.PlayerExperienceStore 200\n"
+                            "set GameData.PlayerExperience 10\nsend \"Back To Level Select\"\nwait 1.6\n"},
+        {"Level HUD", kLevel},
+        {"PVE - Pause", kLevel + Press("Level - 1/Canvas/Pause")},
+        {"PVE - Settlement Win", kLevel + "call PveCtrl.NotifyHit 65\nwait 4\n"},
+        {"PVE - Settlement Fail", kLevel + Repeated("call PveCtrl.NotifyHit 0\n", 10) + "wait 4\n"},
+        {"PVP - Your Turn", kDuel},
+        {"Duel HUD", kDuel + "wait 2.5\n"},
+        {"PVP - Rival’s Turn", kDuel + "wait 2.5\ncall PvpEventCtrl.NotifyPlayerBulletHit true 8\nwait 0.5\n"},
+        {"PVP - Settlement", kDuel + DuelRounds(5) + "wait 6\n"},
+        {"Range", kMenu + Press("Main Menu/Canvas/Home/Modes/Content/Training", 1)},
+    };
+    return screens;
+}
+
+const GameScreen& GameScreenNamed(const std::string& name) {
+    for (const GameScreen& screen : GameScreens())
+        if (screen.name == name) return screen;
+    ADD_FAILURE() << "no screen named " << name;
+    return GameScreens().front();
+}
