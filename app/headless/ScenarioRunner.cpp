@@ -18,12 +18,6 @@ namespace {
 using engine::FormatInspectValue;
 using engine::InspectValue;
 
-// Frames are whole: a wait covers at least the time asked for, and 0.1 s is 6 frames, not 7.
-int FramesFor(double seconds) {
-    constexpr double kRoundingSlack = 1e-6;
-    return static_cast<int>(std::ceil(seconds * script::kFramesPerSecond - kRoundingSlack));
-}
-
 std::string KindOf(const InspectValue& value) {
     if (std::holds_alternative<bool>(value)) return "a bool";
     if (std::holds_alternative<std::string>(value)) return "a string";
@@ -69,11 +63,11 @@ std::string ScenarioRunner::Execute(const script::Screen& command) {
 }
 
 std::string ScenarioRunner::Execute(const script::Load& command) {
-    return engine::SceneSteps::Load(world_, command.scene, kFrameSeconds);
+    return engine::SceneSteps::Load(world_, command.scene, frameSeconds_);
 }
 
 std::string ScenarioRunner::Execute(const script::Unload& command) {
-    return engine::SceneSteps::Await(world_, *world_.UnloadSceneAsync(command.scene), "unload", kFrameSeconds);
+    return engine::SceneSteps::Await(world_, *world_.UnloadSceneAsync(command.scene), "unload", frameSeconds_);
 }
 
 std::string ScenarioRunner::Execute(const script::Frames& command) {
@@ -86,8 +80,20 @@ std::string ScenarioRunner::Execute(const script::Wait& command) {
     return {};
 }
 
+std::string ScenarioRunner::Execute(const script::FrameRate& command) {
+    framesPerSecond_ = command.framesPerSecond;
+    frameSeconds_ = 1.0f / static_cast<float>(command.framesPerSecond);
+    return {};
+}
+
 void ScenarioRunner::StepFrames(int count) {
-    for (int i = 0; i < count; ++i) world_.Step(kFrameSeconds);
+    for (int i = 0; i < count; ++i) world_.Step(frameSeconds_);
+}
+
+// Frames are whole: a wait covers at least the time asked for, and 0.1 s is 6 frames, not 7.
+int ScenarioRunner::FramesFor(double seconds) const {
+    constexpr double kRoundingSlack = 1e-6;
+    return static_cast<int>(std::ceil(seconds * framesPerSecond_ - kRoundingSlack));
 }
 
 // ---- Input -----------------------------------------------------------------------------------

@@ -15,7 +15,8 @@ namespace engine {
 class World;
 }  // namespace engine
 
-// Carries out a parsed scenario script on a running world, frame by frame at a fixed step.
+// Carries out a parsed scenario script on a running world, frame by frame at a fixed step: 1/60 s
+// until a `frame-rate` command sets another.
 // Only `get` and `tree` print (to `output`); every other command is silent when it holds.
 // The UI events that `send` and `call` give rise to are answered before the next command.
 class ScenarioRunner {
@@ -36,6 +37,7 @@ private:
     std::string Execute(const script::Unload& command);
     std::string Execute(const script::Frames& command);
     std::string Execute(const script::Wait& command);
+    std::string Execute(const script::FrameRate& command);
     std::string Execute(const script::Pointer& command);
     std::string Execute(const script::Touch& command);
     std::string Execute(const script::Key& command);
@@ -54,8 +56,11 @@ private:
     std::string Execute(const script::Fire& command);
 
     void StepFrames(int count);
+    int FramesFor(double seconds) const;
 
     engine::World& world_;
+    int framesPerSecond_ = script::kFramesPerSecond;
+    float frameSeconds_ = kFrameSeconds;
     std::ostream& output_;
     TraceCursors traces_;
     UiTraces uiTraces_;

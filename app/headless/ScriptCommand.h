@@ -13,8 +13,10 @@
 // What one line of a scenario script asks for, with its arguments already checked and converted.
 namespace script {
 
-// Scripts run at a fixed step of 1/60 s; waits are rounded up to whole frames of it.
+// Scripts run at a fixed step of 1/60 s unless `frame-rate` picks another; waits are rounded up
+// to whole frames of the step.
 inline constexpr int kFramesPerSecond = 60;
+inline constexpr int kMaxFramesPerSecond = 240;
 
 enum class PointerAction { Down, Up, Move };
 
@@ -42,6 +44,10 @@ struct Frames {
 struct Wait {
     double seconds;
     bool operator==(const Wait&) const = default;
+};
+struct FrameRate {
+    int framesPerSecond;  // 1 to kMaxFramesPerSecond
+    bool operator==(const FrameRate&) const = default;
 };
 
 // Input
@@ -132,7 +138,7 @@ struct Fire {
     bool operator==(const Fire&) const = default;
 };
 
-using Action = std::variant<Seed, Screen, Load, Unload, Frames, Wait, Pointer, Touch, Key, Press, Toggle, Send, Call,
+using Action = std::variant<Seed, Screen, Load, Unload, Frames, Wait, FrameRate, Pointer, Touch, Key, Press, Toggle, Send, Call,
                             ExpectText, CheckLayout, Tree, Get, Set, Expect, ExpectTrace, ExpectNone, Fire>;
 
 }  // namespace script

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <limits>
 #include <span>
+#include <string>
 
 #include "app/headless/ScriptArguments.h"
 #include "app/headless/ScriptTokenizer.h"
@@ -69,8 +70,17 @@ Action ParseFrames(ScriptArguments& args) {
 Action ParseWait(ScriptArguments& args) {
     const double seconds = args.Double(0);
     args.Require(seconds >= 0, "the wait cannot be negative");
-    args.Require(seconds * script::kFramesPerSecond < std::numeric_limits<int>::max(), "the wait is too long");
+    // The frame rate may rise before the wait runs: its frames are counted at the highest.
+    args.Require(seconds * script::kMaxFramesPerSecond < std::numeric_limits<int>::max(), "the wait is too long");
     return script::Wait{seconds};
+}
+
+Action ParseFrameRate(ScriptArguments& args) {
+    const int rate = args.Int(0);
+    args.Require(rate >= 1 && rate <= script::kMaxFramesPerSecond,
+                 "the frame rate must be a whole number of frames a second from 1 to " +
+                     std::to_string(script::kMaxFramesPerSecond));
+    return script::FrameRate{rate};
 }
 
 Action ParsePointer(ScriptArguments& args) { return script::Pointer{ReadPointerAction(args), ReadPoint(args, 1)}; }
@@ -172,6 +182,7 @@ constexpr Verb kVerbs[] = {
     {"unload", "unload SCENE", 1, 1, ParseUnload},
     {"frames", "frames N", 1, 1, ParseFrames},
     {"wait", "wait SECONDS", 1, 1, ParseWait},
+    {"frame-rate", "frame-rate N", 1, 1, ParseFrameRate},
     {"pointer", "pointer down|up|move X Y", 3, 3, ParsePointer},
     {"touch", "touch began|moved|stationary|ended|cancelled ID X Y", 4, 4, ParseTouch},
     {"key", "key NAME", 1, 1, ParseKey},

@@ -9,13 +9,13 @@
 #include "app/render/TextRenderer.h"
 #include "app/render/WorldRenderer.h"
 #include "engine/render/Camera.h"
+#include "game/shooting/ScopePicture.h"
 
 using engine::Color;
 using engine::Vector2;
 
 namespace {
 
-constexpr float kRadiusOfShortSide = 0.47f;
 constexpr Color kReticleInk{0.02f, 0.02f, 0.02f, 0.95f};
 // The lens darkens toward its rim from this fraction of the radius out.
 constexpr float kLensDarkening = 0.8f;
@@ -30,7 +30,7 @@ ScopeOverlay::ScopeOverlay(WorldRenderer& world, FlatPainter& flat, TextRenderer
 
 ScopeOverlay::~ScopeOverlay() = default;
 
-float ScopeOverlay::RadiusFor(Vector2 screenSize) { return kRadiusOfShortSide * std::min(screenSize.x, screenSize.y); }
+float ScopeOverlay::RadiusFor(Vector2 screenSize) { return ScopePicture::Radius(screenSize); }
 
 Vector2 ScopeOverlay::CentreFor(Vector2 screenSize, Vector2 sway) {
     // A sway of one unit would move the circle by its radius; the rifle sways by hundredths.

@@ -27,7 +27,8 @@ void LevelAsset::Describe(engine::FieldSet<LevelAsset>& fields) {
         .Field("targetNum", &LevelAsset::targetNum)
         .Field("isRTtoTarget", &LevelAsset::isRTtoTarget)
         .Field("targetType", &LevelAsset::targetType)
-        .Field("vW", &LevelAsset::vW);
+        .Field("vW", &LevelAsset::vW)
+        .Field("recommendedScope", &LevelAsset::recommendedScope);
 }
 
 }  // namespace Pve

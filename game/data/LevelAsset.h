@@ -46,6 +46,7 @@ struct LevelAsset {
     bool isRTtoTarget = false;
     TargetType targetType = TargetType::Target;
     float vW = 0.0f;  // wind speed of the level
+    int recommendedScope = 0;  // scope index that the level's card recommends: its targets show large enough through it
 
     // The level being played or about to be played; none until one is chosen (a new run has
     // none). Held as a copy so it stays valid whatever happens to the list it was chosen from.

@@ -4,6 +4,7 @@
 #include "engine/content/LoadContext.h"
 #include "game/data/RecordCheck.h"
 #include "game/data/RecordRanges.h"
+#include "game/meta/arsenal/Loadout.h"
 
 namespace Pve {
 namespace {
@@ -50,6 +51,7 @@ std::string LevelFault(const LevelAsset& level, int expectedNumber) {
         .Whole("targetNum", level.targetNum, 1, kMaxTargets)
         .Whole("reward", level.reward, 0, kMaxLevelReward)
         .Float("vW", level.vW, 0, kMaxWindSpeed)
+        .Whole("recommendedScope", level.recommendedScope, 0, Loadout::kScopeCount - 1)
         .fault();
 }
 

@@ -7,17 +7,18 @@
 #include "engine/content/FieldTraits.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
+#include "engine/core/World.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/system/Log.h"
 #include "game/data/PlayerSettings.h"
 #include "game/shooting/BoltActionSniperRifle.h"
 #include "game/shooting/EquippedRifle.h"
+#include "game/shooting/ScopePicture.h"
 
 namespace {
 
 constexpr float kTurnLimit = 10;  // degrees from rest on each axis
-// Pixels of drag per unit of the sensitivity scale.
-constexpr float kPixelsPerStep = 3;
 
 // Limits that a script may have crossed settle on the lower one instead of being undefined.
 float Clamp(float value, float low, float high) { return std::max(low, std::min(value, high)); }
@@ -93,23 +94,34 @@ void CameraControl::MobileCamRotation() {
     }
     const BoltActionSniperRifle* rifle = bolt.Get();
     if (!rifle || !rifle->isAiming || rifle->isOpeningScope) return;
-    if (touch.phase == engine::TouchPhase::Moved) Drag(touch.position);
+    if (touch.phase == engine::TouchPhase::Moved) Drag(touch.position, *rifle);
+    // Also while the finger rests, so that the view settles on the aim.
+    Follow();
 }
 
-void CameraControl::Drag(engine::Vector2 touchPosition) {
+void CameraControl::Drag(engine::Vector2 touchPosition, const BoltActionSniperRifle& rifle) {
     moveDirection = touchPosition - originalTouchPos;
     originalTouchPos = touchPosition;
-    const float dt = engine::Time::deltaTime();
+    const engine::Camera* scope = rifle.camera.Get();
+    if (!scope) return;  // no picture to follow
+    const float pictureView = ScopePicture::FieldOfView(*scope, rifle.gunCamera.Get());
+    const float degreesPerPixel =
+        engine::kRadToDeg / ScopePicture::PixelsPerRadian(pictureView, engine::World::Current().screenSize);
     // The player's aim setting scales the rifle's own sensitivity; the sliders keep showing the rifle's.
-    const float scale = cameraSensitivity * PlayerSettings::AimScale();
-    moveX += (moveDirection.x / kPixelsPerStep) * dt * scale;
-    moveY += (moveDirection.y / -kPixelsPerStep) * dt * scale;  // dragging up tilts the view up
+    const float scale = degreesPerPixel * cameraSensitivity * PlayerSettings::AimScale();
+    moveX += moveDirection.x * scale;
+    moveY -= moveDirection.y * scale;  // dragging up tilts the view up
     moveX = Clamp(moveX, a, b);
     moveY = Clamp(moveY, c, d);
+}
+
+void CameraControl::Follow() {
     engine::Transform* view = playerView.Get();
     if (!view) return;
+    // An exponential approach covers the same share of the way in the same time at any frame rate.
+    const float share = 1 - std::exp(-kFollowRate * swaySensitivity * engine::Time::deltaTime());
     const engine::Quaternion goal = engine::Quaternion::Euler({moveY, moveX, 0});
-    view->SetLocalRotation(Nlerp(view->localRotation(), goal, Clamp(dt * swaySensitivity, 0, 1)));
+    view->SetLocalRotation(Nlerp(view->localRotation(), goal, Clamp(share, 0, 1)));
 }
 
 void CameraControl::SetSensitivity() { TakeSliderValue(sensitivitySlider.Get(), sensitivityText.Get(), cameraSensitivity); }

@@ -15,7 +15,11 @@ class BoltActionSniperRifle;
 
 // Turns a finger drag into small turns of the player's view while the scope is open: the drag
 // builds a target angle within 10 degrees of rest on each axis and the view eases toward it.
-// The drag scale is the rifle's sensitivity times the player's aim setting (PlayerSettings).
+// A drag turns the aim by the angle its pixels span of the scope's picture at its present
+// magnification, times the rifle's handling (cameraSensitivity, about 1) and the player's aim
+// setting (PlayerSettings), however many frames it takes. The view follows at a rate of
+// swaySensitivity times kFollowRate per second, which settles a drag within a quarter second at
+// the rifles' slowest follow of 0.8.
 class CameraControl : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "CameraControl";
@@ -30,6 +34,10 @@ public:
 
     // The slider text: one decimal, halves to even, shortest form ("2.5", "3").
     static std::string FormatSensitivity(float value);
+
+    // The view's follow rate per second at a swaySensitivity of 1: the gap to the aim shrinks
+    // as e^(-rate x seconds), so 95 % of a drag is followed in 0.2 s.
+    static constexpr float kFollowRate = 15;
 
     engine::Vector2 originalTouchPos;
     engine::Vector2 moveDirection;
@@ -54,6 +62,7 @@ protected:
 
 private:
     void ReadSensitivities();
-    void Drag(engine::Vector2 touchPosition);
+    void Drag(engine::Vector2 touchPosition, const BoltActionSniperRifle& rifle);
+    void Follow();
     void TakeSliderValue(const uifw::Slider* slider, uifw::Text* shown, float& sensitivity) const;
 };

@@ -11,69 +11,93 @@
 
 namespace {
 
-// The magnifications by scope index, once read; empty when the table is not sound.
-struct Table {
-    bool read = false;
-    std::vector<float> magnifications;
+struct ScopeRow {
+    std::string name;
+    float magnification = 1;
 };
 
-Table& Shared() {
-    static Table table;
+// The scopes by index, once read; empty when the table is not sound.
+struct ScopeRowTable {
+    bool read = false;
+    std::vector<ScopeRow> scopes;
+};
+
+ScopeRowTable& SharedScopeTable() {
+    static ScopeRowTable table;
     return table;
 }
 
-const engine::RunState::Registration scopeMagnificationRunState("ScopeMagnification", [] { Shared() = {}; });
+const engine::RunState::Registration scopeMagnificationRunState("ScopeMagnification",
+                                                               [] { SharedScopeTable() = {}; });
 
-std::string Place(int line) { return std::string("table ") + ScopeMagnification::kTable + " line " + std::to_string(line); }
+std::string ScopeTablePlace(int line) {
+    return std::string("table ") + ScopeMagnification::kTable + " line " + std::to_string(line);
+}
 
-// The magnifications in scope order, or the fault that makes the table unusable.
-std::vector<float> Parse(const std::string& text, std::string& fault) {
+// The scopes in index order, or the fault that makes the table unusable.
+std::vector<ScopeRow> ParseScopeTable(const std::string& text, std::string& fault) {
     const game::CsvTable table = game::ParseCsv(text);
     if (!table.issues.empty()) {
         fault = std::string("table ") + ScopeMagnification::kTable + ": " + table.issues.front().message;
         return {};
     }
     if (table.header.size() < 3 || table.header[0] != "Scope" || table.header[2] != "Magnification") {
-        fault = Place(table.headerLine) + ": the header must be Scope,Name,Magnification";
+        fault = ScopeTablePlace(table.headerLine) + ": the header must be Scope,Name,Magnification";
         return {};
     }
-    std::vector<float> magnifications;
+    std::vector<ScopeRow> scopes;
     for (const game::CsvRow& row : table.rows) {
-        const auto scope = row.cells.size() >= 3 ? game::ParseIntCell(row.cells[0]) : std::nullopt;
-        const auto magnification = row.cells.size() >= 3 ? game::ParseFloatCell(row.cells[2]) : std::nullopt;
-        if (!scope || *scope != static_cast<int>(magnifications.size())) {
-            fault = Place(row.line) + ": Scope must be " + std::to_string(magnifications.size()) + ", the next index";
+        const std::string nextIndex =
+            ScopeTablePlace(row.line) + ": Scope must be " + std::to_string(scopes.size()) + ", the next index";
+        if (row.cells.size() < 3) {
+            fault = nextIndex;
             return {};
         }
-        if (!magnification || *magnification < ScopeMagnification::kMinMagnification ||
-            *magnification > ScopeMagnification::kMaxMagnification) {
-            fault = Place(row.line) + ": Magnification must be a number from 1 to 20";
+        const auto scope = game::ParseIntCell(row.cells[0]);
+        if (!scope || *scope != static_cast<int>(scopes.size())) {
+            fault = nextIndex;
             return {};
         }
-        magnifications.push_back(*magnification);
+        const float magnification = game::ParseFloatCell(row.cells[2]).value_or(0);
+        if (!(magnification >= ScopeMagnification::kMinMagnification &&
+              magnification <= ScopeMagnification::kMaxMagnification)) {
+            fault = ScopeTablePlace(row.line) + ": Magnification must be a number from 1 to 20";
+            return {};
+        }
+        scopes.push_back({row.cells[1], magnification});
     }
-    if (magnifications.size() != ScopeMagnification::kScopeCount)
+    if (scopes.size() != ScopeMagnification::kScopeCount)
         fault = std::string("table ") + ScopeMagnification::kTable + ": needs a row for each of the 5 scopes";
-    return fault.empty() ? magnifications : std::vector<float>{};
+    return fault.empty() ? scopes : std::vector<ScopeRow>{};
 }
 
-const std::vector<float>& Magnifications() {
-    Table& table = Shared();
-    if (table.read) return table.magnifications;
+const std::vector<ScopeRow>& ScopeRows() {
+    ScopeRowTable& table = SharedScopeTable();
+    if (table.read) return table.scopes;
     table.read = true;
     std::string fault;
     if (const auto text = engine::TextResources::Load(ScopeMagnification::kTable, fault))
-        table.magnifications = Parse(*text, fault);
+        table.scopes = ParseScopeTable(*text, fault);
     if (!fault.empty()) engine::Log::Warning(fault + "; the rifles keep their own aim view");
-    return table.magnifications;
+    return table.scopes;
+}
+
+const ScopeRow* ScopeRowAt(int scopeIndex) {
+    const std::vector<ScopeRow>& scopes = ScopeRows();
+    if (scopeIndex < 0 || static_cast<std::size_t>(scopeIndex) >= scopes.size()) return nullptr;
+    return &scopes[static_cast<std::size_t>(scopeIndex)];
 }
 
 }  // namespace
 
 std::optional<float> ScopeMagnification::Magnification(int scopeIndex) {
-    const std::vector<float>& magnifications = Magnifications();
-    if (scopeIndex < 0 || static_cast<std::size_t>(scopeIndex) >= magnifications.size()) return std::nullopt;
-    return magnifications[static_cast<std::size_t>(scopeIndex)];
+    if (const ScopeRow* scope = ScopeRowAt(scopeIndex)) return scope->magnification;
+    return std::nullopt;
+}
+
+std::optional<std::string> ScopeMagnification::Name(int scopeIndex) {
+    if (const ScopeRow* scope = ScopeRowAt(scopeIndex)) return scope->name;
+    return std::nullopt;
 }
 
 float ScopeMagnification::AimFieldOfView(float restFieldOfView, float authored) {

@@ -356,6 +356,25 @@ TEST_F(ScenarioRunnerTest, StepsFixedFramesForFramesWaitsAndKeys) {
     EXPECT_EQ(probe_->keyUpFrame, 18u);
 }
 
+TEST_F(ScenarioRunnerTest, AFrameRateSetsTheStepOfLaterFramesWaitsAndKeys) {
+    const std::string script = R"(
+        frame-rate 30
+        frames 3
+        expect Time.frameCount == 3
+        expect Time.time ~= 0.1
+        wait 0.1
+        expect Time.frameCount == 6
+        frame-rate 144
+        wait 0.25
+        expect Time.frameCount == 42
+        expect Time.time ~= 0.4500000
+        key R
+        expect Time.frameCount == 44
+        expect Time.time ~= 0.4638889
+    )";
+    EXPECT_EQ(Run(script), "");
+}
+
 TEST_F(ScenarioRunnerTest, FeedsPointerAndTouchesToTheNextFrame) {
     EXPECT_EQ(Run("frames 1\npointer down 120 45.5\ntouch began 7 1 2\nframes 1"), "");
     EXPECT_EQ(probe_->pointerDownFrame, 2u);

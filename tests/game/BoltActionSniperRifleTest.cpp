@@ -20,8 +20,8 @@ namespace {
 
 using Trace = std::vector<std::string>;
 constexpr engine::Vector2 kCentre{640, 360};
-// A fresh profile's red dot (1.5x in the shipped scope table) narrows the rest view of 57 degrees.
-constexpr float kRedDotAimView = 57 / 1.5f;
+// A fresh profile's red dot (2.5x in the shipped scope table) narrows the rest view of 57 degrees.
+constexpr float kRedDotAimView = 57 / 2.5f;
 
 class BoltActionSniperRifleTest : public GameWorldFixture {
 protected:
@@ -117,8 +117,8 @@ TEST_P(RifleScopeTest, TheAimViewFollowsTheEquippedScope) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Scopes, RifleScopeTest,
-                         ::testing::Values(ScopeCase{0, 1.5f}, ScopeCase{1, 2}, ScopeCase{2, 4}, ScopeCase{3, 6},
-                                           ScopeCase{4, 8}));
+                         ::testing::Values(ScopeCase{0, 2.5f}, ScopeCase{1, 5}, ScopeCase{2, 10}, ScopeCase{3, 15},
+                                           ScopeCase{4, 20}));
 
 TEST_F(BoltActionSniperRifleTest, AimingIsRefusedWhileBusyOrWithoutFirePermission) {
     struct Case {

@@ -2,8 +2,11 @@
 
 #include <cmath>
 #include <string>
+#include <vector>
 
 #include "engine/core/Transform.h"
+#include "engine/render/Camera.h"
+#include "game/data/ConfigTableReader.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerSettings.h"
 #include "game/data/ReadCSV.h"
@@ -15,10 +18,24 @@
 
 namespace {
 
-// The view with its touch camera, a rifle whose aim flags the test sets by hand, and the two
-// sliders with their texts, bound as the scene binds them.
+// The scope's picture at 1280x720: a circle of radius 0.47 x 720 pixels whose diameter spans
+// the scope camera's 55 degrees narrowed by the eye's zoom (the eye's view over 57 degrees).
+constexpr float kPictureRadius = 0.47f * 720;
+constexpr float kScopeView = 55;
+constexpr float kEyeRestView = 57;
+
+// The angle between the picture's centre and a point `pixels` off it, in a picture of that view.
+float PictureAngle(float pixels, float pictureView) {
+    return std::atan(pixels * std::tan(pictureView * 0.5f * engine::kDegToRad) / kPictureRadius) * engine::kRadToDeg;
+}
+
+// The view with its touch camera, a rifle whose aim flags the test sets by hand, its eye and
+// scope cameras (the eye zoomed in for a 5x picture), and the two sliders with their texts,
+// bound as the scene binds them.
 class CameraControlTest : public GameWorldFixture {
 protected:
+    static constexpr float kMagnification = 5;
+
     CameraControlTest() {
         ReadCSV::gunConfig.assign(3, GunConfig{"test", 100, 1, 1, 2, 3});
         GameData::SetEquipingWeaponIndex(1);
@@ -26,6 +43,12 @@ protected:
         engine::GameObject* rifleObject = engine::GameObject::Create("Rifle");
         rifle_ = rifleObject->AddComponent<BoltActionSniperRifle>();
         rifle_->SetEnabled(false);  // its flags stay as the test sets them
+        eye_ = engine::GameObject::Create("Eye")->AddComponent<engine::Camera>();
+        eye_->fieldOfView = kEyeRestView / kMagnification;
+        rifle_->gunCamera = eye_;
+        scope_ = engine::GameObject::Create("Scope")->AddComponent<engine::Camera>();
+        scope_->fieldOfView = kScopeView;
+        rifle_->camera = scope_;
         view_ = engine::GameObject::Create("View");
         view_->SetActive(false);
         control_ = view_->AddComponent<CameraControl>();
@@ -56,10 +79,23 @@ protected:
         world_->inputFeed().TouchEvent(0, phase, at);
         Frames(1);
     }
+    // A frame of 1 / rate seconds, with what the finger does in it.
+    void TouchAt(int framesPerSecond, engine::TouchPhase phase, engine::Vector2 at) {
+        world_->inputFeed().TouchEvent(0, phase, at);
+        world_->Step(1.0f / static_cast<float>(framesPerSecond));
+    }
     engine::Quaternion Rotation() const { return view_->transform().localRotation(); }
     static bool IsRest(engine::Quaternion q) { return std::abs(q.w) > 1 - 1e-6f; }
+    // The view's yaw, degrees, from -180 to 180.
+    float Yaw() const {
+        const float yaw = Rotation().EulerAngles().y;
+        return yaw > 180 ? yaw - 360 : yaw;
+    }
+    float PictureView() const { return kScopeView * eye_->fieldOfView / kEyeRestView; }
 
     BoltActionSniperRifle* rifle_ = nullptr;
+    engine::Camera* eye_ = nullptr;
+    engine::Camera* scope_ = nullptr;
     engine::GameObject* view_ = nullptr;
     CameraControl* control_ = nullptr;
 };
@@ -98,37 +134,64 @@ TEST_F(CameraControlTest, ANewTouchSnapsTheViewToRestButTurnsNothingWhileTheScop
     EXPECT_TRUE(IsRest(Rotation()));
 }
 
-TEST_F(CameraControlTest, ADragBuildsTheAngleAndTheViewEasesTowardIt) {
+// A drag of N pixels turns the aim by the angle N pixels span of the picture off its centre,
+// whatever the scope: the picture follows the finger. Dragging up tilts the view up.
+TEST_F(CameraControlTest, ADragTurnsTheAimByTheAngleItsPixelsSpanOfTheScopesPicture) {
+    ReadCSV::gunConfig[1].CS = 1;
     Start();
     Aim(true, false);
-    Touch(engine::TouchPhase::Began, {100, 100});
-    Touch(engine::TouchPhase::Moved, {160, 70});
-    EXPECT_EQ(control_->moveDirection, (engine::Vector2{60, -30}));
-    EXPECT_FLOAT_EQ(control_->moveX, 60.0f / 3 * kFrameSeconds * 2);
-    EXPECT_FLOAT_EQ(control_->moveY, -30.0f / -3 * kFrameSeconds * 2);  // dragging down raises the pitch value
-    const float goalYaw = control_->moveX;
-    const float goalPitch = control_->moveY;
-    // One step covers the sway sensitivity times the frame time of the way.
-    const engine::Vector3 first = Rotation().EulerAngles();
-    EXPECT_NEAR(first.y, goalYaw * 3 * kFrameSeconds, 1e-4);
-    EXPECT_NEAR(first.x, goalPitch * 3 * kFrameSeconds, 1e-4);
-    for (int i = 0; i < 300; ++i) Touch(engine::TouchPhase::Moved, {160, 70});
-    const engine::Vector3 settled = Rotation().EulerAngles();
-    EXPECT_NEAR(settled.y, goalYaw, 1e-3);
-    EXPECT_NEAR(settled.x, goalPitch, 1e-3);
-    EXPECT_FLOAT_EQ(control_->moveX, goalYaw);  // a touch that moves nowhere adds nothing
+    for (const float magnification : {2.5f, 5.0f, 10.0f, 20.0f}) {
+        eye_->fieldOfView = kEyeRestView / magnification;
+        control_->moveX = 0;
+        control_->moveY = 0;
+        Touch(engine::TouchPhase::Began, {100, 100});
+        Touch(engine::TouchPhase::Moved, {160, 70});
+        Touch(engine::TouchPhase::Moved, {200, 50});
+        EXPECT_EQ(control_->moveDirection, (engine::Vector2{40, -20})) << magnification << "x";
+        const float across = PictureAngle(100, PictureView()), up = PictureAngle(50, PictureView());
+        EXPECT_NEAR(control_->moveX, across, 0.002f * across) << magnification << "x";
+        EXPECT_NEAR(control_->moveY, up, 0.002f * up) << magnification << "x";
+        Touch(engine::TouchPhase::Ended, {200, 50});
+    }
+}
+
+// The drag's angle does not depend on the frame rate, and the view settles on it within a quarter
+// second: it eases there, with 95 % of the way behind it by then at the slowest follow a rifle has.
+TEST_F(CameraControlTest, TheSameDragTurnsAsFarAtAnyFrameRateAndTheViewSettlesWithinAQuarterSecond) {
+    constexpr float kSlowestFollow = 0.8f;
+    ReadCSV::gunConfig[1].CS = 1;
+    ReadCSV::gunConfig[1].SS = kSlowestFollow;
+    Start();
+    Aim(true, false);
+    const float expected = PictureAngle(100, PictureView());
+    for (const int rate : {30, 60, 144}) {
+        view_->transform().SetLocalRotation(engine::Quaternion::Identity());
+        control_->moveX = 0;
+        TouchAt(rate, engine::TouchPhase::Began, {600, 300});
+        for (int step = 1; step <= 5; ++step) TouchAt(rate, engine::TouchPhase::Moved, {600.0f + 20 * step, 300});
+        EXPECT_NEAR(control_->moveX, expected, 0.002f * expected) << rate << " fps";
+        const float afterDrag = Yaw();
+        EXPECT_LT(afterDrag, 0.95f * expected) << rate << " fps: the view eases, it does not jump";
+        const int quarterSecond = static_cast<int>(std::ceil(0.25f * static_cast<float>(rate)));
+        for (int frame = 0; frame < quarterSecond; ++frame) TouchAt(rate, engine::TouchPhase::Stationary, {700, 300});
+        EXPECT_GE(Yaw(), 0.95f * expected) << rate << " fps";
+        EXPECT_LE(Yaw(), expected * 1.0001f) << rate << " fps";
+        TouchAt(rate, engine::TouchPhase::Ended, {700, 300});
+    }
 }
 
 TEST_F(CameraControlTest, ThePlayersAimSettingScalesTheDragAtOnceAndLeavesTheRiflesSensitivity) {
     const std::pair<int, float> cases[] = {{100, 1}, {50, 0.5f}, {200, 2}};
     Start();
     Aim(true, false);
+    // The rifle's sensitivity of 2 turns twice as far as the picture moves under the finger.
+    const float rifleDrag = 2 * PictureAngle(60, PictureView());
     for (const auto& [percent, scale] : cases) {
         PlayerSettings::SetAimSensitivity(percent);  // while the camera is live
         control_->moveX = 0;
         Touch(engine::TouchPhase::Began, {100, 100});
         Touch(engine::TouchPhase::Moved, {160, 100});
-        EXPECT_FLOAT_EQ(control_->moveX, 60.0f / 3 * kFrameSeconds * 2 * scale) << percent << " %";
+        EXPECT_NEAR(control_->moveX, rifleDrag * scale, 0.002f * rifleDrag * scale) << percent << " %";
         EXPECT_EQ(control_->cameraSensitivity, 2) << "the rifle's own value stays at " << percent << " %";
         Touch(engine::TouchPhase::Ended, {160, 100});
     }
@@ -155,6 +218,17 @@ TEST_F(CameraControlTest, DraggingFarStopsAtTenDegreesOnEachAxis) {
     }
 }
 
+TEST_F(CameraControlTest, WithoutAScopeCameraThereIsNoPictureToFollowAndADragTurnsNothing) {
+    rifle_->camera = nullptr;
+    Start();
+    Aim(true, false);
+    Touch(engine::TouchPhase::Began, {100, 100});
+    Touch(engine::TouchPhase::Moved, {400, 400});
+    EXPECT_EQ(control_->moveX, 0);
+    EXPECT_EQ(control_->moveY, 0);
+    EXPECT_TRUE(IsRest(Rotation()));
+}
+
 TEST_F(CameraControlTest, AStillTouchOrALoweredRifleTurnsNothing) {
     Start();
     Aim(true, false);
@@ -179,6 +253,22 @@ TEST_F(CameraControlTest, EachSliderSetsItsSensitivityAndShowsItToOneDecimalHalv
         control_->ss->SetValue(value);
         EXPECT_EQ(control_->swaySensitivity, value);
         EXPECT_EQ(control_->sst->text, shown);
+    }
+}
+
+// The rifles' handling keeps the picture under the finger within a fifth either way, and even
+// the slowest follow settles a drag within a quarter second.
+class ShippedRifleHandlingTest : public GameWorldFixture {};
+
+TEST_F(ShippedRifleHandlingTest, EveryRifleTurnsCloseToTheFingerAndFollowsQuickly) {
+    std::vector<GunConfig> rifles;
+    const auto read = ConfigTableReader::ReadGunConfig("GunConfig", ReadCSV::ReadTextAsset("GunConfig"), rifles);
+    ASSERT_EQ(read.error, "");
+    ASSERT_FALSE(rifles.empty());
+    for (const GunConfig& rifle : rifles) {
+        EXPECT_GE(rifle.CS, 0.8f) << rifle.Sniper;
+        EXPECT_LE(rifle.CS, 1.2f) << rifle.Sniper;
+        EXPECT_GE(rifle.SS, 0.8f) << rifle.Sniper;
     }
 }
 

@@ -18,15 +18,14 @@
 #include "game/audio/AudioPve.h"
 #include "game/modes/pve/FightingUi.h"
 #include "game/modes/pve/PveCtrl.h"
-#include "game/data/ConfigTableReader.h"
 #include "game/data/LevelList.h"
-#include "game/data/ReadCSV.h"
 #include "game/shooting/BoltActionSniperRifle.h"
 #include "game/shooting/GameManager.h"
 #include "game/shooting/TargetConfig.h"
 #include "game/shooting/ballistics/BulletDemo.h"
 #include "game/ui/SceneLoader.h"
 #include "support/game/GameWorldFixture.h"
+#include "support/game/ShippedContent.h"
 
 namespace {
 
@@ -53,15 +52,6 @@ std::string KindTemplate(Pve::TargetType kind) {
         case Pve::TargetType::TargetPlate: return "TargetPlate";
     }
     return "";
-}
-
-float SlowestMuzzleVelocity() {
-    std::vector<GunConfig> rifles;
-    const auto read = ConfigTableReader::ReadGunConfig("GunConfig", ReadCSV::ReadTextAsset("GunConfig"), rifles);
-    EXPECT_EQ(read.error, "");
-    float slowest = INFINITY;
-    for (const GunConfig& rifle : rifles) slowest = std::min(slowest, rifle.VA);
-    return slowest;
 }
 
 // How a level plays, as its scene lays it out.
@@ -127,7 +117,7 @@ TEST_P(CampaignLevelTest, ThreeStarsCanBeScored) {
 TEST_P(CampaignLevelTest, TheSlowestRifleCanAimForEveryTargetInAnyWind) {
     Load(Scene());
     Frames(1);
-    const float velocity = SlowestMuzzleVelocity();
+    const float velocity = ShippedContent::SlowestMuzzleVelocity();
     const engine::Vector3 muzzle =
         At(Scene() + "/" + std::string(BulletDemo::kArmsObjectName) + "/Muzzle").transform().position();
     for (TargetConfig* target : Targets()) {

@@ -20,7 +20,7 @@ json SoundLevel(int number) {
     return {{"level", number},        {"gameWinCond", 30},     {"star1Cond", 30},  {"star2Cond", 45},
             {"star3Cond", 60},        {"reward", 50},          {"allowShotLimit", true}, {"shotLimit", 8},
             {"allowTimeLimit", false}, {"timeLimit", 0},       {"targetNum", 1},   {"isRTtoTarget", false},
-            {"targetType", "TargetDeer"}, {"vW", 1.5}};
+            {"targetType", "TargetDeer"}, {"vW", 1.5},       {"recommendedScope", 2}};
 }
 
 json SoundList() { return {{"levels", json::array({SoundLevel(1), SoundLevel(2), SoundLevel(3)})}}; }
@@ -41,6 +41,7 @@ TEST(LevelListTest, ASoundListKeepsEveryFieldInOrder) {
     EXPECT_EQ(second.timeLimit, 45);
     EXPECT_EQ(second.targetType, Pve::TargetType::TargetDeer);
     EXPECT_FLOAT_EQ(second.vW, 1.5f);
+    EXPECT_EQ(second.recommendedScope, 2);
     EXPECT_EQ(list->Level(0), nullptr);
     EXPECT_EQ(list->Level(4), nullptr);
     EXPECT_EQ(list->Level(3), &list->levels().back());
@@ -131,7 +132,11 @@ INSTANTIATE_TEST_SUITE_P(
                 },
                 "levels[1]: timeLimit: 3601 is outside 1 to 3600"},
         BadList{"a crowd of targets", [](json& d) { Second(d)["targetNum"] = 101; },
-                "levels[1]: targetNum: 101 is outside 1 to 100"}));
+                "levels[1]: targetNum: 101 is outside 1 to 100"},
+        BadList{"a scope below the red dot", [](json& d) { Second(d)["recommendedScope"] = -1; },
+                "levels[1]: recommendedScope: -1 is outside 0 to 4"},
+        BadList{"a scope past the 8x", [](json& d) { Second(d)["recommendedScope"] = 5; },
+                "levels[1]: recommendedScope: 5 is outside 0 to 4"}));
 
 TEST(LevelListTest, EveryRangeHoldsItsEnds) {
     json document = SoundList();
@@ -145,7 +150,9 @@ TEST(LevelListTest, EveryRangeHoldsItsEnds) {
     level["timeLimit"] = 3600;
     level["targetNum"] = 100;
     level["vW"] = 20;
+    level["recommendedScope"] = 4;
     document["levels"][2]["reward"] = 0;
+    document["levels"][2]["recommendedScope"] = 0;
     document["levels"][2]["vW"] = 0;
     std::string error;
     EXPECT_NE(Pve::LevelList::FromJson("Test", document, "levels/Test.json", error), nullptr) << error;

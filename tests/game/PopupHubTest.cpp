@@ -148,7 +148,7 @@ TEST_F(PopupHubTest, ALevelSelectionWhoseEntryCarriesASecondHubShowsNoEntries) {
     content_.Write("levels/Campaign.json", R"({"levels": [{"level": 1, "gameWinCond": 35, "star1Cond": 35,
         "star2Cond": 50, "star3Cond": 65, "reward": 50, "allowShotLimit": true, "shotLimit": 10,
         "allowTimeLimit": false, "timeLimit": 0, "targetNum": 1, "isRTtoTarget": false, "targetType": "Target",
-        "vW": 0.0}]})");
+        "vW": 0.0, "recommendedScope": 0}]})");
     content_.Write("templates/LevelEntry.json", R"({"name": "Entry", "components": [{"PopupHub": {}}]})");
     content_.Write("popups/PVE - Level Selection.json", R"({"name": "Selection", "components": [{"Popup": {}},
         {"LevelSelectPopup": {"levelRoot": "Levels", "levelPrefab": "LevelEntry", "levelAssets": "Campaign"}}],

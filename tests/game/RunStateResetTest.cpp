@@ -190,7 +190,7 @@ const StoreCase kStores[] = {
          content.Write("resources/ScopeConfig.csv", "Scope,Name,Magnification\n0,A,3\n1,B,3\n2,C,3\n3,D,3\n4,E,3\n");
          ScopeMagnification::Magnification(0);
      },
-     [] { return ScopeMagnification::Magnification(0) == 1.5f; }},  // the shipped table, read afresh
+     [] { return ScopeMagnification::Magnification(0) == 2.5f; }},  // the shipped table, read afresh
     {"TutorialManager", [] { TutorialManager::Instance = &Unplaced<TutorialManager>(); },
      [] { return !TutorialManager::Instance; }},
     {"UiCtrl::MenuStateCtrl", [] { UiCtrl::MenuStateCtrl::Instance = &Unplaced<UiCtrl::MenuStateCtrl>(); },

@@ -55,4 +55,21 @@ INSTANTIATE_TEST_SUITE_P(
                   "table ScopeConfig: needs a row for each of the 5 scopes"}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The shipped names count in red dots: the "4x Scope" shows four times what the red dot shows.
+class ShippedScopeTableTest : public GameWorldFixture {};
+
+TEST_F(ShippedScopeTableTest, EachScopesNameSaysHowManyRedDotsItMagnifies) {
+    const char* const names[ScopeMagnification::kScopeCount] = {"Red Dot", "2x Scope", "4x Scope", "6x Scope",
+                                                                   "8x Scope"};
+    const float redDots[ScopeMagnification::kScopeCount] = {1, 2, 4, 6, 8};
+    const auto redDot = ScopeMagnification::Magnification(0);
+    ASSERT_TRUE(redDot);
+    for (int scope = 0; scope < ScopeMagnification::kScopeCount; ++scope) {
+        EXPECT_EQ(ScopeMagnification::Name(scope), names[scope]);
+        EXPECT_FLOAT_EQ(ScopeMagnification::Magnification(scope).value_or(0), redDots[scope] * *redDot) << names[scope];
+    }
+    EXPECT_EQ(ScopeMagnification::Name(ScopeMagnification::kScopeCount), std::nullopt);
+    EXPECT_EQ(ScopeMagnification::Name(-1), std::nullopt);
+}
+
 }  // namespace

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "game/modes/pve/LevelSelectPopup.h"
 #include "game/modes/pve/StageText.h"
+#include "game/shooting/ScopeMagnification.h"
 #include "uifw/events/UiEvents.h"
 #include "uifw/popups/Popup.h"
 
@@ -27,6 +28,9 @@ void LevelInfoPopup::Start() {
     SetText(star1Desc, std::to_string(level.star1Cond) + " Score");
     SetText(star2Desc, std::to_string(level.star2Cond) + " Score");
     SetText(star3Desc, std::to_string(level.star3Cond) + " Score");
+    // Without the scope table there is no name to give: the line stays empty.
+    const auto scope = ScopeMagnification::Name(level.recommendedScope);
+    SetText(scopeAdvice, scope ? "Recommended: " + *scope : std::string());
 }
 
 void LevelInfoPopup::StartGame() {

@@ -25,6 +25,7 @@ constexpr Pixel kStarLit{255, 204, 51, 255};
 constexpr Pixel kWindArrow{153, 217, 255, 255};
 constexpr Pixel kHudTitle{204, 204, 204, 255};
 constexpr Pixel kStarScore{255, 217, 77, 255};  // the level card's star scores
+constexpr Pixel kScopeAdvice{191, 230, 255, 255};  // the level card's recommended scope
 
 // Level 1 won at 35 and two stars at 50: the first completed with two stars, the second open.
 constexpr const char* kLevel1WithTwoStars = "set PveRecordManager.record[1].Star 2\nset PveRecordManager.record[2].Status 1\n";
@@ -148,7 +149,7 @@ TEST_F(CampaignScreenshotTest, TheLevelCardTheFailSettlementAndThePauseCardShowT
          "call PopupHub.OpenLevelSelection\nwait 1\npress \"Main Menu/Popups/PVE - Level Selection/Levels/Content/"
          "Level 1\"\nwait 1\n",
          {{"Stage", kWhite}, {"Goal", kWhite}, {"Star 1", kStarScore}, {"Star 2", kStarScore}, {"Star 3", kStarScore},
-          {"Start", kWhite}}},
+          {"Scope", kScopeAdvice}, {"Start", kWhite}}},
         {"PVE - Settlement Fail", kFail, failLevel1,
          {{"Stage", kWhite}, {"Score", kWhite}, {"Amount", kWhite}, {"Offer", kWhite}, {"Continue", kWhite},
           {"Leave", kWhite}, {"Next", kWhite}}},

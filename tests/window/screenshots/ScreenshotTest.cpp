@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -35,6 +36,20 @@ int DifferingPixels(const PngImage& a, const PngImage& b, int left, int top, int
         for (int x = std::max(left, 0); x < std::min(right, a.width()); ++x)
             differing += Difference(a.At(x, y), b.At(x, y)) > kVisibleDifference;
     return differing;
+}
+
+// The middle of the pixels like that colour, across; none when there are none.
+std::optional<float> MiddleAcrossOf(const PngImage& image, Pixel colour, int tolerance) {
+    double sum = 0;
+    int count = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (Difference(image.At(x, y), colour) < tolerance) {
+                sum += x;
+                ++count;
+            }
+    if (count == 0) return std::nullopt;
+    return static_cast<float>(sum / count);
 }
 
 int PixelsLike(const PngImage& image, Pixel colour, int tolerance) {
@@ -176,6 +191,27 @@ TEST_F(ScreenshotTest, TheScopeIsARoundMagnifiedPictureWithAMilDotReticle) {
     const Pixel gold = ColourOf(bullseye->color);
     EXPECT_LT(PixelsLike(before, gold, 40), 60);
     EXPECT_GT(PixelsLike(scope, gold, 40), 600);
+}
+
+// The aim follows the finger: a drag of 100 pixels to the right turns the view right by the
+// angle those pixels span of the scope's picture, so the picture moves 100 pixels past the
+// crosshair, within a quarter.
+TEST_F(ScreenshotTest, ADragWithTheScopeOpenMovesThePictureAsFarAsTheFinger) {
+    const std::string raise = "frames 10\npointer down 640 360\ntouch began 0 640 360\nwait 1.5\n";
+    std::string drag;
+    for (int x = 660; x <= 740; x += 20) {
+        drag += "pointer move " + std::to_string(x) + " 360\n";
+        drag += "touch moved 0 " + std::to_string(x) + " 360\nframes 1\n";
+    }
+    drag += "wait 0.5\n";
+    const PngImage held = Take({.script = raise + "wait 0.5\n", .frames = 1});
+    const PngImage dragged = Take({.script = raise + drag, .frames = 1});
+    const auto* bullseye = At("Range/Targets/Target 50m/Body/Rings/10").GetComponent<engine::SpriteRenderer>();
+    ASSERT_NE(bullseye, nullptr);
+    const Pixel gold = ColourOf(bullseye->color);
+    const auto before = MiddleAcrossOf(held, gold, 40), after = MiddleAcrossOf(dragged, gold, 40);
+    ASSERT_TRUE(before && after) << "the 50 m bullseye is not in the scope";
+    EXPECT_NEAR(*before - *after, 100, 25) << "the bullseye moved from " << *before << " to " << *after;
 }
 
 TEST_F(ScreenshotTest, TheBulletsCameraIsTheViewDuringTheFlight) {
