@@ -26,7 +26,7 @@ public:
     uifw::TextMeasure& measure() { return fonts_; }
 
     // How lines of a block line up with each other.
-    enum class Lines { Left, Centre, Right };
+    using Lines = TtfFontSet::Lines;
     // The picture of `text` (lines split at "\n") at `pixelSize`; none for empty text, without
     // a font, or for text the font cannot set (said once in the log).
     const Texture* Render(const std::string& text, int pixelSize, Lines lines = Lines::Centre);

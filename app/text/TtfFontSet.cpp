@@ -1,9 +1,13 @@
 #include "app/text/TtfFontSet.h"
 
+#include <SDL.h>
 #include <SDL_ttf.h>
 
 #include <cstdlib>
+#include <cstring>
 #include <filesystem>
+
+#include "engine/system/Log.h"
 
 namespace {
 
@@ -57,6 +61,34 @@ TTF_Font* TtfFontSet::FontOfSize(int pixelSize) {
     TTF_Font* font = TTF_OpenFont(path_.c_str(), pixelSize);
     if (font) fonts_.emplace(pixelSize, font);
     return font;
+}
+
+std::optional<TtfFontSet::Picture> TtfFontSet::Set(const std::string& text, int pixelSize, Lines lines) {
+    TTF_Font* font = FontOfSize(pixelSize);
+    if (!font || text.empty()) return std::nullopt;
+    TTF_SetFontWrappedAlign(font, lines == Lines::Left    ? TTF_WRAPPED_ALIGN_LEFT
+                                  : lines == Lines::Right ? TTF_WRAPPED_ALIGN_RIGHT
+                                                          : TTF_WRAPPED_ALIGN_CENTER);
+    // Wrapping at width 0 breaks lines only at "\n".
+    SDL_Surface* set = TTF_RenderUTF8_Blended_Wrapped(font, text.c_str(), SDL_Color{255, 255, 255, 255}, 0);
+    SDL_Surface* rgba = set ? SDL_ConvertSurfaceFormat(set, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+    SDL_FreeSurface(set);
+    if (!rgba) {
+        engine::Log::Warning("text \"" + text + "\" cannot be drawn: " + TTF_GetError());
+        return std::nullopt;
+    }
+    // Rows are padded in a surface; the picture has them packed.
+    Picture picture{rgba->w, rgba->h, {}};
+    const auto rowBytes = static_cast<std::size_t>(rgba->w) * 4;
+    picture.rgba.resize(rowBytes * static_cast<std::size_t>(rgba->h));
+    SDL_LockSurface(rgba);
+    for (int row = 0; row < rgba->h; ++row)
+        std::memcpy(picture.rgba.data() + rowBytes * static_cast<std::size_t>(row),
+                    static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(row) * rgba->pitch,
+                    rowBytes);
+    SDL_UnlockSurface(rgba);
+    SDL_FreeSurface(rgba);
+    return picture;
 }
 
 float TtfFontSet::LineWidth(std::string_view line, int pixelSize) {

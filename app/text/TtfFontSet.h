@@ -2,8 +2,10 @@
 
 #include <cstdint>
 #include <map>
+#include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "uifw/layout/TextMeasure.h"
 
@@ -29,6 +31,19 @@ public:
 
     // The font at a pixel size; none without a font.
     TTF_Font* FontOfSize(int pixelSize);
+
+    // Setting
+    // How lines of a block line up with each other.
+    enum class Lines { Left, Centre, Right };
+    // White pixels, the text's coverage in alpha, rows from the top.
+    struct Picture {
+        int width = 0;
+        int height = 0;
+        std::vector<std::uint8_t> rgba;
+    };
+    // `text` set as one block, its lines split at "\n", at `pixelSize`: as large as the measure
+    // says. None for empty text, without a font, or for text the font cannot set (said in the log).
+    std::optional<Picture> Set(const std::string& text, int pixelSize, Lines lines);
 
     // Measuring
     float LineWidth(std::string_view line, int pixelSize) override;

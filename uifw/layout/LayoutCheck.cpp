@@ -2,7 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <map>
 #include <set>
 #include <utility>
 
@@ -72,6 +71,14 @@ std::optional<Rect> Drawn(const UiElement& element) {
     if ((image && image->enabled() && image->color.a > 0) || PointerTargets::Takes(*element.object)) return Visible(element);
     if (const auto block = TextBlock(element)) return element.clip ? Overlap(*block, *element.clip) : *block;
     return std::nullopt;
+}
+
+// The popup an object lies in, found from the hierarchy and not from the layout, whose order
+// is what is being checked.
+const Popup* PopupHolding(const engine::GameObject& object) {
+    for (const engine::Transform* at = &object.transform(); at; at = at->parent())
+        if (const auto* popup = at->gameObject().GetComponent<Popup>(); popup && popup->enabled()) return popup;
+    return nullptr;
 }
 
 bool IsControl(const UiElement& element) {
@@ -167,22 +174,23 @@ void LayoutCheck::CheckSiblings(const std::vector<UiElement>& elements, std::vec
 }
 
 void LayoutCheck::CheckDrawingOrder(const std::vector<UiElement>& elements, std::vector<LayoutFault>& faults) {
-    // Each popup's first element: whatever is drawn after it lies over it, and must be a popup
-    // shown later, or its own.
-    std::map<const Popup*, std::size_t> firstOf;
+    // Whatever shows after a popup's first element lies over it, and must be its own or a
+    // popup's shown later.
+    std::set<const Popup*> drawn;
     std::set<std::pair<const Popup*, const Popup*>> told;
-    for (std::size_t at = 0; at < elements.size(); ++at) {
-        const UiElement& element = elements[at];
-        if (element.popup) firstOf.try_emplace(element.popup, at);
-        for (const auto& [popup, first] : firstOf) {
-            if (popup == element.popup) continue;
+    for (const UiElement& element : elements) {
+        const Popup* holder = PopupHolding(*element.object);
+        if (holder) drawn.insert(holder);
+        if (element.kind == UiElement::Kind::Element && !Drawn(element)) continue;
+        for (const Popup* popup : drawn) {
+            if (popup == holder) continue;
             const auto below = PopupStack::PlaceInStack(*popup);
-            const auto above = element.popup ? PopupStack::PlaceInStack(*element.popup) : std::nullopt;
+            const auto above = holder ? PopupStack::PlaceInStack(*holder) : std::nullopt;
             // Popups not open yet lie under the open ones.
-            const bool allowed = element.popup && (!below || (above && *above > *below));
-            if (allowed || !told.emplace(popup, element.popup).second) continue;
+            const bool allowed = holder && (!below || (above && *above > *below));
+            if (allowed || !told.emplace(popup, holder).second) continue;
             faults.push_back({LayoutFault::Rule::PopupUnderOther, popup->gameObject().Path(), element.object->Path(),
-                              element.popup ? "a popup shown before it" : "a HUD or view"});
+                              holder ? "a popup shown before it" : "a HUD or view"});
         }
     }
 }

@@ -24,7 +24,7 @@ struct UiElement {
     std::optional<engine::Rect> clip{};  // the part of the screen it may show in (a scroll list's viewport)
     engine::Vector2 scale{1, 1};  // its transform's scale with its ancestors', which its text follows
     float alpha = 1;              // opacity of the popups and views it lies in, multiplied
-    const Popup* popup = nullptr;  // the popup it lies in, if any
+    const Popup* popup = nullptr;  // a dim's popup
     std::optional<FittedText> text{};  // its text as set, when the layout was given the font's metrics
     Kind kind = Kind::Element;
 

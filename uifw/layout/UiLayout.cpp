@@ -75,7 +75,6 @@ void UiLayout::CollectPopups(std::vector<HeldPopup>& popups, Walk& walk) {
     Walk inside{walk.screen, walk.uiScale, walk.measure, walk.out, nullptr};
     for (HeldPopup& held : popups) {
         const Popup* popup = PopupOn(*held.object);
-        held.inherited.popup = popup;
         if (PopupStack::PlaceInStack(*popup) && popup->dim.a > 0) {
             UiElement dim{held.object, walk.screen};
             dim.alpha = held.inherited.alpha * popup->alpha();
@@ -130,8 +129,7 @@ void UiLayout::CollectBelow(engine::GameObject& object, engine::Rect parentRect,
 }
 
 void UiLayout::AddElement(engine::GameObject& object, engine::Rect shown, const Inherited& inherited, Walk& walk) {
-    UiElement element{&object, shown, object.transform().eulerAngles().z, inherited.clip, inherited.factor, inherited.alpha,
-                      inherited.popup};
+    UiElement element{&object, shown, object.transform().eulerAngles().z, inherited.clip, inherited.factor, inherited.alpha};
     const auto* text = object.GetComponent<Text>();
     const engine::Vector2 grown = inherited.factor;
     // Text is set at the element's own size and drawn scaled, so a popup growing in keeps its lines.

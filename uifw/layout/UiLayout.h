@@ -49,14 +49,13 @@ private:
         Turn About(engine::Vector2 pivot, float degrees) const;  // this one after a turn about pivot
     };
     // What an element takes from its ancestors: where their scales put its laid-out rectangle
-    // (origin + point * factor), where their turns carry it, its clip, its opacity and its popup.
+    // (origin + point * factor), where their turns carry it, its clip and its opacity.
     struct Inherited {
         engine::Vector2 origin{0, 0};
         engine::Vector2 factor{1, 1};
         Turn turn{};
         std::optional<engine::Rect> clip{};
         float alpha = 1;
-        const Popup* popup = nullptr;
     };
     // A popup met among the views, laid out after them.
     struct HeldPopup {
