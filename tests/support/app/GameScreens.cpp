@@ -4,6 +4,10 @@
 
 namespace {
 
+// Screens are opened at 10 frames a second, which the game keeps to as well as at 60: a window
+// that draws every frame opens them six times as fast.
+const std::string kOpeningRate = "frame-rate 10\n";
+
 // A fresh profile opens on the duel's tutorial card; put away, the menu's home page is left.
 const std::string kMenu = "frames 2\nkey Escape\nwait 0.5\n";
 
@@ -12,6 +16,14 @@ std::string Press(const std::string& path, double settle = 0.5) {
 }
 
 const std::string kCampaign = kMenu + Press("Main Menu/Canvas/Home/Modes/Content/Campaign");
+// A player some way into the campaign: levels 2 to 12 open, the first three won.
+std::string OpenLevels() {
+    std::string script = "set PveRecordManager.record[1].Star 3\nset PveRecordManager.record[2].Star 2\n"
+                         "set PveRecordManager.record[3].Star 1\n";
+    for (int level = 2; level <= 12; ++level)
+        script += "set PveRecordManager.record[" + std::to_string(level) + "].Status 1\n";
+    return script;
+}
 const std::string kLevelInfo = kCampaign + Press("Main Menu/Popups/PVE - Level Selection/Levels/Content/Level 1");
 const std::string kLevel = kLevelInfo + Press("Main Menu/Popups/PVE - Level Info/Start", 1.5);
 const std::string kWheel = kMenu + Press("Main Menu/Canvas/Home/Modes/Content/Fortune Wheel");
@@ -19,25 +31,21 @@ const std::string kWheel = kMenu + Press("Main Menu/Canvas/Home/Modes/Content/Fo
 const std::string kDuel = kMenu + "seed 4\n" + Press("Main Menu/Canvas/Home/Modes/Content/Duel") +
                           Press("Main Menu/Popups/Room Selection/Rooms/Room 1/Coins", 1);
 
-// A turn of each side answered on the shot bus, each after its banner has gone.
-std::string DuelRounds(int rounds) {
-    std::string script;
-    for (int round = 0; round < rounds; ++round)
-        script += "wait 2.5\ncall PvpEventCtrl.NotifyPlayerBulletHit true 8\n"
-                  "wait 2.5\ncall PvpEventCtrl.NotifyRivalBulletHit true 6\n";
-    return script;
-}
-
 std::string Repeated(const std::string& lines, int times) {
     std::string script;
     for (int i = 0; i < times; ++i) script += lines;
     return script;
 }
 
+std::vector<GameScreen> AtOpeningRate(std::vector<GameScreen> screens) {
+    for (GameScreen& screen : screens) screen.script = kOpeningRate + screen.script + "frame-rate 60\n";
+    return screens;
+}
+
 }  // namespace
 
 const std::vector<GameScreen>& GameScreens() {
-    static const std::vector<GameScreen> screens{
+    static const std::vector<GameScreen> screens = AtOpeningRate({
         {"Home", kMenu},
         {"Profile", kMenu + "send \"Go To Profile\"\nwait 0.5\n"},
         {"Arsenal", kMenu + "send \"Go To Arsenal\"\nwait 0.5\n"},
@@ -52,7 +60,7 @@ const std::vector<GameScreen>& GameScreens() {
         {"ToolTip", kMenu + "call PopupHub.OpenToolTip \"Stage 50 is still locked: win this stage first.\"\nwait 0.5\n"},
         {"Settings", kMenu + Press("Main Menu/Canvas/TopBar/Settings Button")},
         {"Room Selection", kMenu + Press("Main Menu/Canvas/Home/Modes/Content/Duel")},
-        {"PVE - Level Selection", kCampaign},
+        {"PVE - Level Selection", kMenu + OpenLevels() + Press("Main Menu/Canvas/Home/Modes/Content/Campaign")},
         {"PVE - Level Info", kLevelInfo},
         {"Fortune Wheel", kWheel},
         {"Fortune Wheel Gem", kWheel + Press("Main Menu/Popups/Fortune Wheel/Gem Tab")},
@@ -69,9 +77,12 @@ const std::vector<GameScreen>& GameScreens() {
         {"PVP - Your Turn", kDuel},
         {"Duel HUD", kDuel + "wait 2.5\n"},
         {"PVP - Rival’s Turn", kDuel + "wait 2.5\ncall PvpEventCtrl.NotifyPlayerBulletHit true 8\nwait 0.5\n"},
-        {"PVP - Settlement", kDuel + DuelRounds(5) + "wait 6\n"},
+        // Ten shots answered on the shot bus (the duel records them as they come); the settlement
+        // once the interstitial over it has run its five seconds.
+        {"PVP - Settlement", kDuel + Repeated("call PvpEventCtrl.NotifyPlayerBulletHit true 8\n"
+                                              "call PvpEventCtrl.NotifyRivalBulletHit true 6\n", 5) + "wait 6\n"},
         {"Range", kMenu + Press("Main Menu/Canvas/Home/Modes/Content/Training", 1)},
-    };
+    });
     return screens;
 }
 

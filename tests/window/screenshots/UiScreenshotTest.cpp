@@ -37,13 +37,14 @@ int UiScreenshotTest::PixelsLike(const PngImage& image, Pixel colour, engine::Re
     return like;
 }
 
-PngImage::Pixel UiScreenshotTest::DimmedBy(Pixel below, const uifw::Popup& popup) {
-    const engine::Color dim = popup.dim;
-    const auto channel = [&dim](std::uint8_t value, float over) {
-        return static_cast<std::uint8_t>(static_cast<float>(value) * (1 - dim.a) + over * 255 * dim.a + 0.5f);
+PngImage::Pixel UiScreenshotTest::Blend(Pixel below, engine::Color over) {
+    const auto channel = [&over](std::uint8_t value, float top) {
+        return static_cast<std::uint8_t>(static_cast<float>(value) * (1 - over.a) + top * 255 * over.a + 0.5f);
     };
-    return {channel(below[0], dim.r), channel(below[1], dim.g), channel(below[2], dim.b), 255};
+    return {channel(below[0], over.r), channel(below[1], over.g), channel(below[2], over.b), 255};
 }
+
+PngImage::Pixel UiScreenshotTest::DimmedBy(Pixel below, const uifw::Popup& popup) { return Blend(below, popup.dim); }
 
 PngImage::Pixel UiScreenshotTest::Opaque(engine::Color colour) {
     const auto channel = [](float value) { return static_cast<std::uint8_t>(value * 255 + 0.5f); };
