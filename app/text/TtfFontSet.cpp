@@ -99,7 +99,8 @@ float TtfFontSet::LineWidth(std::string_view line, int pixelSize) {
     if (found == ofSize.end()) {
         const std::string measured(line);
         int width = 0, height = 0;
-        const float pixels = TTF_SizeUTF8(font, measured.c_str(), &width, &height) == 0 ? static_cast<float>(width) : 0.0f;
+        const float pixels =
+            TTF_SizeUTF8(font, measured.c_str(), &width, &height) == 0 ? static_cast<float>(width) : 0.0f;
         found = ofSize.emplace(measured, Width{pixels}).first;
     }
     found->second.lastUsed = frame_;

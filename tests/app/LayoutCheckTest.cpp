@@ -1,6 +1,5 @@
 #include <gtest/gtest.h>
 
-#include <cmath>
 #include <sstream>
 #include <string>
 
@@ -24,10 +23,9 @@ protected:
         std::ostringstream output;
         HeadlessGame game(1, output);
         if (!game.started()) return {"the game did not start: " + game.startError()};
-        const std::string opening = "screen " + std::to_string(std::lround(size.x)) + " " +
-                                    std::to_string(std::lround(size.y)) + "\n" + screen.script + "frames 2\n";
-        const ParsedScript parsed = ScriptParser::Parse(opening);
-        if (parsed.error) return {"line " + std::to_string(parsed.error->line) + " of the opening: " + parsed.error->reason};
+        const ParsedScript parsed = ScriptParser::Parse(OpeningAt(screen, size) + "frames 2\n");
+        if (parsed.error)
+            return {"line " + std::to_string(parsed.error->line) + " of the opening: " + parsed.error->reason};
         if (const auto failed = game.runner().Run(parsed.commands))
             return {"line " + std::to_string(failed->line) + " of the opening: " + failed->reason};
         return check_.Run(screen.name, size);
@@ -41,13 +39,7 @@ TEST_P(LayoutCheckTest, KeepsTheLayoutRulesAtEveryWindowSize) {
         for (const std::string& fault : FaultsAt(GetParam(), size)) ADD_FAILURE() << fault;
 }
 
-std::string CaseName(const testing::TestParamInfo<GameScreen>& info) {
-    std::string name;
-    for (const char c : info.param.name)
-        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, LayoutCheckTest, testing::ValuesIn(GameScreens()), CaseName);
+INSTANTIATE_TEST_SUITE_P(Screens, LayoutCheckTest, testing::ValuesIn(GameScreens()),
+                         [](const testing::TestParamInfo<GameScreen>& info) { return CaseNameOf(info.param.name); });
 
 }  // namespace

@@ -74,7 +74,7 @@ TEST_F(GridLayoutTest, AnInactiveCardLeavesNoGapAndAShortLastRowIsCentred) {
     world_->screenSize = {1280, 720};
     cards[1]->SetActive(false);
     Frames(1);
-    ExpectMiddle(2, {0, 115});    // in the place of the inactive one
+    ExpectMiddle(2, {0, 115});      // in the place of the inactive one
     ExpectMiddle(4, {-180, -115});  // the last row of two, centred
     ExpectMiddle(5, {180, -115});
 }

@@ -96,8 +96,9 @@ TEST_F(LayoutCheckTest, ControlsThatOverlapAreNamedUnlessOneLiesInTheOther) {
     GameObject* idle = Button(canvas, "Idle", {0, 100}, {100, 40});
     idle->GetComponent<uifw::Button>()->interactable = false;
     Button(canvas, "Beside", {60, 100}, {100, 40});  // over a button that takes no press now
-    const std::vector<std::string> expected{PathOf(left) + " | " + PathOf(right),
-                                            PathOf(&left->transform().children().front()->gameObject()) + " | " + PathOf(right)};
+    const std::vector<std::string> expected{
+        PathOf(left) + " | " + PathOf(right),
+        PathOf(&left->transform().children().front()->gameObject()) + " | " + PathOf(right)};
     EXPECT_EQ(Found(Rule::ControlsOverlap), expected);
 }
 
@@ -114,8 +115,8 @@ TEST_F(LayoutCheckTest, SideBySideElementsThatOverlapAreNamedButABackdropOrATurn
     GameObject* canvas = Place(nullptr, "Canvas", {0, 0}, {1000, 400});
     GameObject* player = Panel(canvas, "Player", {-150, 0}, {330, 150});
     GameObject* range = Panel(canvas, "Range", {100, 0}, {240, 150});
-    Panel(player, "Badge", {0, 0}, {40, 40});              // inside its own panel
-    Panel(canvas, "Backdrop", {0, 0}, {1000, 400});        // holds the others whole
+    Panel(player, "Badge", {0, 0}, {40, 40});                            // inside its own panel
+    Panel(canvas, "Backdrop", {0, 0}, {1000, 400});                      // holds the others whole
     GameObject* turned = Panel(canvas, "Sector", {300, 0}, {200, 150});  // over the range, but turned
     turned->transform().SetLocalEulerAngles({0, 0, 30});
     EXPECT_EQ(Found(Rule::SiblingsOverlap), std::vector<std::string>{PathOf(player) + " | " + PathOf(range)});
@@ -160,7 +161,8 @@ TEST_F(LayoutCheckTest, APopupDrawnUnderAHudOrUnderAnEarlierPopupIsNamed) {
     };
     EXPECT_EQ(rulesOf({element(hud), element(first), element(second)}), std::vector<std::string>{});
     EXPECT_EQ(rulesOf({element(first), element(hud)}), std::vector<std::string>{PathOf(first) + " | " + PathOf(hud)});
-    EXPECT_EQ(rulesOf({element(second), element(first)}), std::vector<std::string>{PathOf(second) + " | " + PathOf(first)});
+    EXPECT_EQ(rulesOf({element(second), element(first)}),
+              std::vector<std::string>{PathOf(second) + " | " + PathOf(first)});
 }
 
 }  // namespace

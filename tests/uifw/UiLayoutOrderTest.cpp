@@ -73,9 +73,10 @@ TEST_F(UiLayoutOrderTest, PopupsAreDrawnAboveAHudLoadedAfterThemInTheOrderShownE
     Open("Notice");
     Load("Hud");
     Frames(30);
-    EXPECT_EQ(Drawn(), (std::vector<std::string>{"Main Menu/Canvas", "Main Menu/Popups", "Hud/Score", "dim Main Menu/Popups/Card",
-                                                 "Main Menu/Popups/Card", "Main Menu/Popups/Card/Title",
-                                                 "Main Menu/Popups/Notice", "Main Menu/Popups/Notice/Title"}))
+    EXPECT_EQ(Drawn(), (std::vector<std::string>{"Main Menu/Canvas", "Main Menu/Popups", "Hud/Score",
+                                                 "dim Main Menu/Popups/Card", "Main Menu/Popups/Card",
+                                                 "Main Menu/Popups/Card/Title", "Main Menu/Popups/Notice",
+                                                 "Main Menu/Popups/Notice/Title"}))
         << "an authored dim of nothing draws no dim";
 }
 

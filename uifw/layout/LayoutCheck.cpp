@@ -30,26 +30,21 @@ std::string RectText(const Rect& rect) {
 
 bool HasArea(const Rect& rect) { return rect.width > 0 && rect.height > 0; }
 
-Rect Overlap(const Rect& a, const Rect& b) {
-    const float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
-    const float right = std::min(a.x + a.width, b.x + b.width), top = std::min(a.y + a.height, b.y + b.height);
-    return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
-}
-
 // More than the rounding of their edges in common.
 bool Clash(const Rect& a, const Rect& b) {
-    const Rect common = Overlap(a, b);
+    const Rect common = a.Overlap(b);
     return common.width > LayoutCheck::kSlack && common.height > LayoutCheck::kSlack;
 }
 
 bool Inside(const Rect& inner, const Rect& outer) {
     const float slack = LayoutCheck::kSlack;
     return inner.x >= outer.x - slack && inner.y >= outer.y - slack &&
-           inner.x + inner.width <= outer.x + outer.width + slack && inner.y + inner.height <= outer.y + outer.height + slack;
+           inner.x + inner.width <= outer.x + outer.width + slack &&
+           inner.y + inner.height <= outer.y + outer.height + slack;
 }
 
 // Where the element can be seen: its rectangle, within its scroll list's viewport.
-Rect Visible(const UiElement& element) { return element.clip ? Overlap(element.rect, *element.clip) : element.rect; }
+Rect Visible(const UiElement& element) { return element.clip ? element.rect.Overlap(*element.clip) : element.rect; }
 
 bool Related(const engine::GameObject& a, const engine::GameObject& b) {
     return a.transform().IsChildOf(b.transform()) || b.transform().IsChildOf(a.transform());
@@ -58,7 +53,8 @@ bool Related(const engine::GameObject& a, const engine::GameObject& b) {
 // The block of text as the window draws it: set by the layout, grown with the element.
 std::optional<Rect> TextBlock(const UiElement& element) {
     const auto* text = element.object->GetComponent<Text>();
-    if (!element.text || element.text->lines.empty() || !text || text->color.a <= 0 || element.alpha <= 0) return std::nullopt;
+    if (!element.text || element.text->lines.empty() || !text || text->color.a <= 0 || element.alpha <= 0)
+        return std::nullopt;
     const engine::Vector2 size{element.text->size.x * element.scale.x, element.text->size.y * element.scale.y};
     return TextLayout::Place(element.rect, size, text->alignment);
 }
@@ -68,8 +64,9 @@ std::optional<Rect> TextBlock(const UiElement& element) {
 std::optional<Rect> Drawn(const UiElement& element) {
     if (element.kind != UiElement::Kind::Element || element.alpha <= 0 || !HasArea(element.rect)) return std::nullopt;
     const auto* image = element.object->GetComponent<Image>();
-    if ((image && image->enabled() && image->color.a > 0) || PointerTargets::Takes(*element.object)) return Visible(element);
-    if (const auto block = TextBlock(element)) return element.clip ? Overlap(*block, *element.clip) : *block;
+    if ((image && image->enabled() && image->color.a > 0) || PointerTargets::Takes(*element.object))
+        return Visible(element);
+    if (const auto block = TextBlock(element)) return element.clip ? block->Overlap(*element.clip) : *block;
     return std::nullopt;
 }
 
@@ -89,12 +86,18 @@ bool IsControl(const UiElement& element) {
 
 std::string LayoutFault::Describe() const {
     switch (rule) {
-        case Rule::TextLeavesBox: return "the text of \"" + element + "\" leaves its rectangle: " + detail;
-        case Rule::ControlsOverlap: return "\"" + element + "\" and \"" + other + "\" overlap: " + detail;
-        case Rule::TextOverControl: return "the text of \"" + element + "\" is drawn over \"" + other + "\": " + detail;
-        case Rule::SiblingsOverlap: return "\"" + element + "\" and \"" + other + "\", side by side, overlap: " + detail;
-        case Rule::ControlOffScreen: return "\"" + element + "\" lies off the screen: " + detail;
-        case Rule::PopupUnderOther: return "\"" + other + "\" is drawn over the popup \"" + element + "\": " + detail;
+        case Rule::TextLeavesBox:
+            return "the text of \"" + element + "\" leaves its rectangle: " + detail;
+        case Rule::ControlsOverlap:
+            return "\"" + element + "\" and \"" + other + "\" overlap: " + detail;
+        case Rule::TextOverControl:
+            return "the text of \"" + element + "\" is drawn over \"" + other + "\": " + detail;
+        case Rule::SiblingsOverlap:
+            return "\"" + element + "\" and \"" + other + "\", side by side, overlap: " + detail;
+        case Rule::ControlOffScreen:
+            return "\"" + element + "\" lies off the screen: " + detail;
+        case Rule::PopupUnderOther:
+            return "\"" + other + "\" is drawn over the popup \"" + element + "\": " + detail;
     }
     return detail;
 }
@@ -143,7 +146,7 @@ void LayoutCheck::CheckControls(const std::vector<UiElement>& elements, engine::
     for (const UiElement& element : elements) {
         const auto block = TextBlock(element);
         if (!block || !PopupStack::ReachesInput(*element.object)) continue;
-        const Rect ink = element.clip ? Overlap(*block, *element.clip) : *block;
+        const Rect ink = element.clip ? block->Overlap(*element.clip) : *block;
         for (const UiElement* control : controls)
             if (control < &element && !Related(*element.object, *control->object) && Clash(ink, Visible(*control)))
                 faults.push_back({LayoutFault::Rule::TextOverControl, element.object->Path(), control->object->Path(),
@@ -166,7 +169,8 @@ void LayoutCheck::CheckSiblings(const std::vector<UiElement>& elements, std::vec
             for (std::size_t j = i + 1; j < children.size(); ++j) {
                 const auto& [first, firstDrawn] = children[i];
                 const auto& [second, secondDrawn] = children[j];
-                if (!Clash(firstDrawn, secondDrawn) || Inside(firstDrawn, secondDrawn) || Inside(secondDrawn, firstDrawn))
+                if (!Clash(firstDrawn, secondDrawn) || Inside(firstDrawn, secondDrawn) ||
+                    Inside(secondDrawn, firstDrawn))
                     continue;
                 faults.push_back({LayoutFault::Rule::SiblingsOverlap, first->object->Path(), second->object->Path(),
                                   RectText(firstDrawn) + " and " + RectText(secondDrawn)});

@@ -10,7 +10,14 @@ namespace uifw {
 
 // What is wrong with one element of a screen's layout, by its object's path.
 struct LayoutFault {
-    enum class Rule { TextLeavesBox, ControlsOverlap, TextOverControl, SiblingsOverlap, ControlOffScreen, PopupUnderOther };
+    enum class Rule {
+        TextLeavesBox,
+        ControlsOverlap,
+        TextOverControl,
+        SiblingsOverlap,
+        ControlOffScreen,
+        PopupUnderOther
+    };
     Rule rule;
     std::string element;
     std::string other;   // the element it clashes with, where the rule has one

@@ -18,12 +18,6 @@ namespace uifw {
 
 namespace {
 
-engine::Rect IntersectionOfRects(engine::Rect a, engine::Rect b) {
-    const float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
-    const float right = std::min(a.x + a.width, b.x + b.width), top = std::min(a.y + a.height, b.y + b.height);
-    return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
-}
-
 // The opacity an object's own popup or view gives it and what lies below it.
 float OwnAlpha(const engine::GameObject& object) {
     float alpha = 1;
@@ -82,7 +76,8 @@ void UiLayout::CollectPopups(std::vector<HeldPopup>& popups, Walk& walk) {
             dim.kind = UiElement::Kind::PopupDim;
             walk.out.push_back(dim);
         }
-        CollectBelow(*held.object, held.parentRect, held.inherited, inside, FitOnScreen(*held.object, held.parentRect, walk));
+        CollectBelow(*held.object, held.parentRect, held.inherited, inside,
+                     FitOnScreen(*held.object, held.parentRect, walk));
     }
 }
 
@@ -92,7 +87,8 @@ float UiLayout::FitOnScreen(const engine::GameObject& popup, engine::Rect parent
     const engine::Rect rect = placement->RectIn(parentRect, walk.uiScale);
     if (rect.width <= walk.screen.width && rect.height <= walk.screen.height) return 1;
     const float margin = kPopupMargin * walk.uiScale;
-    const float room = std::min((walk.screen.width - 2 * margin) / rect.width, (walk.screen.height - 2 * margin) / rect.height);
+    const float room =
+        std::min((walk.screen.width - 2 * margin) / rect.width, (walk.screen.height - 2 * margin) / rect.height);
     return std::clamp(room, 0.0f, 1.0f);
 }
 
@@ -110,31 +106,36 @@ void UiLayout::CollectBelow(engine::GameObject& object, engine::Rect parentRect,
         // The transform's scale works about the pivot: the pivot stays where the layout put it.
         const engine::Vector3 own = object.transform().localScale();
         const engine::Vector2 scale{std::abs(own.x) * fit, std::abs(own.y) * fit};
-        const engine::Vector2 pivot{rect.x + rect.width * placement->pivot.x, rect.y + rect.height * placement->pivot.y};
+        const engine::Vector2 pivot{rect.x + rect.width * placement->pivot.x,
+                                    rect.y + rect.height * placement->pivot.y};
         inherited.origin = {inherited.origin.x + pivot.x * inherited.factor.x * (1 - scale.x),
                             inherited.origin.y + pivot.y * inherited.factor.y * (1 - scale.y)};
         inherited.factor = {inherited.factor.x * scale.x, inherited.factor.y * scale.y};
-        const engine::Rect laid{inherited.origin.x + rect.x * inherited.factor.x, inherited.origin.y + rect.y * inherited.factor.y,
-                                rect.width * inherited.factor.x, rect.height * inherited.factor.y};
+        const engine::Rect laid{inherited.origin.x + rect.x * inherited.factor.x,
+                                inherited.origin.y + rect.y * inherited.factor.y, rect.width * inherited.factor.x,
+                                rect.height * inherited.factor.y};
         const engine::Vector2 centre = inherited.turn.Apply({laid.x + laid.width / 2, laid.y + laid.height / 2});
         const engine::Rect shown{centre.x - laid.width / 2, centre.y - laid.height / 2, laid.width, laid.height};
         AddElement(object, shown, inherited, walk);
-        const engine::Vector2 laidPivot{laid.x + laid.width * placement->pivot.x, laid.y + laid.height * placement->pivot.y};
+        const engine::Vector2 laidPivot{laid.x + laid.width * placement->pivot.x,
+                                        laid.y + laid.height * placement->pivot.y};
         inherited.turn = inherited.turn.About(laidPivot, object.transform().localEulerAngles().z);
         if (const auto* list = object.GetComponent<ScrollList>(); list && list->enabled())
-            inherited.clip = inherited.clip ? IntersectionOfRects(*inherited.clip, shown) : shown;
+            inherited.clip = inherited.clip ? inherited.clip->Overlap(shown) : shown;
     }
     for (engine::Transform* child : object.transform().children())
         CollectBelow(child->gameObject(), rect, inherited, walk);
 }
 
 void UiLayout::AddElement(engine::GameObject& object, engine::Rect shown, const Inherited& inherited, Walk& walk) {
-    UiElement element{&object, shown, object.transform().eulerAngles().z, inherited.clip, inherited.factor, inherited.alpha};
+    UiElement element{&object,          shown,          object.transform().eulerAngles().z, inherited.clip,
+                      inherited.factor, inherited.alpha};
     const auto* text = object.GetComponent<Text>();
     const engine::Vector2 grown = inherited.factor;
     // Text is set at the element's own size and drawn scaled, so a popup growing in keeps its lines.
     if (walk.measure && text && text->enabled() && grown.x > 0 && grown.y > 0)
-        element.text = TextFit::Fit(*text, {shown.width / grown.x, shown.height / grown.y}, walk.uiScale, *walk.measure);
+        element.text =
+            TextFit::Fit(*text, {shown.width / grown.x, shown.height / grown.y}, walk.uiScale, *walk.measure);
     walk.out.push_back(std::move(element));
 }
 

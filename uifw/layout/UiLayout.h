@@ -18,19 +18,21 @@ class TextMeasure;
 // window draws it, hit-tests it and the layout check reads it. First the views and HUDs: scenes
 // in load order, each in hierarchy order (a parent before its children, siblings in order). Then
 // the popups, wherever they lie, above all of that: those not open yet, then the open ones in
-// the order they were shown, each after its dim; a popup larger than the screen is shrunk to fit
-// it, less a margin, about its pivot, with all it holds. So the last element that shows a point is the
-// one on top there. What lies below a scroll list is clipped to the list's rectangle. A
+// the order they were shown, each after its dim. A popup larger than the screen is shrunk to fit
+// it, less a margin, about its pivot, with all it holds. So the last element that shows a point
+// is the one on top there. What lies below a scroll list is clipped to the list's rectangle. A
 // transform's scale grows or shrinks the element about its pivot, with all below it; its z
 // rotation turns the element and carries what lies below it round its pivot (a fortune wheel's
 // sectors); a popup or view fades what it holds as it shows and hides. Given the font's metrics,
 // each text is fitted to its rectangle (TextFit).
 class UiLayout {
 public:
+    // Laying out
     static std::vector<UiElement> Collect(engine::Vector2 screenSize, TextMeasure* measure = nullptr);
-    // The room a popup leaves at each edge of the screen, in reference pixels.
+    // The room a shrunk popup leaves at each edge of the screen, in reference pixels.
     static constexpr float kPopupMargin = 10;
-    // The topmost element at `point` that satisfies `accepts`, if any.
+
+    // Hit-testing: the topmost element at `point` that satisfies `accepts`, if any.
     template <class Accepts>
     static const UiElement* TopmostAt(const std::vector<UiElement>& elements, engine::Vector2 point, Accepts accepts) {
         for (auto it = elements.rbegin(); it != elements.rend(); ++it)

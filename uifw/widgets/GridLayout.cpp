@@ -44,8 +44,9 @@ void GridLayout::Arrange() {
         cell->anchorMin = cell->anchorMax = cell->pivot = {0.5f, 0.5f};
         cell->sizeDelta = cellSize;
         cell->maxSize = {0, 0};
-        cell->anchoredPosition = {-rowWidth / 2 + static_cast<float>(column) * (cellSize.x + spacing.x) + cellSize.x / 2,
-                                  blockHeight / 2 - static_cast<float>(row) * (cellSize.y + spacing.y) - cellSize.y / 2};
+        cell->anchoredPosition = {
+            -rowWidth / 2 + static_cast<float>(column) * (cellSize.x + spacing.x) + cellSize.x / 2,
+            blockHeight / 2 - static_cast<float>(row) * (cellSize.y + spacing.y) - cellSize.y / 2};
         ++at;
     }
 }

@@ -2,6 +2,9 @@
 
 #include <gtest/gtest.h>
 
+#include <cctype>
+#include <cmath>
+
 namespace {
 
 // Screens are opened at 10 frames a second, which the game keeps to as well as at 60: a window
@@ -18,8 +21,9 @@ std::string Press(const std::string& path, double settle = 0.5) {
 const std::string kCampaign = kMenu + Press("Main Menu/Canvas/Home/Modes/Content/Campaign");
 // A player some way into the campaign: levels 2 to 12 open, the first three won.
 std::string OpenLevels() {
-    std::string script = "set PveRecordManager.record[1].Star 3\nset PveRecordManager.record[2].Star 2\n"
-                         "set PveRecordManager.record[3].Star 1\n";
+    std::string script =
+        "set PveRecordManager.record[1].Star 3\nset PveRecordManager.record[2].Star 2\n"
+        "set PveRecordManager.record[3].Star 1\n";
     for (int level = 2; level <= 12; ++level)
         script += "set PveRecordManager.record[" + std::to_string(level) + "].Status 1\n";
     return script;
@@ -49,15 +53,16 @@ const std::vector<GameScreen>& GameScreens() {
         {"Home", kMenu},
         {"Profile", kMenu + "send \"Go To Profile\"\nwait 0.5\n"},
         {"Arsenal", kMenu + "send \"Go To Arsenal\"\nwait 0.5\n"},
-        {"Arsenal Scopes", kMenu + "send \"Go To Arsenal\"\nwait 0.5\n" +
-                               Press("Main Menu/Canvas/Arsenal/Arsenal Page/Tabs/Scopes")},
-        {"Arsenal Ammo", kMenu + "send \"Go To Arsenal\"\nwait 0.5\n" +
-                             Press("Main Menu/Canvas/Arsenal/Arsenal Page/Tabs/Ammo")},
+        {"Arsenal Scopes",
+         kMenu + "send \"Go To Arsenal\"\nwait 0.5\n" + Press("Main Menu/Canvas/Arsenal/Arsenal Page/Tabs/Scopes")},
+        {"Arsenal Ammo",
+         kMenu + "send \"Go To Arsenal\"\nwait 0.5\n" + Press("Main Menu/Canvas/Arsenal/Arsenal Page/Tabs/Ammo")},
         {"Store", kMenu + "send \"Go To Store\"\nwait 0.5\n"},
         {"PvpToturial", "frames 2\nwait 0.5\n"},
         {"ShopTutorial", "frames 2\n" + Press("Main Menu/Popups/PvpToturial/Next")},
         {"PveTutorial", kMenu + "set GameData.TutorialIndex 0\nwait 0.5\n"},
-        {"ToolTip", kMenu + "call PopupHub.OpenToolTip \"Stage 50 is still locked: win this stage first.\"\nwait 0.5\n"},
+        {"ToolTip",
+         kMenu + "call PopupHub.OpenToolTip \"Stage 50 is still locked: win this stage first.\"\nwait 0.5\n"},
         {"Settings", kMenu + Press("Main Menu/Canvas/TopBar/Settings Button")},
         {"Room Selection", kMenu + Press("Main Menu/Canvas/Home/Modes/Content/Duel")},
         {"PVE - Level Selection", kMenu + OpenLevels() + Press("Main Menu/Canvas/Home/Modes/Content/Campaign")},
@@ -79,8 +84,11 @@ const std::vector<GameScreen>& GameScreens() {
         {"PVP - Rival’s Turn", kDuel + "wait 2.5\ncall PvpEventCtrl.NotifyPlayerBulletHit true 8\nwait 0.5\n"},
         // Ten shots answered on the shot bus (the duel records them as they come); the settlement
         // once the interstitial over it has run its five seconds.
-        {"PVP - Settlement", kDuel + Repeated("call PvpEventCtrl.NotifyPlayerBulletHit true 8\n"
-                                              "call PvpEventCtrl.NotifyRivalBulletHit true 6\n", 5) + "wait 6\n"},
+        {"PVP - Settlement", kDuel +
+                                 Repeated("call PvpEventCtrl.NotifyPlayerBulletHit true 8\n"
+                                          "call PvpEventCtrl.NotifyRivalBulletHit true 6\n",
+                                          5) +
+                                 "wait 6\n"},
         {"Range", kMenu + Press("Main Menu/Canvas/Home/Modes/Content/Training", 1)},
     });
     return screens;
@@ -91,4 +99,16 @@ const GameScreen& GameScreenNamed(const std::string& name) {
         if (screen.name == name) return screen;
     ADD_FAILURE() << "no screen named " << name;
     return GameScreens().front();
+}
+
+std::string OpeningAt(const GameScreen& screen, engine::Vector2 size) {
+    return "screen " + std::to_string(std::lround(size.x)) + " " + std::to_string(std::lround(size.y)) + "\n" +
+           screen.script;
+}
+
+std::string CaseNameOf(const std::string& screen) {
+    std::string name;
+    for (const char c : screen)
+        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
+    return name;
 }

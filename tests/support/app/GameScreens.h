@@ -18,6 +18,11 @@ const std::vector<GameScreen>& GameScreens();
 // The one of that name; fails the test when there is none.
 const GameScreen& GameScreenNamed(const std::string& name);
 
+// The screen's name as a test case's: its letters and digits.
+std::string CaseNameOf(const std::string& screen);
+// The screen's opening on a screen of that size, the size set first.
+std::string OpeningAt(const GameScreen& screen, engine::Vector2 size);
+
 // The window sizes every screen is laid out at: the reference landscape, a large one and a
 // phone held upright.
 inline const std::vector<engine::Vector2> kLayoutSizes{{1280, 720}, {1920, 1080}, {700, 1000}};

@@ -24,10 +24,13 @@ protected:
 };
 
 TEST_F(FontMeasureTest, ASetBlockIsAsLargeAsTheMeasureSays) {
-    const std::vector<std::vector<std::string>> blocks{
-        {"Victory"}, {"Handful of Diamonds"}, {"Rival\u2019s turn: wait for your shot"},
-        {"Stage 50 is still locked: win", "this stage first."}, {"a", "", "b"}, {"", "after an empty line"},
-        {"  spaced  "}};
+    const std::vector<std::vector<std::string>> blocks{{"Victory"},
+                                                       {"Handful of Diamonds"},
+                                                       {"Rival\u2019s turn: wait for your shot"},
+                                                       {"Stage 50 is still locked: win", "this stage first."},
+                                                       {"a", "", "b"},
+                                                       {"", "after an empty line"},
+                                                       {"  spaced  "}};
     for (const int size : {10, 13, 24, 31, 36, 54})
         for (const auto& lines : blocks) {
             std::string text = lines.front();

@@ -67,67 +67,102 @@ const std::string kMenuPopups = "Main Menu/Popups/";
 // Every page, popup and HUD (the arsenal's and the wheels' other tabs are laid out alike, and
 // the layout check covers them).
 const std::vector<ScreenLook> kLooks{
-    {"Home", {{kMenuCanvas + "TopBar/Coins", PartLook::Ink}, {kMenuCanvas + "TabBar/Home Tab", PartLook::Ink},
-              {kMenuCanvas + "TabBar/Store Tab", PartLook::Ink}}, true},
-    {"Profile", {{kMenuCanvas + "Profile/Heading", PartLook::Ink}, {kMenuCanvas + "Profile/Name", PartLook::Ink},
-                 {kMenuCanvas + "Profile/Log in/Label", PartLook::Ink}}, true},
-    {"Arsenal", {{kMenuCanvas + "Arsenal/Heading", PartLook::Ink}, {kMenuCanvas + "Arsenal/Arsenal Page/Tabs/Ammo", PartLook::Ink},
-                 {kMenuCanvas + "Arsenal/Arsenal Page/Weapon Panel/Big Name/Text", PartLook::Ink},
-                 {kMenuCanvas + "Arsenal/Arsenal Page/Weapon Panel/Items/Kar98K/Name", PartLook::Ink}}, true},
-    {"Store", {{kMenuCanvas + "Store/Heading", PartLook::Ink}, {kMenuCanvas + "Store/Packs/diamonds_small/Title", PartLook::Ink},
-               {kMenuCanvas + "Store/Packs/diamonds_large/Grant", PartLook::Ink},
-               {kMenuCanvas + "Store/Packs/coins_large/Price Tag", PartLook::Fill}}, true},
-    {"PvpToturial", {{kMenuPopups + "PvpToturial/Title", PartLook::Ink}, {kMenuPopups + "PvpToturial/Go", PartLook::Fill}}, true},
-    {"ShopTutorial", {{kMenuPopups + "ShopTutorial/Title", PartLook::Ink}, {kMenuPopups + "ShopTutorial/Go", PartLook::Ink}}, true},
-    {"PveTutorial", {{kMenuPopups + "PveTutorial/Title", PartLook::Ink}, {kMenuPopups + "PveTutorial/Next", PartLook::Fill}}, true},
-    {"ToolTip", {{kMenuPopups + "ToolTip/Message", PartLook::Ink}}, true},
-    {"Settings", {{kMenuPopups + "Settings/Title", PartLook::Ink}, {kMenuPopups + "Settings/Close", PartLook::Fill}}, true},
-    {"Room Selection", {{kMenuPopups + "Room Selection/Title", PartLook::Ink},
-                        {kMenuPopups + "Room Selection/Rooms/Room 1/Title", PartLook::Ink},
-                        {kMenuPopups + "Room Selection/Rooms/Room 1/Coins", PartLook::Fill}}, true},
-    // A tall window shows more of the list: the eleventh level's row too.
-    {"PVE - Level Selection", {{kMenuPopups + "PVE - Level Selection/Title", PartLook::Ink},
-                               {kMenuPopups + "PVE - Level Selection/Levels/Content/Level 1/Number", PartLook::Ink},
-                               {kMenuPopups + "PVE - Level Selection/Levels/Content/Level 11/Number", PartLook::Ink, kUprightWindow}},
+    {"Home",
+     {{kMenuCanvas + "TopBar/Coins", PartLook::Ink},
+      {kMenuCanvas + "TabBar/Home Tab", PartLook::Ink},
+      {kMenuCanvas + "TabBar/Store Tab", PartLook::Ink}},
      true},
-    {"PVE - Level Info", {{kMenuPopups + "PVE - Level Info/Stage", PartLook::Ink}, {kMenuPopups + "PVE - Level Info/Goal", PartLook::Ink},
-                          {kMenuPopups + "PVE - Level Info/Start", PartLook::Fill}}, true},
-    {"Fortune Wheel", {{kMenuPopups + "Fortune Wheel/Title", PartLook::Ink}, {kMenuPopups + "Fortune Wheel/Free Wheel/Spin", PartLook::Fill},
-                       {kMenuPopups + "Fortune Wheel/Free Wheel/Price", PartLook::Ink}}, true},
-    {"Wheel Prize", {{kMenuPopups + "Wheel Prize/Title", PartLook::Ink}, {kMenuPopups + "Wheel Prize/Message", PartLook::Ink}}, true},
-    {"LevelUp", {{"Main Menu/Level Up/LevelUp/Title", PartLook::Ink}, {"Main Menu/Level Up/LevelUp/Close", PartLook::Fill}}, true},
-    {"Level HUD", {{"Level - 1/Canvas/Target/Title", PartLook::Ink}, {"Level - 1/Canvas/Limit/Value", PartLook::Ink},
-                   {"Level - 1/Canvas/Pause", PartLook::Ink}}},
-    {"PVE - Pause", {{kMenuPopups + "PVE - Pause/Title", PartLook::Ink}, {kMenuPopups + "PVE - Pause/Resume", PartLook::Fill}}},
+    {"Profile",
+     {{kMenuCanvas + "Profile/Heading", PartLook::Ink},
+      {kMenuCanvas + "Profile/Name", PartLook::Ink},
+      {kMenuCanvas + "Profile/Log in/Label", PartLook::Ink}},
+     true},
+    {"Arsenal",
+     {{kMenuCanvas + "Arsenal/Heading", PartLook::Ink},
+      {kMenuCanvas + "Arsenal/Arsenal Page/Tabs/Ammo", PartLook::Ink},
+      {kMenuCanvas + "Arsenal/Arsenal Page/Weapon Panel/Big Name/Text", PartLook::Ink},
+      {kMenuCanvas + "Arsenal/Arsenal Page/Weapon Panel/Items/Kar98K/Name", PartLook::Ink}},
+     true},
+    {"Store",
+     {{kMenuCanvas + "Store/Heading", PartLook::Ink},
+      {kMenuCanvas + "Store/Packs/diamonds_small/Title", PartLook::Ink},
+      {kMenuCanvas + "Store/Packs/diamonds_large/Grant", PartLook::Ink},
+      {kMenuCanvas + "Store/Packs/coins_large/Price Tag", PartLook::Fill}},
+     true},
+    {"PvpToturial",
+     {{kMenuPopups + "PvpToturial/Title", PartLook::Ink}, {kMenuPopups + "PvpToturial/Go", PartLook::Fill}},
+     true},
+    {"ShopTutorial",
+     {{kMenuPopups + "ShopTutorial/Title", PartLook::Ink}, {kMenuPopups + "ShopTutorial/Go", PartLook::Ink}},
+     true},
+    {"PveTutorial",
+     {{kMenuPopups + "PveTutorial/Title", PartLook::Ink}, {kMenuPopups + "PveTutorial/Next", PartLook::Fill}},
+     true},
+    {"ToolTip", {{kMenuPopups + "ToolTip/Message", PartLook::Ink}}, true},
+    {"Settings",
+     {{kMenuPopups + "Settings/Title", PartLook::Ink}, {kMenuPopups + "Settings/Close", PartLook::Fill}},
+     true},
+    {"Room Selection",
+     {{kMenuPopups + "Room Selection/Title", PartLook::Ink},
+      {kMenuPopups + "Room Selection/Rooms/Room 1/Title", PartLook::Ink},
+      {kMenuPopups + "Room Selection/Rooms/Room 1/Coins", PartLook::Fill}},
+     true},
+    // A tall window shows more of the list: the eleventh level's row too.
+    {"PVE - Level Selection",
+     {{kMenuPopups + "PVE - Level Selection/Title", PartLook::Ink},
+      {kMenuPopups + "PVE - Level Selection/Levels/Content/Level 1/Number", PartLook::Ink},
+      {kMenuPopups + "PVE - Level Selection/Levels/Content/Level 11/Number", PartLook::Ink, kUprightWindow}},
+     true},
+    {"PVE - Level Info",
+     {{kMenuPopups + "PVE - Level Info/Stage", PartLook::Ink},
+      {kMenuPopups + "PVE - Level Info/Goal", PartLook::Ink},
+      {kMenuPopups + "PVE - Level Info/Start", PartLook::Fill}},
+     true},
+    {"Fortune Wheel",
+     {{kMenuPopups + "Fortune Wheel/Title", PartLook::Ink},
+      {kMenuPopups + "Fortune Wheel/Free Wheel/Spin", PartLook::Fill},
+      {kMenuPopups + "Fortune Wheel/Free Wheel/Price", PartLook::Ink}},
+     true},
+    {"Wheel Prize",
+     {{kMenuPopups + "Wheel Prize/Title", PartLook::Ink}, {kMenuPopups + "Wheel Prize/Message", PartLook::Ink}},
+     true},
+    {"LevelUp",
+     {{"Main Menu/Level Up/LevelUp/Title", PartLook::Ink}, {"Main Menu/Level Up/LevelUp/Close", PartLook::Fill}},
+     true},
+    {"Level HUD",
+     {{"Level - 1/Canvas/Target/Title", PartLook::Ink},
+      {"Level - 1/Canvas/Limit/Value", PartLook::Ink},
+      {"Level - 1/Canvas/Pause", PartLook::Ink}}},
+    {"PVE - Pause",
+     {{kMenuPopups + "PVE - Pause/Title", PartLook::Ink}, {kMenuPopups + "PVE - Pause/Resume", PartLook::Fill}}},
     // The titles above the HUD, which the card hides where it covers it.
-    {"PVE - Settlement Win", {{kMenuPopups + "PVE - Settlement Win/Title", PartLook::Ink},
-                              {kMenuPopups + "PVE - Settlement Win/Leave", PartLook::Fill},
-                              {"Level - 1/Canvas/Stars/Score", PartLook::Hidden},
-                              {"Level - 1/Canvas/Stars/Goal", PartLook::Hidden}}},
-    {"PVE - Settlement Fail", {{kMenuPopups + "PVE - Settlement Fail/Title", PartLook::Ink},
-                               {kMenuPopups + "PVE - Settlement Fail/Leave", PartLook::Fill},
-                               {"Level - 1/Canvas/Stars/Score", PartLook::Hidden},
-                               {"Level - 1/Canvas/Stars/Goal", PartLook::Hidden}}},
-    {"PVP - Your Turn", {{kMenuPopups + "PVP - Your Turn/Title", PartLook::Ink}, {kMenuPopups + "PVP - Your Turn/Round", PartLook::Ink}}},
-    {"Duel HUD", {{"PvpRoom 1-2/View - PVP - Fighting/Player/Name", PartLook::Ink},
-                  {"PvpRoom 1-2/View - PVP - Fighting/Rival/Name", PartLook::Ink},
-                  {"PvpRoom 1-2/View - PVP - Fighting/Range/Title", PartLook::Ink}}},
+    {"PVE - Settlement Win",
+     {{kMenuPopups + "PVE - Settlement Win/Title", PartLook::Ink},
+      {kMenuPopups + "PVE - Settlement Win/Leave", PartLook::Fill},
+      {"Level - 1/Canvas/Stars/Score", PartLook::Hidden},
+      {"Level - 1/Canvas/Stars/Goal", PartLook::Hidden}}},
+    {"PVE - Settlement Fail",
+     {{kMenuPopups + "PVE - Settlement Fail/Title", PartLook::Ink},
+      {kMenuPopups + "PVE - Settlement Fail/Leave", PartLook::Fill},
+      {"Level - 1/Canvas/Stars/Score", PartLook::Hidden},
+      {"Level - 1/Canvas/Stars/Goal", PartLook::Hidden}}},
+    {"PVP - Your Turn",
+     {{kMenuPopups + "PVP - Your Turn/Title", PartLook::Ink}, {kMenuPopups + "PVP - Your Turn/Round", PartLook::Ink}}},
+    {"Duel HUD",
+     {{"PvpRoom 1-2/View - PVP - Fighting/Player/Name", PartLook::Ink},
+      {"PvpRoom 1-2/View - PVP - Fighting/Rival/Name", PartLook::Ink},
+      {"PvpRoom 1-2/View - PVP - Fighting/Range/Title", PartLook::Ink}}},
     {"PVP - Rival’s Turn", {{kMenuPopups + "PVP - Rival’s Turn/Title", PartLook::Ink}}},
-    {"PVP - Settlement", {{kMenuPopups + "PVP - Settlement/Title", PartLook::Ink},
-                          {kMenuPopups + "PVP - Settlement/Claim", PartLook::Fill},
-                          {"PvpRoom 1-2/View - PVP - Fighting/Range/Title", PartLook::Hidden},
-                          {"PvpRoom 1-2/View - PVP - Fighting/Range/Distance", PartLook::Hidden}}},
+    {"PVP - Settlement",
+     {{kMenuPopups + "PVP - Settlement/Title", PartLook::Ink},
+      {kMenuPopups + "PVP - Settlement/Claim", PartLook::Fill},
+      {"PvpRoom 1-2/View - PVP - Fighting/Range/Title", PartLook::Hidden},
+      {"PvpRoom 1-2/View - PVP - Fighting/Range/Distance", PartLook::Hidden}}},
     {"Range", {{"Range/Canvas/Hint Button", PartLook::Ink}, {"Range/Canvas/Ammo", PartLook::Ink}}},
 };
 
 std::string WindowSizeName(engine::Vector2 size) {
     return std::to_string(std::lround(size.x)) + "x" + std::to_string(std::lround(size.y));
-}
-
-engine::Rect OverlapOf(engine::Rect a, engine::Rect b) {
-    const float left = std::max(a.x, b.x), bottom = std::max(a.y, b.y);
-    const float right = std::min(a.x + a.width, b.x + b.width), top = std::min(a.y + a.height, b.y + b.height);
-    return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
 }
 
 const uifw::UiElement* LaidOutElement(const std::vector<uifw::UiElement>& elements, const std::string& path) {
@@ -168,9 +203,7 @@ protected:
             ADD_FAILURE() << game.startError();
             return {};
         }
-        const ParsedScript opening = ScriptParser::Parse("screen " + std::to_string(std::lround(size.x)) + " " +
-                                                         std::to_string(std::lround(size.y)) + "\n" +
-                                                         GameScreenNamed(look.screen).script + "frames " +
+        const ParsedScript opening = ScriptParser::Parse(OpeningAt(GameScreenNamed(look.screen), size) + "frames " +
                                                          std::to_string(kFramesBeforeShot) + "\n");
         if (const auto failed = opening.error ? opening.error : game.runner().Run(opening.commands)) {
             ADD_FAILURE() << look.screen << ": line " << failed->line << " of the opening: " << failed->reason;
@@ -189,12 +222,17 @@ protected:
                 if (auto probe = HiddenOf(*element, elements)) probes.push_back(*probe);
                 continue;
             }
-            if (auto probe = shown.look == PartLook::Ink ? InkOf(*element) : FillOf(*element)) probes.push_back(*probe);
-            else ADD_FAILURE() << shown.path << " has no " << (shown.look == PartLook::Ink ? "text" : "flat colour") << " to see";
+            if (auto probe = shown.look == PartLook::Ink ? InkOf(*element) : FillOf(*element))
+                probes.push_back(*probe);
+            else
+                ADD_FAILURE() << shown.path << " has no " << (shown.look == PartLook::Ink ? "text" : "flat colour")
+                              << " to see";
         }
         if (look.backdrop) {
-            if (auto probe = BackdropOf(elements)) probes.push_back(*probe);
-            else ADD_FAILURE() << look.screen << " shows no menu at " << WindowSizeName(size);
+            if (auto probe = BackdropOf(elements))
+                probes.push_back(*probe);
+            else
+                ADD_FAILURE() << look.screen << " shows no menu at " << WindowSizeName(size);
         }
         return probes;
     }
@@ -206,17 +244,18 @@ protected:
         const engine::Rect block = uifw::TextLayout::Place(element.rect, size, text->alignment);
         const int least = std::max(10, static_cast<int>(block.width * block.height * kInkShareOfBlock));
         return ShotProbe{"the text \"" + text->text + "\" of " + element.object->Path(), block,
-                     UiScreenshotTest::Opaque(text->color), least};
+                         UiScreenshotTest::Opaque(text->color), least};
     }
 
     // Where the card of the popup shown last covers the text: none of the text's colour there.
     // Nothing to read where the card does not reach the text at this size.
-    static std::optional<ShotProbe> HiddenOf(const uifw::UiElement& element, const std::vector<uifw::UiElement>& elements) {
+    static std::optional<ShotProbe> HiddenOf(const uifw::UiElement& element,
+                                             const std::vector<uifw::UiElement>& elements) {
         const auto ink = InkOf(element);
         const uifw::Popup* top = uifw::PopupStack::Top();
         const uifw::UiElement* card = top ? LaidOutElement(elements, top->gameObject().Path()) : nullptr;
         if (!ink || !card) return std::nullopt;
-        const engine::Rect covered = OverlapOf(ink->rect, card->rect);
+        const engine::Rect covered = ink->rect.Overlap(card->rect);
         if (covered.width < 4 || covered.height < 4) return std::nullopt;
         return ShotProbe{ink->what + " under " + card->object->Path(), covered, ink->colour, 0,
                          std::max(3, static_cast<int>(covered.width * covered.height * 0.02f))};
@@ -263,30 +302,26 @@ TEST_P(EveryScreenScreenshotTest, ShowsWhatItsLayoutPutsWhereItPutsIt) {
     for (const engine::Vector2 size : kLayoutSizes) {
         const std::vector<ShotProbe> probes = ProbesAt(look, size);
         std::string output;
-        const auto shot = window_.Take({.script = GameScreenNamed(look.screen).script, .onRange = false,
-                                        .frames = kFramesBeforeShot, .width = static_cast<int>(size.x),
+        const auto shot = window_.Take({.script = GameScreenNamed(look.screen).script,
+                                        .onRange = false,
+                                        .frames = kFramesBeforeShot,
+                                        .width = static_cast<int>(size.x),
                                         .height = static_cast<int>(size.y)},
                                        output);
         ASSERT_TRUE(shot) << output;
         for (const ShotProbe& probe : probes) {
             const int seen = UiScreenshotTest::PixelsLike(*shot, probe.colour, probe.rect);
-            EXPECT_GE(seen, probe.atLeast) << look.screen << " at " << WindowSizeName(size) << ": " << probe.what
-                                           << " does not show";
+            EXPECT_GE(seen, probe.atLeast)
+                << look.screen << " at " << WindowSizeName(size) << ": " << probe.what << " does not show";
             if (probe.atMost) {
-                EXPECT_LE(seen, *probe.atMost) << look.screen << " at " << WindowSizeName(size) << ": " << probe.what
-                                               << " shows through";
+                EXPECT_LE(seen, *probe.atMost)
+                    << look.screen << " at " << WindowSizeName(size) << ": " << probe.what << " shows through";
             }
         }
     }
 }
 
-std::string ScreenLookName(const testing::TestParamInfo<ScreenLook>& info) {
-    std::string name;
-    for (const char c : info.param.screen)
-        if (std::isalnum(static_cast<unsigned char>(c))) name += c;
-    return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, EveryScreenScreenshotTest, testing::ValuesIn(kLooks), ScreenLookName);
+INSTANTIATE_TEST_SUITE_P(Screens, EveryScreenScreenshotTest, testing::ValuesIn(kLooks),
+                         [](const testing::TestParamInfo<ScreenLook>& info) { return CaseNameOf(info.param.screen); });
 
 }  // namespace
