@@ -3,7 +3,7 @@
 #include <string>
 
 #include "app/render/AdLayout.h"
-#include "app/render/UiLayout.h"
+#include "uifw/layout/UiLayout.h"
 #include "engine/core/GameObject.h"
 #include "support/game/GameWorldFixture.h"
 #include "uifw/popups/Popup.h"
@@ -26,7 +26,8 @@ TEST_F(MediumBannerPlacementTest, TheDuelSettlementsBannerCoversNoneOfItsButtons
         const engine::Rect banner =
             AdLayout::Banner({sdk::ads::AdSize::MediumRectangle, sdk::ads::AdPosition::Center, true}, screen);
         int buttons = 0;
-        for (const UiElement& element : UiLayout::Collect(screen)) {
+        for (const uifw::UiElement& element : uifw::UiLayout::Collect(screen)) {
+            if (element.kind != uifw::UiElement::Kind::Element) continue;
             if (!element.object->GetComponent<uifw::Button>()) continue;
             if (element.object->Path().find("PVP - Settlement") == std::string::npos) continue;
             ++buttons;

@@ -6,6 +6,8 @@
 #include "app/render/AdLayout.h"
 #include "app/render/AdOverlay.h"
 #include "app/render/BannerPainter.h"
+#include "uifw/popups/Popup.h"
+#include "uifw/popups/PopupCatalogue.h"
 
 namespace {
 
@@ -85,7 +87,8 @@ TEST_F(AdScreenshotTest, TheListsBannerCoversNoControl) {
     home.y += lifted;
     const PngImage shot = Shot("wait 1\ncall PopupHub.OpenLevelSelection\nwait 2\n");
     EXPECT_GT(PixelsLike(shot, Opaque(BannerPainter::kFilled), banner), Area(banner) / 2) << "no banner";
-    EXPECT_GT(PixelsLike(shot, kWhite, home), 200) << "the Home tab's word is not above the banner";
+    const Pixel underTheDim = DimmedBy(kWhite, *uifw::PopupCatalogue::Get("PVE - Level Selection"));
+    EXPECT_GT(PixelsLike(shot, underTheDim, home), 200) << "the Home tab's word is not above the banner";
     EXPECT_GT(home.y, banner.y + banner.height - 1) << "the tab bar reaches into the banner";
 }
 

@@ -171,6 +171,7 @@ namespace {
 // Logged in before the duel, the player's picture on the HUD is the profile photo's square (its
 // blue ground), not the default avatar's grey, though the menu is put away while the duel plays.
 TEST_F(DuelScreenshotTest, AfterALoginTheHudShowsThePlayersOwnPicture) {
+    OpenScene("Main Menu");  // for the banner's dim
     const std::string script =
         "key Escape\nwait 1\npress \"Main Menu/Canvas/TabBar/Profile Tab\"\nframes 2\npress \"Main Menu/Canvas/Profile/Log in\"\n"
         "wait 1.5\npress \"Main Menu/Canvas/TabBar/Home Tab\"\nframes 2\nset RoomManager.CurrentRoomSetting.id 1\nseed 3\n"
@@ -179,8 +180,11 @@ TEST_F(DuelScreenshotTest, AfterALoginTheHudShowsThePlayersOwnPicture) {
     const auto shot = duelWindow_.Take({.script = script, .onRange = false, .frames = 4}, output);
     ASSERT_TRUE(shot) << output;
     const engine::Rect avatar = RectOf(hudPath_ + "Player/Avatar", kScreen);
-    const Pixel photoBlue{60, 150, 200, 255};     // social_photo's ground, as the picture generator paints it
-    const Pixel defaultGrey{120, 120, 125, 255};  // avatar_default's
+    // social_photo's ground and avatar_default's, as the picture generator paints them, under the
+    // first banner's dim.
+    const uifw::Popup& banner = *uifw::PopupCatalogue::Get("PVP - Your Turn");
+    const Pixel photoBlue = DimmedBy({60, 150, 200, 255}, banner);
+    const Pixel defaultGrey = DimmedBy({120, 120, 125, 255}, banner);
     EXPECT_GT(PixelsLike(*shot, photoBlue, avatar), static_cast<int>(avatar.width * avatar.height * 0.2f)) << "no photo";
     EXPECT_LT(PixelsLike(*shot, defaultGrey, avatar), static_cast<int>(avatar.width * avatar.height * 0.05f))
         << "the default avatar";

@@ -5,7 +5,7 @@
 
 #include "UiScreenshotTest.h"
 #include "app/render/LoadingIndicator.h"
-#include "app/render/UiLayout.h"
+#include "uifw/layout/UiLayout.h"
 #include "engine/core/GameObject.h"
 #include "uifw/popups/Popup.h"
 #include "engine/content/ContentLibrary.h"
@@ -203,7 +203,8 @@ TEST_F(MenuScreenshotTest, ALevelUpNamesItsLevelAndTheCreditedExperienceShowsOnT
                                    output);
     ASSERT_TRUE(shot) << output;
     const Pixel reached = Opaque({1, 0.85f, 0.3f, 1});
-    const Pixel gain = Opaque({0.55f, 0.9f, 1, 1});
+    const uifw::Popup& window = *At("Main Menu/Level Up/LevelUp").GetComponent<uifw::Popup>();
+    const Pixel gain = DimmedBy(Opaque({0.55f, 0.9f, 1, 1}), window);  // under the window's dim
     EXPECT_GT(PixelsLike(*shot, reached, RectOf("Main Menu/Level Up/LevelUp/Level", kScreen)), 100) << "no level named";
     EXPECT_GT(PixelsLike(*shot, gain, RectOf("Main Menu/Canvas/TopBar/Experience Gain", kScreen)), 50) << "no +30 XP";
 }
@@ -238,17 +239,16 @@ namespace {
 TEST_F(MenuScreenshotTest, TheCampaignTutorialsGoOpensTheLevelSelection) {
     PopupRect("PVE - Level Selection", kScreen);
     const engine::Rect title = RectOf("Main Menu/Popups/PVE - Level Selection/Title", kScreen);
-    const engine::Rect first = RectOf("Main Menu/Popups/PVE - Level Selection/Levels/Content/Level 1", kScreen);
+    const engine::Rect first = RectOf("Main Menu/Popups/PVE - Level Selection/Levels/Content/Level 1/Number", kScreen);
     std::string output;
     const auto shot = window.Take({.script = "set GameData.TutorialIndex 0\nframes 2\npress \"Main Menu/Popups/PveTutorial/Go\"\n"
                                              "wait 1\n",
                                    .onRange = false, .frames = 10},
                                   output);
     ASSERT_TRUE(shot) << output;
-    EXPECT_GT(PixelsLike(*shot, kWhite, title), 100) << "no level selection";
-    const engine::Rect firstTop{first.x, first.y + first.height - 20, first.width, 16};
-    EXPECT_LT(PixelsLike(*shot, kBackdrop, firstTop), static_cast<int>(firstTop.width * firstTop.height * 0.1f))
-        << "the menu shows where level 1 should";
+    const uifw::Popup& nextCard = *uifw::PopupCatalogue::Get("PvpToturial");  // its dim lies over the selection
+    EXPECT_GT(PixelsLike(*shot, DimmedBy(kWhite, nextCard), title), 100) << "no level selection";
+    EXPECT_GT(PixelsLike(*shot, DimmedBy(kWhite, nextCard), first), 40) << "no level 1 in the selection";
 }
 
 }  // namespace

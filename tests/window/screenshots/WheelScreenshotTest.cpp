@@ -83,7 +83,9 @@ TEST_F(WheelScreenshotTest, AtRestOnlySpinShowsSayingItTakesAVideoAndTheCoinCoun
     std::string output;
     const auto shot = window.Take({.script = kScript, .onRange = false, .frames = 30}, output);
     ASSERT_TRUE(shot) << output;
-    EXPECT_GT(PixelsLike(*shot, kCoinGold, coin), static_cast<int>(coin.width * coin.height * 0.3f))
+    // The counter shows through the wheel's dim, where the popup once covered it.
+    const Pixel dimmedGold = DimmedBy(kCoinGold, *uifw::PopupCatalogue::Get("Fortune Wheel"));
+    EXPECT_GT(PixelsLike(*shot, dimmedGold, coin), static_cast<int>(coin.width * coin.height * 0.3f))
         << "the coin counter is covered";
     const Pixel spinGreen = Opaque({0.2f, 0.55f, 0.25f, 1});
     const Pixel stopRed = Opaque({0.6f, 0.2f, 0.2f, 1});
