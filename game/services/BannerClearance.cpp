@@ -6,12 +6,12 @@
 
 namespace {
 
-bool AtTheTop(sdk::ads::AdPosition position) {
+bool BannerAtTheTop(sdk::ads::AdPosition position) {
     using sdk::ads::AdPosition;
     return position == AdPosition::Top || position == AdPosition::TopLeft || position == AdPosition::TopRight;
 }
 
-bool AtTheBottom(sdk::ads::AdPosition position) {
+bool BannerAtTheBottom(sdk::ads::AdPosition position) {
     using sdk::ads::AdPosition;
     return position == AdPosition::Bottom || position == AdPosition::BottomLeft || position == AdPosition::BottomRight;
 }
@@ -29,8 +29,8 @@ void BannerClearance::Update() {
     float bottom = 0, top = 0;
     for (const sdk::ads::BannerOnScreen& banner : sdk::ads::AdScreen::Banners()) {
         if (banner.size != sdk::ads::AdSize::SmartBanner) continue;
-        if (AtTheBottom(banner.position)) bottom = sdk::ads::AdScreen::kSmartBannerHeight;
-        if (AtTheTop(banner.position)) top = sdk::ads::AdScreen::kSmartBannerHeight;
+        if (BannerAtTheBottom(banner.position)) bottom = sdk::ads::AdScreen::kSmartBannerHeight;
+        if (BannerAtTheTop(banner.position)) top = sdk::ads::AdScreen::kSmartBannerHeight;
     }
     if (bottom == bottom_ && top == top_) return;
     bottom_ = bottom;

@@ -6,13 +6,13 @@
 namespace Pvp {
 namespace {
 
-struct ResultLook {
+struct DuelResultLook {
     const char* words;
     engine::Color colour;
     const char* sound;  // none for a draw
 };
 
-ResultLook LookOf(ModeCtrl::GameResult result) {
+DuelResultLook DuelResultLookOf(ModeCtrl::GameResult result) {
     switch (result) {
         case ModeCtrl::GameResult::Win:
             return {"Victory", {0.5f, 0.9f, 0.5f, 1}, "Victory"};
@@ -30,7 +30,7 @@ void DuelSettlementResult::Start() {
     const ModeCtrl* duel = ModeCtrl::Instance.Get();
     if (!duel) return;
     const ModeCtrl::GameResult result = duel->GetGameResult();
-    const ResultLook look = LookOf(result);
+    const DuelResultLook look = DuelResultLookOf(result);
     if (uifw::Text* shown = title.Get()) {
         shown->text = look.words;
         shown->color = look.colour;
