@@ -9,12 +9,14 @@
 #include "app/headless/autoplay/CampaignAutoplay.h"
 #include "app/headless/autoplay/CareerAutoplay.h"
 #include "app/headless/autoplay/DuelAttempt.h"
+#include "app/headless/autoplay/GearPolicy.h"
 #include "app/headless/autoplay/LogTally.h"
 #include "app/headless/autoplay/MenuHands.h"
 #include "app/headless/autoplay/PlayerModel.h"
 #include "engine/system/Log.h"
 #include "game/data/GameData.h"
 #include "game/data/ReadCSV.h"
+#include "game/meta/arsenal/Loadout.h"
 #include "ShippedGameTest.h"
 #include "support/engine/TempDir.h"
 
@@ -56,8 +58,10 @@ TEST_F(CareerAutoplayTest, AFewGameHoursPlayOnWithMemoryAndStoresBounded) {
     ASSERT_TRUE(game.Started(errors)) << errors.str();
     const Pve::LevelList* campaign = CampaignLevels(game.world(), errors);
     ASSERT_NE(campaign, nullptr) << errors.str();
-    CareerAutoplay career(game.world(), *campaign, options, log);
     std::string error;
+    const auto policy = GearPolicy::OfGame(game.world(), error);
+    ASSERT_TRUE(policy) << error;
+    CareerAutoplay career(game.world(), *campaign, *policy, options, log);
     ASSERT_TRUE(career.Play(error)) << error;
 
     const auto& rows = career.report().rows();
@@ -107,10 +111,9 @@ TEST_F(CareerAutoplayTest, TheCommandPrintsTheSummaryAndWritesTheReport) {
     std::ifstream report(options.reportPath);
     std::string line;
     ASSERT_TRUE(std::getline(report, line));
-    EXPECT_EQ(line, "hours,coins,diamonds,player_level,campaign_level,levels_played,duels,duel_wins,rss_kb,objects,"
-                    "scenes,routines,popups,hand_overs,history_rows,log_warnings,log_errors");
+    EXPECT_EQ(line, CareerReport::kHeader);
     ASSERT_TRUE(std::getline(report, line));
-    EXPECT_EQ(line.rfind("0.000,200,0,0,0,0,0,0,", 0), 0u) << "a new player: " << line;
+    EXPECT_EQ(line.rfind("7,0.000,200,0,0,0,0,0,0,0,1,0,0,", 0), 0u) << "a new player, on its Kar98K and red dot: " << line;
     int rows = 1;
     while (std::getline(report, line)) ++rows;
     EXPECT_EQ(rows, 2) << "the start and the end of half an hour";
@@ -144,6 +147,9 @@ TEST_F(CareerAutoplayTest, AWonDuelPaysThePrizeAndTheExperience) {
     const auto room = attempt.OpenRoom(1, error);
     ASSERT_TRUE(room) << error;
     GameData::SetCoins(room->startCoins);
+    // Through the 6x, whose fine marks take the room's small holds to the mil.
+    for (int scope = 1; scope <= 3; ++scope) Loadout::SetOwned(ArsenalKind::Scope, scope);
+    Loadout::Equip(ArsenalKind::Scope, 3);
     const int experience = TotalExperience();
     const auto duel = attempt.Play(1, error);
     ASSERT_TRUE(duel) << error;

@@ -35,11 +35,11 @@ bool MenuHands::Press(const std::string& path, int maxFrames, std::string& error
 }
 
 // Popups stack in the order they showed: a popup above the screen, once that screen shows, came
-// up over it. A screen still on its way in is waited for.
+// up over it, and every popup is over a page of the menu. A screen still on its way in is waited for.
 void MenuHands::PutAwayCardOver(const std::string& path) const {
     const uifw::Popup* screen = PopupOfWidget(world_, path);
     uifw::Popup* top = uifw::PopupStack::Top();
-    if (screen && screen->isShown() && top && top != screen) top->Hide();
+    if (top && top != screen && (!screen || screen->isShown()) && top->isShown()) top->Hide();
 }
 
 bool MenuHands::StepUntil(const std::function<bool()>& done, int maxFrames) {
