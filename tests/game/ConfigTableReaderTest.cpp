@@ -4,6 +4,7 @@
 #include <fstream>
 #include <iterator>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "engine/system/Log.h"
@@ -18,27 +19,19 @@ std::string GunTable(const std::string& firstRow) {
     return text;
 }
 
+// A damaged cell reads as zero and its row stays, a slow rifle's (VA 2.5) as any other's.
 TEST(ConfigTableReaderTest, AFloatCellThatIsNotANumberReadsAsZeroAndTheRowStays) {
     engine::Log::SetEchoToStderr(false);
-    const engine::TraceRecorder traces;
-    std::vector<GunConfig> rows;
-    const auto result = ConfigTableReader::ReadGunConfig("GunConfig", GunTable("Scout,25,steady,1,1,1"), rows);
-    EXPECT_EQ(result.error, "");
-    ASSERT_EQ(rows.size(), 10u);
-    EXPECT_EQ(rows[0].VA, 25.0f);
-    EXPECT_EQ(rows[0].DS, 0.0f);
-    EXPECT_TRUE(traces.Contains("log", "GunConfig line 2: DS \"steady\" is not a number"));
-}
-
-TEST(ConfigTableReaderTest, ASlowRifleOfVelocity2Point5WithADamagedSwayCellIsRead) {
-    engine::Log::SetEchoToStderr(false);
-    const engine::TraceRecorder traces;
-    std::vector<GunConfig> rows;
-    const auto result = ConfigTableReader::ReadGunConfig("GunConfig", GunTable("Musket,2.5,steady,1,1,1"), rows);
-    EXPECT_EQ(result.error, "");
-    ASSERT_EQ(rows.size(), 10u);
-    EXPECT_EQ(rows[0].VA, 2.5f);
-    EXPECT_EQ(rows[0].DS, 0.0f);
+    for (const auto& [row, velocity] : {std::pair{"Scout,25,steady,1,1,1", 25.0f}, std::pair{"Musket,2.5,steady,1,1,1", 2.5f}}) {
+        const engine::TraceRecorder traces;
+        std::vector<GunConfig> rows;
+        const auto result = ConfigTableReader::ReadGunConfig("GunConfig", GunTable(row), rows);
+        EXPECT_EQ(result.error, "") << row;
+        ASSERT_EQ(rows.size(), 10u) << row;
+        EXPECT_EQ(rows[0].VA, velocity) << row;
+        EXPECT_EQ(rows[0].DS, 0.0f) << row;
+        EXPECT_TRUE(traces.Contains("log", "GunConfig line 2: DS \"steady\" is not a number")) << row;
+    }
 }
 
 TEST(ConfigTableReaderTest, EveryVelocityFrom1To1000IsReadAndBelow1IsRefused) {
