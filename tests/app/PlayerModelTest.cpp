@@ -78,23 +78,25 @@ INSTANTIATE_TEST_SUITE_P(Holds, ReticleHoldTest,
                                          HoldCase{"six_x_quartering", 300, 0.8f, 135, 55.0f / 15}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The counting error is a quarter mark at skill 1: a novice's is twice an average player's.
-TEST_F(PlayerModelTest, TheCountingErrorGrowsWithTheSkill) {
-    const auto wrongShare = [](double skill) {
+// A hold is taken 10 % too long or short at skill 1, a novice's twice as far off: a long hold
+// comes out a mark wrong more often than a short one.
+TEST_F(PlayerModelTest, TheHoldsErrorGrowsWithTheSkillAndTheHold) {
+    const auto wrongShare = [](double skill, double marks) {
         const PlayerModel player(skill);
         int wrong = 0;
-        for (int i = 0; i < kDraws; ++i) wrong += player.CountMarks(2.2) != 2 ? 1 : 0;
+        for (int i = 0; i < kDraws; ++i) wrong += player.CountMarks(marks) != std::lround(marks) ? 1 : 0;
         return static_cast<double>(wrong) / kDraws;
     };
-    EXPECT_EQ(wrongShare(0), 0);
-    // 2.2 marks counted with an error of 0.25 S: off by a mark when the error passes 0.3 or -0.7.
-    EXPECT_NEAR(wrongShare(1), 0.115, 0.02);
-    EXPECT_NEAR(wrongShare(2), 0.355, 0.03);
+    EXPECT_EQ(wrongShare(0, 10.4), 0);
+    // 10.4 marks off by 10 %: a mark wrong past 0.1 too long or 0.9 too short of the mark.
+    EXPECT_NEAR(wrongShare(1, 10.4), 0.655, 0.03);
+    EXPECT_NEAR(wrongShare(2, 10.4), 0.815, 0.03);
+    EXPECT_EQ(wrongShare(2, 0.2), 0) << "a hold well short of half a mark is no mark, however taken";
 }
 
 // ---- The hand and the eye --------------------------------------------------------------------
 
-TEST_F(PlayerModelTest, ADragMissesByTwoPixelsASkill) {
+TEST_F(PlayerModelTest, ADragMissesByThreePixelsASkill) {
     for (const double skill : {0.3, 1.0, 2.0}) {
         const PlayerModel player(skill);
         std::vector<double> across, up;
@@ -103,8 +105,8 @@ TEST_F(PlayerModelTest, ADragMissesByTwoPixelsASkill) {
             across.push_back(miss.x);
             up.push_back(miss.y);
         }
-        EXPECT_NEAR(Deviation(across), 2 * skill, 0.05 * 2 * skill) << "skill " << skill;
-        EXPECT_NEAR(Deviation(up), 2 * skill, 0.05 * 2 * skill) << "skill " << skill;
+        EXPECT_NEAR(Deviation(across), 3 * skill, 0.05 * 3 * skill) << "skill " << skill;
+        EXPECT_NEAR(Deviation(up), 3 * skill, 0.05 * 3 * skill) << "skill " << skill;
         EXPECT_GE(player.SteadyPixels(), 1.5);
     }
     EXPECT_EQ(PlayerModel(0).DragMiss(), (engine::Vector2{0, 0}));
@@ -117,8 +119,8 @@ TEST_F(PlayerModelTest, TheArrowAndTheDistanceAreMisjudgedByTheSkill) {
         arrow.push_back(average.ReadArrow(40));
         distance.push_back(average.JudgeDistance(300));
     }
-    EXPECT_NEAR(Deviation(arrow), 3, 0.15);
-    EXPECT_NEAR(Deviation(distance), 9, 0.6) << "3 % of 300 m, said to 5 m";
+    EXPECT_NEAR(Deviation(arrow), 8, 0.4);
+    EXPECT_NEAR(Deviation(distance), 24, 1.2) << "8 % of 300 m, said to 5 m";
     for (const double judged : distance) EXPECT_EQ(std::fmod(judged, 5.0), 0) << judged;
     const PlayerModel flawless(0);
     EXPECT_EQ(flawless.ReadArrow(40), 40);

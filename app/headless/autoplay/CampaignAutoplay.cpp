@@ -1,5 +1,7 @@
 #include "app/headless/autoplay/CampaignAutoplay.h"
 
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <string>
 
@@ -86,6 +88,7 @@ private:
                 errors_ << "sniper: level " << level.level << ", run " << run << ": " << error << '\n';
                 return false;
             }
+            if (std::getenv("PLSCORES")) std::fprintf(stderr, "SCORE %d %d %d\n", level.level, result->score, result->won ? 1 : 0);
             row.wins += result->won ? 1 : 0;
             row.stars += result->stars;
             row.score += result->score;

@@ -9,14 +9,14 @@
 namespace {
 
 // Per unit of skill.
-constexpr double kHandPixelsPerSkill = 2.0;
-constexpr double kTremorPixelsPerSkill = 0.4;
+constexpr double kHandPixelsPerSkill = 3.0;
+constexpr double kTremorPixelsPerSkill = 0.5;
 constexpr double kReactionSeconds = 0.15;
 constexpr double kReactionSecondsPerSkill = 0.15;
-constexpr double kArrowDegreesPerSkill = 3.0;
-constexpr double kDistanceSharePerSkill = 0.03;
-constexpr double kMarksPerSkill = 0.25;
-constexpr double kPatrolSpeedSharePerSkill = 0.2;
+constexpr double kArrowDegreesPerSkill = 8.0;
+constexpr double kDistanceSharePerSkill = 0.08;
+constexpr double kHoldSharePerSkill = 0.10;
+constexpr double kPatrolSpeedSharePerSkill = 0.25;
 
 // A finger settles on what it sees within about 1.5 of its own spread; never finer than a pixel and a half.
 constexpr double kSteadyShareOfHand = 1.5;
@@ -65,7 +65,7 @@ float PlayerModel::JudgeDistance(float metres) const {
 }
 
 int PlayerModel::CountMarks(double exactMarks) const {
-    return static_cast<int>(std::lround(exactMarks + Normal(kMarksPerSkill * skill_)));
+    return static_cast<int>(std::lround(exactMarks * (1 + Normal(kHoldSharePerSkill * skill_))));
 }
 
 double PlayerModel::PatrolSpeedRead() const { return 1 + Normal(kPatrolSpeedSharePerSkill * skill_); }

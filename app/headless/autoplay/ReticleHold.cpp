@@ -33,5 +33,8 @@ ReticleHold ReticleHold::Count(const PlayerModel& player, const ShotReading& rea
     hold.marksUp = player.CountMarks(milsUp / hold.milsPerMark);
     hold.pixels = {MarkOffset(hold.marksAcross, hold.milsPerMark, radius, pictureFieldOfView),
                    MarkOffset(hold.marksUp, hold.milsPerMark, radius, pictureFieldOfView)};
+    // The target must stay in the picture to be held off: a longer hold stops at the rim.
+    const float length = std::hypot(hold.pixels.x, hold.pixels.y);
+    if (length > radius) hold.pixels = hold.pixels * (radius / length);
     return hold;
 }

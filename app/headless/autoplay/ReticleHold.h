@@ -15,7 +15,8 @@ struct ShotReading {
 // The hold the player takes for a shot, counted on the reticle: the drop and the wind's drift
 // that the solver's own reckoning gives for what the player read, in whole marks across and
 // up, and where those marks lie in the scope's picture. A hold past the last mark the scope
-// shows is counted on at the same spacing.
+// shows is counted on at the same spacing, as far as the picture's rim: the target must stay in
+// sight to be held off.
 struct ReticleHold {
     int milsPerMark = 0;  // 0: the picture shows no marks, and the player holds none
     int marksAcross = 0;  // right of the target

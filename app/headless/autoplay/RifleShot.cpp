@@ -29,11 +29,9 @@ constexpr double kScopeOpeningBound = 6;
 constexpr double kViewSettleSeconds = 0.25;
 constexpr int kMostAims = 3;
 constexpr double kWatchSeconds = 1.5;
-constexpr double kCrossingShare = 2;
+constexpr double kWobbleSeconds = 1;
 // The finger's tremor wanders on this time scale.
 constexpr double kTremorSeconds = 0.25;
-// A lead takes the patrol on to a little past the moment the player starts watching for it.
-constexpr double kLeadMarginSeconds = 0.2;
 
 int FramesOf(double seconds) { return std::max(1, static_cast<int>(std::lround(seconds * script::kFramesPerSecond))); }
 
@@ -112,17 +110,20 @@ std::optional<ReticleHold> RifleShot::CountHold(std::string& error) const {
     return ReticleHold::Count(player_, reading, pictureView, hands_.world().screenSize);
 }
 
-// Drags until the crosshair settles on the point, then watches for the moment it is on.
+// Drags until the crosshair settles on the point, then watches for the moment it is on. A
+// patrolling target is led: the crosshair goes where the player judges it will be once it
+// watches, and waits for it there.
 bool RifleShot::AimAndWait() {
     for (int aim = 0; aim < kMostAims; ++aim) {
         traceAims_ = aim + 1;
         const auto point = WantedPoint();
         if (!point) return true;  // the target left the picture: nothing better to do than let go
-        const engine::Vector2 miss = player_.DragMiss();
         const double dragSeconds = player_.DragSeconds(Length(*point));
-        const engine::Vector2 lead = Lead(dragSeconds + kViewSettleSeconds + 2 * player_.ReactionSeconds() + kLeadMarginSeconds);
-        if (std::getenv("PLTRACE")) std::fprintf(stderr, " aim point=%.1f,%.1f lead=%.1f,%.1f v=%.3f,%.3f\n", point->x, point->y, lead.x, lead.y, centreVelocity_.x, centreVelocity_.y);
-        if (!Drag(*point + lead + miss) || !Wait(kViewSettleSeconds + player_.ReactionSeconds())) return false;
+        const double lead = dragSeconds + kViewSettleSeconds + 2 * player_.ReactionSeconds();
+        const engine::Vector2 velocity = PatrolVelocity() * static_cast<float>(player_.PatrolSpeedRead());
+        const engine::Vector2 miss = player_.DragMiss();
+        if (!Drag(*point + velocity * static_cast<float>(lead) + miss, dragSeconds)) return false;
+        if (!Wait(kViewSettleSeconds + player_.ReactionSeconds())) return false;
         if (Watch(kWatchSeconds)) return Wait(player_.ReactionSeconds());
         if (hurried_) return false;
     }
@@ -137,25 +138,28 @@ std::optional<engine::Vector2> RifleShot::WantedPoint() const {
     return *target + hold_.pixels;
 }
 
-// How far a patrolling target goes in the picture in that time, as the player judges its speed.
-engine::Vector2 RifleShot::Lead(double seconds) const {
+// How fast a patrolling target goes across the picture, in pixels a second.
+engine::Vector2 RifleShot::PatrolVelocity() const {
     if (!TargetSight::Patrols(*target_)) return {};
     const engine::Vector3 centre = TargetSight::AimCentre(*target_);
     const engine::Vector2 screen = hands_.world().screenSize;
     const engine::Camera* eye = rifle_->gunCamera.Get();
     const auto now = ScopePicture::PointInPicture(*scope_, eye, centre, screen);
-    const auto later = ScopePicture::PointInPicture(*scope_, eye, centre + centreVelocity_ * static_cast<float>(seconds), screen);
+    const auto later = ScopePicture::PointInPicture(*scope_, eye, centre + centreVelocity_, screen);
     if (!now || !later) return {};
-    return (*later - *now) * static_cast<float>(player_.PatrolSpeedRead());
+    return *later - *now;
 }
 
-bool RifleShot::Drag(engine::Vector2 by) {
+bool RifleShot::Drag(engine::Vector2 by, double seconds) {
     const engine::Vector2 from = planned_;
-    const int frames = FramesOf(player_.DragSeconds(Length(by)));
+    const int frames = FramesOf(seconds);
     for (int frame = 1; frame <= frames; ++frame) {
         planned_ = from + by * (static_cast<float>(frame) / static_cast<float>(frames));
         if (!StepFrame()) return false;
     }
+    // The wobble is watched on a point that stands where the target is now.
+    stillPoint_ = TargetSight::AimCentre(*target_);
+    wobble_.clear();
     return true;
 }
 
@@ -165,21 +169,27 @@ bool RifleShot::Wait(double seconds) {
     return true;
 }
 
-// True once the crosshair looks on the point, within the watch: at the first frame it is
-// within the player's steadiness of it, or just past its closest approach when that came within
-// twice as much (a patrol crossing under the swaying crosshair rarely comes closer).
+// True at the first frame the crosshair looks on the point, within the watch: within the
+// player's steadiness of it, or within the wobble of the crosshair itself (the breath, the
+// tremor) over the last second, which the eye cannot see past.
 bool RifleShot::Watch(double seconds) {
-    const double steady = player_.SteadyPixels();
-    double previous = std::numeric_limits<double>::max();
     for (int frame = FramesOf(seconds); frame > 0; --frame) {
         const auto point = WantedPoint();
-        if (!point) return true;
-        const double now = Length(*point);
-        if (now <= steady || (previous <= kCrossingShare * steady && now > previous)) return true;
-        previous = now;
+        if (!point || Length(*point) <= std::max(player_.SteadyPixels(), Wobble())) return true;
         if (!StepFrame()) return false;
     }
     return false;
+}
+
+// The spread, across or up, of where a point that stands still shows in the picture.
+double RifleShot::Wobble() const {
+    if (wobble_.size() < 2) return 0;
+    engine::Vector2 low = wobble_.front(), high = wobble_.front();
+    for (const engine::Vector2 at : wobble_) {
+        low = {std::min(low.x, at.x), std::min(low.y, at.y)};
+        high = {std::max(high.x, at.x), std::max(high.y, at.y)};
+    }
+    return std::max(high.x - low.x, high.y - low.y);
 }
 
 // One frame with the finger where it means to be, shaken by the tremor; false once the shot is
@@ -196,6 +206,10 @@ bool RifleShot::StepFrame() {
     const engine::Vector3 centre = TargetSight::AimCentre(*target_);
     centreVelocity_ = (centre - lastCentre_) / static_cast<float>(dt);
     lastCentre_ = centre;
+    if (const auto still = ScopePicture::PointInPicture(*scope_, rifle_->gunCamera.Get(), stillPoint_, hands_.world().screenSize)) {
+        wobble_.push_back(*still);
+        if (static_cast<int>(wobble_.size()) > FramesOf(kWobbleSeconds)) wobble_.pop_front();
+    }
     if (!(*mayGoOn_)()) return false;
     if ((*hurry_)() && rifle_->isLookingScope) hurried_ = true;
     return !hurried_;

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <deque>
 #include <functional>
 #include <optional>
 #include <string>
@@ -22,9 +23,11 @@ class PlayerModel;
 // the player looks (a reaction time), reads the HUD and counts its hold on the reticle, then
 // drags the crosshair onto the nearest target's best zone held off by those marks, as the
 // scope's picture shows it through the scope camera at its magnification. It looks again and
-// drags again while the crosshair is clearly off (three drags at most), leads a patrolling
-// target by the speed it sees, waits (a second and a half at most) for the breathing sway and
-// its tremor to bring the crosshair on, and lets go a reaction time after it decides. The
+// drags again while the crosshair is off (three drags at most), leads a patrolling target by
+// the speed it judges it to move, waits (a second and a half at most) for the breathing sway
+// and its tremor, or the patrol, to bring the crosshair on the point (within its steadiness, or
+// within the crosshair's own wobble, which it cannot see past), and lets go a reaction time
+// after it decides. The
 // release is the rifle's: its Detection finds the target's collider, or announces a miss.
 class RifleShot {
 public:
@@ -45,10 +48,11 @@ private:
     std::optional<ReticleHold> CountHold(std::string& error) const;
     bool AimAndWait();
     std::optional<engine::Vector2> WantedPoint() const;
-    engine::Vector2 Lead(double seconds) const;
-    bool Drag(engine::Vector2 by);
+    engine::Vector2 PatrolVelocity() const;
+    bool Drag(engine::Vector2 by, double seconds);
     bool Wait(double seconds);
     bool Watch(double seconds);
+    double Wobble() const;
     bool StepFrame();
     bool Release(std::string& error);
     std::optional<Outcome> Stop();
@@ -65,6 +69,8 @@ private:
     ReticleHold hold_;
     engine::Vector2 planned_;  // where the finger means to be; the tremor shakes it off that
     engine::Vector2 tremor_;
+    engine::Vector3 stillPoint_;           // where the target was at the last drag
+    std::deque<engine::Vector2> wobble_;  // where that point showed over the last second since
     engine::Vector3 lastCentre_;
     engine::Vector3 centreVelocity_;  // of the target's zone, in metres a second
     bool hurried_ = false;
