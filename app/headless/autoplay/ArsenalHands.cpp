@@ -10,6 +10,7 @@ const std::string kArsenalTab = "Main Menu/Canvas/TabBar/Arsenal Tab";
 const std::string kHomeTab = "Main Menu/Canvas/TabBar/Home Tab";
 // A page shows in a few frames, a card hides in well under a second.
 constexpr int kArsenalFrames = 5 * script::kFramesPerSecond;
+constexpr int kPanelStartFrames = 3;
 
 std::string PanelOf(ArsenalKind kind) {
     return ArsenalStock::kArsenalPage + (kind == ArsenalKind::Rifle ? "/Weapon Panel" : "/Scope Panel");
@@ -21,13 +22,17 @@ std::string TabOf(ArsenalKind kind) {
 
 }  // namespace
 
+// A page or panel just shown starts its items on the next frames: the finger waits for them.
 bool ArsenalHands::OpenPanel(ArsenalKind kind, std::string& error) {
     if (!open_) {
         hands_.PutAwayPopups(nullptr, "");
         if (!hands_.Press(kArsenalTab, kArsenalFrames, error)) return false;
+        hands_.StepUntil([] { return false; }, kPanelStartFrames);
         open_ = true;
     }
-    return hands_.Press(TabOf(kind), kArsenalFrames, error);
+    if (!hands_.Press(TabOf(kind), kArsenalFrames, error)) return false;
+    hands_.StepUntil([] { return false; }, kPanelStartFrames);
+    return true;
 }
 
 bool ArsenalHands::Buy(const ArsenalItem& item, std::string& error) {

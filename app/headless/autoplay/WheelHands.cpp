@@ -6,6 +6,7 @@
 #include "app/headless/autoplay/MenuHands.h"
 #include "engine/core/World.h"
 #include "game/meta/wheel/FreeWheel.h"
+#include "game/meta/wheel/Spinner.h"
 #include "game/ui/PopupHub.h"
 #include "uifw/popups/Popup.h"
 
@@ -16,8 +17,8 @@ const std::string kWheelPrizeName = "Wheel Prize";
 const std::string kFreeWheel = "Main Menu/Popups/" + kWheelsName + "/Free Wheel";
 const std::string kPrizeOk = "Main Menu/Popups/" + kWheelPrizeName + "/OK";
 constexpr int kWheelScreenFrames = 5 * script::kFramesPerSecond;
-// The wheel speeds up for about a second before Stop takes; it slows and rests within ten.
-constexpr int kSpinUpFrames = 3 * script::kFramesPerSecond / 2;
+// The wheel runs up to its speed in about a second; stopped, it slows and rests within ten.
+constexpr int kSpinUpFrames = 5 * script::kFramesPerSecond;
 constexpr int kComeToRestFrames = 20 * script::kFramesPerSecond;
 
 bool IsWheelPopupShown(const MenuHands& hands, const std::string& name) {
@@ -44,8 +45,14 @@ bool WheelHands::SpinFreeWheel(bool& spun, std::string& error) {
     }
     if (wheel->SpinsToday() == 0) {
         if (!hands_.Press(kFreeWheel + "/Spin", kWheelScreenFrames, error)) return false;
-        hands_.StepUntil([] { return false; }, kSpinUpFrames);
-        if (!hands_.Press(kFreeWheel + "/Stop", kWheelScreenFrames, error)) return false;
+        // Stop takes once the wheel runs at its speed.
+        hands_.WaitOutAd();
+        const MiniGame::Spinner* spinner = wheel->spinner.Get();
+        if (!spinner || !hands_.StepUntil([&] { return spinner->IsRunning(); }, kSpinUpFrames) ||
+            !hands_.Press(kFreeWheel + "/Stop", kWheelScreenFrames, error)) {
+            if (error.empty()) error = "the free wheel did not run up to its speed within " + std::to_string(kSpinUpFrames) + " frames";
+            return false;
+        }
         if (!hands_.StepUntil([&] { return IsWheelPopupShown(hands_, kWheelPrizeName); }, kComeToRestFrames)) {
             error = "the free wheel's prize did not show within " + std::to_string(kComeToRestFrames) + " frames";
             return false;
