@@ -94,7 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
                     BadWordsCase{"hours_zero", [](auto& w) { w.mode = "career", w.hours = "0"; }, "--hours takes"},
                     BadWordsCase{"hours_not_finite", [](auto& w) { w.mode = "career", w.hours = "nan"; }, "--hours takes"},
                     BadWordsCase{"hours_past_most", [](auto& w) { w.mode = "career", w.hours = "10001"; }, "--hours takes"},
-                    BadWordsCase{"seed_not_a_number", [](auto& w) { w.seed = "0x10"; }, "--seed takes"}),
+                    BadWordsCase{"seed_not_a_number", [](auto& w) { w.seed = "0x10"; }, "--seed takes"},
+                    BadWordsCase{"rifle_to_campaign", [](auto& w) { w.rifle = "2"; }, "--rifle is for --autoplay duel, not campaign"},
+                    BadWordsCase{"scope_to_career", [](auto& w) { w.mode = "career", w.hours = "2", w.scope = "1"; },
+                                 "--scope is for --autoplay duel, not career"},
+                    BadWordsCase{"rifle_past_nine", [](auto& w) { w.mode = "duel", w.room = "1", w.rifle = "10"; }, "--rifle takes"},
+                    BadWordsCase{"scope_past_four", [](auto& w) { w.mode = "duel", w.room = "1", w.scope = "5"; }, "--scope takes"},
+                    BadWordsCase{"scope_negative", [](auto& w) { w.mode = "duel", w.room = "1", w.scope = "-1"; }, "--scope takes"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AutoplayOptionsRead, TakesTheDefaultsAndAGoodLine) {
@@ -151,6 +157,14 @@ TEST(AutoplayOptionsRead, ADuelTakesItsRoomAndNeedsNoReport) {
     EXPECT_EQ(duel->mode, AutoplayOptions::Mode::Duel);
     EXPECT_EQ(duel->room, 3);
     EXPECT_TRUE(duel->reportPath.empty());
+    EXPECT_EQ(duel->rifle, 1) << "a new profile's Kar98K";
+    EXPECT_EQ(duel->scope, 0) << "and its red dot";
+    words.rifle = "5";
+    words.scope = "3";
+    const auto equipped = AutoplayOptions::Read(words, error);
+    ASSERT_TRUE(equipped) << error;
+    EXPECT_EQ(equipped->rifle, 5);
+    EXPECT_EQ(equipped->scope, 3);
 }
 
 // ---- Whole autoplays through the game -----------------------------------------------------

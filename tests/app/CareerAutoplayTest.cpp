@@ -1,6 +1,8 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -13,7 +15,9 @@
 #include "app/headless/autoplay/LogTally.h"
 #include "app/headless/autoplay/MenuHands.h"
 #include "app/headless/autoplay/PlayerModel.h"
+#include "app/headless/autoplay/WheelHands.h"
 #include "engine/system/Log.h"
+#include "engine/system/WallClock.h"
 #include "game/data/GameData.h"
 #include "game/data/ReadCSV.h"
 #include "game/meta/arsenal/Loadout.h"
@@ -73,6 +77,17 @@ TEST_F(CareerAutoplayTest, AFewGameHoursPlayOnWithMemoryAndStoresBounded) {
     EXPECT_GT(end.duels, 10);
     EXPECT_GT(end.duelWins, 0);
     EXPECT_GT(end.playerLevel, 0) << "the duels' experience is credited on the menu";
+
+    // Every duel is in the rooms' table, under the loadout it was played with; each room was
+    // first entered once.
+    int tallied = 0;
+    std::map<int, int> firstEntries;
+    for (const CareerReport::RoomRow& room : career.report().rooms()) {
+        tallied += room.duels;
+        firstEntries[room.room] += room.firstEntries;
+    }
+    EXPECT_EQ(tallied, end.duels);
+    for (const auto& [room, entries] : firstEntries) EXPECT_EQ(entries, 1) << "room " << room;
 
     const CareerReport::Row* hour = career.report().FirstRowAfterAnHour();
     ASSERT_NE(hour, nullptr);
@@ -156,6 +171,29 @@ TEST_F(CareerAutoplayTest, AWonDuelPaysThePrizeAndTheExperience) {
     ASSERT_EQ(duel->result, Pvp::ModeCtrl::GameResult::Win) << "a marksman of no error beats the rival";
     EXPECT_EQ(GameData::Coins(), 2 * room->startCoins);
     EXPECT_EQ(TotalExperience(), experience + duel->playerScore);
+}
+
+// The free wheel's spin of the day, once a day of the game clock: the first of the day is spun
+// and paid, a second try the same day spins nothing, and past midnight the next day's is spun.
+TEST_F(CareerAutoplayTest, TheFreeWheelIsSpunOnceADayOfTheGameClock) {
+    AutoplayGame game(8);
+    std::ostringstream errors;
+    ASSERT_TRUE(game.Started(errors)) << errors.str();
+    MenuHands hands(game.world());
+    hands.StepUntil([] { return false; }, 3);
+    engine::WallClock::Set(*engine::LocalDateTime::ParseIso("2026-01-05T23:59:00", engine::WallClock::DeviceOffset()));
+    WheelHands wheel(hands);
+    std::string error;
+    bool spun = false;
+    ASSERT_TRUE(wheel.SpinFreeWheel(spun, error)) << error;
+    EXPECT_TRUE(spun);
+    ASSERT_TRUE(wheel.SpinFreeWheel(spun, error)) << error;
+    EXPECT_FALSE(spun) << "today's free spin is taken";
+    hands.StepUntil([] { return engine::WallClock::Now().Date() > std::chrono::local_days(std::chrono::year{2026} / 1 / 5); },
+                    120 * 60);
+    ASSERT_TRUE(wheel.SpinFreeWheel(spun, error)) << error;
+    EXPECT_TRUE(spun) << "a new day's";
+    engine::WallClock::UseDevice();
 }
 
 }  // namespace
