@@ -1,7 +1,5 @@
 #include "app/headless/autoplay/CampaignAutoplay.h"
 
-#include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <string>
 
@@ -88,7 +86,6 @@ private:
                 errors_ << "sniper: level " << level.level << ", run " << run << ": " << error << '\n';
                 return false;
             }
-            if (std::getenv("PLSCORES")) std::fprintf(stderr, "SCORE %d %d %d\n", level.level, result->score, result->won ? 1 : 0);
             row.wins += result->won ? 1 : 0;
             row.stars += result->stars;
             row.score += result->score;
@@ -153,9 +150,11 @@ int MergeReports(const AutoplayOptions& options, std::ostream& errors) {
         return kBadRequest;
     }
     const std::string header = lines->empty() ? "" : lines->front();
+    if (header == AutoplayReport::kHeader) return MergeReportsOfKind<AutoplayReport>(options, errors);
     if (header == DuelReport::kHeader) return MergeReportsOfKind<DuelReport>(options, errors);
     if (header == CareerReport::kHeader) return MergeReportsOfKind<CareerReport>(options, errors);
-    return MergeReportsOfKind<AutoplayReport>(options, errors);
+    errors << "sniper: " << options.parts.front() << ":1: expected the header of a campaign, duel or career report\n";
+    return kBadRequest;
 }
 
 }  // namespace

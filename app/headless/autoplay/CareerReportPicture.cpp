@@ -1,6 +1,7 @@
 #include "app/headless/autoplay/CareerReportPicture.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <map>
 
@@ -21,6 +22,7 @@ constexpr double kRoomsBottom = 680;
 constexpr double kCareerBandLow = 0.45;
 constexpr double kCareerBandHigh = 0.65;
 constexpr int kCampaignLevels = 50;
+constexpr int kFewestCoinsShown = 100;
 constexpr const char* kCoinsColour = "#1f6fb4";
 constexpr const char* kLevelColour = "#e07b00";
 constexpr const char* kFirstGearColour = "#2e8b57";
@@ -31,20 +33,30 @@ double PlotWidth() { return kCareerWidth - kCareerLeft - kCareerRight; }
 double CourseY(double share) { return kCourseBottom - share * (kCourseBottom - kCourseTop); }
 double RoomsY(double share) { return kRoomsBottom - share * (kRoomsBottom - kRoomsTop); }
 
+// Coins from a hundred up, on a scale of tens: a career's early coins and its late ones alike.
+double CoinsShare(int coins, int topPower) {
+    const double logCoins = std::log10(std::max(coins, kFewestCoinsShown));
+    return (logCoins - std::log10(kFewestCoinsShown)) / (topPower - std::log10(kFewestCoinsShown));
+}
+
 void DrawCourse(SvgPicture& picture, const CareerReport& report) {
     double hours = 1;
-    int coins = 1;
+    int coins = kFewestCoinsShown;
     for (const auto& row : report.rows()) {
         hours = std::max(hours, row.hours);
         coins = std::max(coins, row.coins);
     }
-    picture.Text(kCareerLeft, kCourseTop - 12, "start", "coins (a line per career)", kCoinsColour);
+    const int topPower = static_cast<int>(std::ceil(std::log10(coins)));
+    picture.Text(kCareerLeft, kCourseTop - 12, "start", "coins, on a scale of tens (a line per career)", kCoinsColour);
     picture.Text(kCareerWidth - kCareerRight, kCourseTop - 12, "end", "campaign level won", kLevelColour);
     for (int fifth = 0; fifth <= 5; ++fifth) {
         const double y = CourseY(fifth / 5.0);
         picture.Line(kCareerLeft, y, kCareerWidth - kCareerRight, y, fifth == 0 ? "#444" : "#e4e4e4");
-        picture.Text(kCareerLeft - 8, y + 4, "end", std::to_string(coins * fifth / 5), kCoinsColour);
         picture.Text(kCareerWidth - kCareerRight + 8, y + 4, "start", std::to_string(kCampaignLevels * fifth / 5), kLevelColour);
+    }
+    for (int power = 2; power <= topPower; ++power) {
+        const double y = CourseY(CoinsShare(static_cast<int>(std::pow(10, power)), topPower));
+        picture.Text(kCareerLeft - 8, y + 4, "end", "1e" + std::to_string(power), kCoinsColour);
     }
     for (int tick = 0; tick <= 10; ++tick)
         picture.Text(kCareerLeft + PlotWidth() * tick / 10, kCourseBottom + 18, "middle", SvgPicture::Number(hours * tick / 10));
@@ -52,7 +64,7 @@ void DrawCourse(SvgPicture& picture, const CareerReport& report) {
     std::map<std::uint64_t, std::vector<std::pair<double, double>>> coinLines, levelLines;
     for (const auto& row : report.rows()) {
         const double x = kCareerLeft + PlotWidth() * row.hours / hours;
-        coinLines[row.seed].emplace_back(x, CourseY(static_cast<double>(row.coins) / coins));
+        coinLines[row.seed].emplace_back(x, CourseY(CoinsShare(row.coins, topPower)));
         levelLines[row.seed].emplace_back(x, CourseY(static_cast<double>(row.campaignLevel) / kCampaignLevels));
     }
     for (const auto& [seed, line] : coinLines) picture.Polyline(line, kCoinsColour, 1);
@@ -92,10 +104,9 @@ void DrawRooms(SvgPicture& picture, const CareerReport& report) {
 
 std::string Svg(const CareerReport& report) {
     SvgPicture picture(kCareerWidth, kCareerHeight);
-    std::string seeds;
-    for (const auto& row : report.rows())
-        if (seeds.find(" " + std::to_string(row.seed) + " ") == std::string::npos) seeds += " " + std::to_string(row.seed) + " ";
-    picture.Text(kCareerWidth / 2, 22, "middle", "Career autoplay, seeds" + seeds);
+    SeedList seeds;
+    for (const auto& row : report.rows()) seeds.Add(SeedList(row.seed));
+    picture.Text(kCareerWidth / 2, 22, "middle", "Career autoplay, seeds " + seeds.Text());
     DrawCourse(picture, report);
     DrawRooms(picture, report);
     return picture.Svg();

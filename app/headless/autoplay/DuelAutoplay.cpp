@@ -1,7 +1,6 @@
 #include "app/headless/autoplay/DuelAutoplay.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <ctime>
 #include <string>
 
@@ -78,7 +77,6 @@ int PlayDuels(const AutoplayOptions& options, std::ostream& output, std::ostream
                 errors << "sniper: room " << options.room << ", duel " << run << ": " << error << '\n';
                 return kAttemptFailed;
             }
-            if (std::getenv("PLSCORES")) std::fprintf(stderr, "DUEL %d %d %d\n", options.room, duel->playerScore, duel->rivalScore);
             TallyDuel(row, *duel);
             playSeconds += duel->playSeconds;
         }

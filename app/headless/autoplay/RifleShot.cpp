@@ -2,9 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <limits>
 
 #include "app/headless/ScenarioRunner.h"
 #include "app/headless/autoplay/HudReading.h"
@@ -54,6 +51,8 @@ std::optional<RifleShot::Outcome> RifleShot::Take(const std::function<bool()>& m
     hurry_ = &hurry;
     hurried_ = false;
     tremor_ = {};
+    hold_ = {};
+    wobble_.clear();
     if (!Find(error)) return std::nullopt;
     bool ready = Raise();
     if (ready) {
@@ -115,7 +114,6 @@ std::optional<ReticleHold> RifleShot::CountHold(std::string& error) const {
 // watches, and waits for it there.
 bool RifleShot::AimAndWait() {
     for (int aim = 0; aim < kMostAims; ++aim) {
-        traceAims_ = aim + 1;
         const auto point = WantedPoint();
         if (!point) return true;  // the target left the picture: nothing better to do than let go
         const double dragSeconds = player_.DragSeconds(Length(*point));
@@ -216,27 +214,13 @@ bool RifleShot::StepFrame() {
 }
 
 bool RifleShot::Release(std::string& error) {
-    if (std::getenv("PLTRACE")) {
-        const auto p = WantedPoint();
-        std::fprintf(stderr, "PRE wanted=%.1f,%.1f aims=%d\n", p ? p->x : -999, p ? p->y : -999, traceAims_);
-    }
     ReleaseWitness witness;
     const auto handler = Pvp::PvpEventCtrl::FireHandler::Bind(&witness, &ReleaseWitness::OnPlayerFire);
     Pvp::PvpEventCtrl::SubscribePlayerFire(handler);
     finger_.Lift();
     hands_.Step();
     Pvp::PvpEventCtrl::UnsubscribePlayerFire(handler);
-    if (witness.heard) {
-        if (std::getenv("PLTRACE")) {
-            const engine::Vector3 c = TargetSight::AimCentre(*target_);
-            const auto p = WantedPoint();
-            std::fprintf(stderr, "TRACE scope=%d rifle=%d d=%.0f hold=%d,%d step=%d wanted=%.1f,%.1f land-centre=%.3f,%.3f hit=%d\n",
-                GameData::EquipingScopeIndex(), GameData::EquipingWeaponIndex(), engine::Vector3::Distance(TargetSight::Muzzle(*solver_), c),
-                hold_.marksAcross, hold_.marksUp, hold_.milsPerMark, p ? p->x : -999, p ? p->y : -999,
-                solver_->returnPoiont.x - c.x, solver_->returnPoiont.y - c.y, solver_->target ? 1 : 0);
-        }
-        return true;
-    }
+    if (witness.heard) return true;
     error = "the rifle did not fire when the finger let go with the scope open";
     return false;
 }

@@ -74,5 +74,4 @@ private:
     engine::Vector3 lastCentre_;
     engine::Vector3 centreVelocity_;  // of the target's zone, in metres a second
     bool hurried_ = false;
-    int traceAims_ = 0;
 };
