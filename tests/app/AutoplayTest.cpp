@@ -245,6 +245,19 @@ TEST_F(CampaignAutoplayTest, RangesMergeInLevelOrderAndALevelTwiceIsRefused) {
     EXPECT_NE(errors_.str().find("level 1 is played from seed 5 in two of the reports"), std::string::npos) << errors_.str();
 }
 
+// Merge tells a report's kind by its header: a file of none of the three kinds is named.
+TEST_F(CampaignAutoplayTest, MergeRefusesAFileThatIsNoReport) {
+    const std::string stranger = reports_.File("stranger.csv");
+    std::ofstream(stranger) << "name,score\nsomebody,3\n";
+    AutoplayOptions merge;
+    merge.mode = AutoplayOptions::Mode::Merge;
+    merge.reportPath = reports_.File("merged.csv");
+    merge.parts = {stranger};
+    EXPECT_EQ(RunAutoplay(merge, output_, errors_), 2);
+    EXPECT_NE(errors_.str().find(stranger + ":1: expected the header of a campaign, duel or career report"), std::string::npos)
+        << errors_.str();
+}
+
 TEST_F(CampaignAutoplayTest, RefusesAReportItCannotWriteBeforePlaying) {
     EXPECT_EQ(Play("1-1", reports_.File("missing-folder/report.csv")), 2);
     EXPECT_NE(errors_.str().find("cannot write the report"), std::string::npos) << errors_.str();

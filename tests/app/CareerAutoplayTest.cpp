@@ -1,6 +1,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <cstdio>
 #include <fstream>
 #include <map>
 #include <sstream>
@@ -119,7 +120,12 @@ TEST_F(CareerAutoplayTest, TheCommandPrintsTheSummaryAndWritesTheReport) {
     std::ostringstream output;
     std::ostringstream errors;
     ASSERT_EQ(RunAutoplay(options, output, errors), 0) << errors.str();
-    EXPECT_NE(output.str().find("career: 0.5 game hours: campaign won to level"), std::string::npos) << output.str();
+    // It stops at the end of the round that passes half an hour, a few minutes of play later.
+    double hours = 0;
+    ASSERT_EQ(std::sscanf(output.str().c_str(), "career: %lf game hours: campaign won to level", &hours), 1) << output.str();
+    EXPECT_GE(hours, 0.5);
+    EXPECT_LT(hours, 0.65);
+    EXPECT_NE(output.str().find("(first entry)"), std::string::npos) << "the rooms by loadout: " << output.str();
     EXPECT_NE(output.str().find("career: the log: 0 errors"), std::string::npos) << output.str();
     EXPECT_NE(output.str().find("game hours a CPU second"), std::string::npos) << output.str();
 
