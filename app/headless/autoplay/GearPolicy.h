@@ -5,21 +5,8 @@
 #include <vector>
 
 #include "app/headless/autoplay/ArsenalStock.h"
+#include "app/headless/autoplay/Gear.h"
 #include "engine/core/Math.h"
-
-// What a player owns and uses of the arsenal.
-struct Gear {
-    std::vector<bool> rifles = std::vector<bool>(Loadout::kRifleCount, false);
-    std::vector<bool> scopes = std::vector<bool>(Loadout::kScopeCount, false);
-    int rifle = 0;  // equipped
-
-    // The profile's: owned flags and the equipped rifle.
-    static Gear Owned();
-    // A new profile's: the Kar98K and the red dot.
-    static Gear Starting();
-    // Into the profile: every item owned here is owned there, and the rifle equipped.
-    void Grant() const;
-};
 
 // How the autoplay's player buys and picks its gear, as a sensible player does:
 //   buying  first the scope the next level's card recommends (and any before it in the
