@@ -6,6 +6,8 @@ set -euo pipefail
 packages=(
   cmake ninja-build g++ pkg-config
   libsqlite3-dev nlohmann-json3-dev libcli11-dev
+  # the models: glTF read and written by tinygltf
+  libtinygltf-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   # the window: SDL2 with its fonts and sound, the GLES 3 headers, Mesa's drivers, PNG writing
   libsdl2-dev libsdl2-ttf-dev libsdl2-mixer-dev fonts-dejavu-core

@@ -1,14 +1,21 @@
-# Runs a content generator (GENERATOR) into OUT and fails unless its files ending in EXT are
-# exactly the ones in COMMITTED: the same names, byte for byte. Regenerate with the generator's
-# script under scripts/.
+# Runs a content generator (GENERATOR) into OUT and fails unless its files ending in EXT (one
+# ending, or several joined by commas) are exactly the ones in COMMITTED: the same names, byte for
+# byte. Regenerate with the generator's script under scripts/.
 file(REMOVE_RECURSE ${OUT})
 execute_process(COMMAND ${GENERATOR} ${OUT} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
   message(FATAL_ERROR "${GENERATOR} failed (${result})")
 endif()
 
-file(GLOB made RELATIVE ${OUT} ${OUT}/*.${EXT})
-file(GLOB committed RELATIVE ${COMMITTED} ${COMMITTED}/*.${EXT})
+string(REPLACE "," ";" extensions "${EXT}")
+set(made "")
+set(committed "")
+foreach(extension ${extensions})
+  file(GLOB made_here RELATIVE ${OUT} ${OUT}/*.${extension})
+  file(GLOB committed_here RELATIVE ${COMMITTED} ${COMMITTED}/*.${extension})
+  list(APPEND made ${made_here})
+  list(APPEND committed ${committed_here})
+endforeach()
 list(SORT made)
 list(SORT committed)
 set(missing ${made})

@@ -1,9 +1,11 @@
 #include "uifw/RectTransform.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 
 namespace uifw {
 
@@ -12,7 +14,8 @@ void RectTransform::Describe(engine::FieldSet<RectTransform>& fields) {
         .Field("anchorMax", &RectTransform::anchorMax)
         .Field("pivot", &RectTransform::pivot)
         .Field("anchoredPosition", &RectTransform::anchoredPosition)
-        .Field("sizeDelta", &RectTransform::sizeDelta);
+        .Field("sizeDelta", &RectTransform::sizeDelta)
+        .Field("maxSize", &RectTransform::maxSize);
 }
 
 engine::Rect RectTransform::RectIn(engine::Rect parent, float scale) const {
@@ -20,8 +23,9 @@ engine::Rect RectTransform::RectIn(engine::Rect parent, float scale) const {
     const float anchorBottom = parent.y + parent.height * anchorMin.y;
     const float anchorWidth = parent.width * (anchorMax.x - anchorMin.x);
     const float anchorHeight = parent.height * (anchorMax.y - anchorMin.y);
-    const float width = anchorWidth + sizeDelta.x * scale;
-    const float height = anchorHeight + sizeDelta.y * scale;
+    const auto limited = [scale](float size, float most) { return most > 0 ? std::min(size, most * scale) : size; };
+    const float width = limited(anchorWidth + sizeDelta.x * scale, maxSize.x);
+    const float height = limited(anchorHeight + sizeDelta.y * scale, maxSize.y);
     // The pivot lands at the same fraction of the anchor span, moved by anchoredPosition.
     const float pivotX = anchorLeft + anchorWidth * pivot.x + anchoredPosition.x * scale;
     const float pivotY = anchorBottom + anchorHeight * pivot.y + anchoredPosition.y * scale;
@@ -39,6 +43,14 @@ std::optional<engine::Rect> RectTransform::ScreenRect(const engine::GameObject& 
         }
     }
     return own->RectIn(parentRect, scale);
+}
+
+std::optional<engine::Vector2> RectTransform::ReferenceSizeOf(const engine::GameObject& object) {
+    const engine::Vector2 screen = engine::World::Current().screenSize;
+    const float scale = ScaleFor(screen);
+    const auto rect = ScreenRect(object, {0, 0, screen.x, screen.y}, scale);
+    if (!rect) return std::nullopt;
+    return engine::Vector2{rect->width / scale, rect->height / scale};
 }
 
 float RectTransform::ScaleFor(engine::Vector2 screenSize) {

@@ -7,6 +7,7 @@
 #include "uifw/popups/Popup.h"
 #include "uifw/views/View.h"
 #include "uifw/widgets/Button.h"
+#include "uifw/widgets/GridLayout.h"
 #include "uifw/widgets/Image.h"
 #include "uifw/widgets/ModelView.h"
 #include "uifw/widgets/ProgressBar.h"
@@ -28,6 +29,7 @@ void RegisterUiTypes() {
     engine::TypeRegistry::Register<Toggle>();
     engine::TypeRegistry::Register<Scrollbar>();
     engine::TypeRegistry::Register<ScrollList>();
+    engine::TypeRegistry::Register<GridLayout>();
     engine::TypeRegistry::Register<ModelView>();
     engine::TypeRegistry::Register<Popup>();
     engine::TypeRegistry::Register<View>();

@@ -162,6 +162,14 @@ std::string ScenarioRunner::Execute(const script::ExpectText& command) {
     return {};
 }
 
+std::string ScenarioRunner::Execute(const script::CheckLayout& command) {
+    const std::vector<std::string> faults = layoutCheck_.Run(command.screen, world_.screenSize);
+    if (faults.empty()) return {};
+    std::string reason = std::to_string(faults.size()) + " layout fault" + (faults.size() == 1 ? "" : "s");
+    for (const std::string& fault : faults) reason += "; " + fault;
+    return reason;
+}
+
 // ---- Values ------------------------------------------------------------------------------------
 
 std::string ScenarioRunner::Execute(const script::Tree&) {

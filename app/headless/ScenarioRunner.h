@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "app/headless/ScreenLayoutCheck.h"
 #include "app/headless/ScriptCommand.h"
 #include "app/headless/ScriptParser.h"
 #include "app/headless/TraceCursors.h"
@@ -49,6 +50,7 @@ private:
     std::string Execute(const script::Set& command);
     std::string Execute(const script::Expect& command);
     std::string Execute(const script::ExpectText& command);
+    std::string Execute(const script::CheckLayout& command);
     std::string Execute(const script::ExpectTrace& command);
     std::string Execute(const script::ExpectNone& command);
     std::string Execute(const script::Fire& command);
@@ -62,4 +64,5 @@ private:
     std::ostream& output_;
     TraceCursors traces_;
     UiTraces uiTraces_;
+    ScreenLayoutCheck layoutCheck_;
 };

@@ -95,6 +95,12 @@ struct ExpectText {
     bool operator==(const ExpectText&) const = default;
 };
 
+// The layout check over the screen as it is, named for its messages.
+struct CheckLayout {
+    std::string screen;
+    bool operator==(const CheckLayout&) const = default;
+};
+
 // Values and traces
 struct Tree {
     bool operator==(const Tree&) const = default;
@@ -133,7 +139,7 @@ struct Fire {
 };
 
 using Action = std::variant<Seed, Screen, Load, Unload, Frames, Wait, FrameRate, Pointer, Touch, Key, Press, Toggle, Send, Call,
-                            ExpectText, Tree, Get, Set, Expect, ExpectTrace, ExpectNone, Fire>;
+                            ExpectText, CheckLayout, Tree, Get, Set, Expect, ExpectTrace, ExpectNone, Fire>;
 
 }  // namespace script
 

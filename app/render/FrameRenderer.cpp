@@ -7,7 +7,6 @@
 #include "app/render/ScreenCameras.h"
 #include "app/render/ScopeSight.h"
 #include "app/render/StoreSheet.h"
-#include "app/render/UiLayout.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
 #include "engine/render/Camera.h"
@@ -16,6 +15,7 @@
 #include "sdk/ads/AdScreen.h"
 #include "sdk/store/Store.h"
 #include "uifw/RectTransform.h"
+#include "uifw/layout/UiLayout.h"
 
 namespace {
 constexpr engine::Color kNoCamera{0.05f, 0.05f, 0.06f, 1};
@@ -54,7 +54,7 @@ void FrameRenderer::Draw(engine::Vector2 screenSize, const engine::GameObject* p
     gl::Viewport(0, 0, static_cast<GLsizei>(screenSize.x), static_cast<GLsizei>(screenSize.y));
     screenSize_ = screenSize;
     flat_.BeginScreen(screenSize.x, screenSize.y);
-    ui_.Draw(UiLayout::Collect(screenSize), uifw::RectTransform::ScaleFor(screenSize), pressed);
+    ui_.Draw(uifw::UiLayout::Collect(screenSize, &text_.measure()), uifw::RectTransform::ScaleFor(screenSize), pressed);
     // The ad network's views lie above the game's own, as a phone's do above its picture; the
     // window's own notices stay readable over a banner.
     BannerPainter::Draw(flat_, text_, sdk::ads::AdScreen::Banners(), screenSize);

@@ -10,7 +10,8 @@
 #include "app/render/TextRenderer.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "uifw/TextLayout.h"
+#include "uifw/layout/TextLayout.h"
+#include "uifw/popups/Popup.h"
 #include "uifw/widgets/Button.h"
 #include "uifw/widgets/Image.h"
 #include "uifw/widgets/ModelView.h"
@@ -22,6 +23,7 @@
 
 using engine::Color;
 using engine::Rect;
+using uifw::UiElement;
 
 namespace {
 
@@ -69,9 +71,13 @@ void UiRenderer::Draw(const std::vector<UiElement>& elements, float scale, const
     for (const UiElement& element : elements) {
         const engine::GameObject& object = *element.object;
         Clip(element.clip);
-        dimmed_ = IsDimmed(object);
+        dimmed_ = element.kind == UiElement::Kind::Element && IsDimmed(object);
         alpha_ = element.alpha;
         if (alpha_ <= 0) continue;
+        if (element.kind == UiElement::Kind::PopupDim) {
+            Fill(element.rect, element.popup->dim);
+            continue;
+        }
         const auto* image = Enabled<uifw::Image>(object);
         if (image) DrawImage(*image, element);
         if (const auto* view = Enabled<uifw::ModelView>(object); view && view->camera)
@@ -168,18 +174,19 @@ void UiRenderer::DrawButtonFace(const UiElement& element, bool hasImage, bool pr
 }
 
 void UiRenderer::DrawText(const uifw::Text& text, const UiElement& element, float scale) {
-    if (text.color.a <= 0) return;
+    if (text.color.a <= 0 || !element.text || element.text->lines.empty()) return;
     // Set at the element's own size and drawn scaled, so that a popup growing in does not set
     // its text anew on every frame.
     const engine::Vector2 grown = element.scale;
     if (grown.x <= 0 || grown.y <= 0) return;
-    const Rect& rect = element.rect;
-    const int wrapWidth = text.wrap ? std::max(1, static_cast<int>(std::lround(rect.width / grown.x))) : 0;
-    const Texture* picture = text_.Render(text.text, static_cast<int>(std::lround(static_cast<float>(text.fontSize) * scale)),
-                                          LinesOf(text.alignment), wrapWidth);
+    const uifw::FittedText& fitted = *element.text;
+    std::string block = fitted.lines.front();
+    for (std::size_t line = 1; line < fitted.lines.size(); ++line) block += "\n" + fitted.lines[line];
+    const Texture* picture = text_.Render(block, fitted.pixelSize, LinesOf(text.alignment));
     if (!picture) return;
-    const float width = static_cast<float>(picture->width()) * grown.x, height = static_cast<float>(picture->height()) * grown.y;
-    Rect placed = uifw::TextLayout::Place(rect, {width, height}, text.alignment);
+    // Placed where the layout put the block: its measure is the font's.
+    const float width = fitted.size.x * grown.x, height = fitted.size.y * grown.y;
+    Rect placed = uifw::TextLayout::Place(element.rect, {width, height}, text.alignment);
     placed.x = std::round(placed.x);
     placed.y = std::round(placed.y);
     // A soft shadow keeps the text legible over the bright sky and the dark scope alike.

@@ -4,6 +4,7 @@
 
 #include "app/window/KeyNames.h"
 #include "engine/input/Input.h"
+#include "uifw/layout/UiLayout.h"
 #include "uifw/popups/PopupStack.h"
 
 using engine::TouchPhase;
@@ -72,7 +73,7 @@ void InputRouter::MouseButton(const SDL_MouseButtonEvent& button, bool down, Vec
             return;
         }
         // A press off every widget under an open popup is the popup's: the world never sees it.
-        if (ui_.Press(at, UiLayout::Collect(screen)) || uifw::PopupStack::IsModalOpen()) {
+        if (ui_.Press(at, uifw::UiLayout::Collect(screen)) || uifw::PopupStack::IsModalOpen()) {
             mouseOnUi_ = true;
             return;
         }
@@ -128,7 +129,7 @@ void InputRouter::Finger(const SDL_TouchFingerEvent& finger, Vector2 screen) {
         // An ad, the store's sheet or the UI takes this finger through its mouse twin; the aiming
         // must not turn with it.
         if (AdPointer::Hits(at, screen) || StorePointer::SheetUp() ||
-            UiPointer::Hits(at, UiLayout::Collect(screen)) || uifw::PopupStack::IsModalOpen()) {
+            UiPointer::Hits(at, uifw::UiLayout::Collect(screen)) || uifw::PopupStack::IsModalOpen()) {
             fingers_[finger.fingerId] = -1;
             return;
         }

@@ -5,59 +5,42 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "uifw/popups/PopupStack.h"
+#include "uifw/layout/PointerTargets.h"
+#include "uifw/layout/UiLayout.h"
 #include "uifw/widgets/Button.h"
 #include "uifw/widgets/ScrollList.h"
 #include "uifw/widgets/Scrollbar.h"
 #include "uifw/widgets/Slider.h"
 #include "uifw/widgets/Toggle.h"
 
-namespace {
+using uifw::PointerTargets;
 
-template <class Widget>
-Widget* Usable(const engine::GameObject& object) {
-    auto* widget = object.GetComponent<Widget>();
-    if (!widget || !widget->isActiveAndEnabled()) return nullptr;
-    if constexpr (requires { widget->interactable; })
-        if (!widget->interactable) return nullptr;
-    return widget;
-}
-
-}  // namespace
-
-// Under an open popup nothing is interactive but the popup itself.
-bool UiPointer::IsInteractive(const engine::GameObject& object) {
-    if (!uifw::PopupStack::ReachesInput(object)) return false;
-    return Usable<uifw::Button>(object) || Usable<uifw::Toggle>(object) || Usable<uifw::Slider>(object) ||
-           Usable<uifw::Scrollbar>(object) || Usable<uifw::ScrollList>(object);
-}
-
-bool UiPointer::Hits(engine::Vector2 point, const std::vector<UiElement>& elements) {
-    return UiLayout::TopmostAt(elements, point, IsInteractive) != nullptr;
+bool UiPointer::Hits(engine::Vector2 point, const std::vector<uifw::UiElement>& elements) {
+    return uifw::UiLayout::TopmostAt(elements, point, PointerTargets::Takes) != nullptr;
 }
 
 uifw::ScrollList* UiPointer::ListHolding(engine::GameObject& object) {
     for (engine::Transform* at = &object.transform(); at; at = at->parent())
-        if (auto* list = Usable<uifw::ScrollList>(at->gameObject())) return list;
+        if (auto* list = PointerTargets::Usable<uifw::ScrollList>(at->gameObject())) return list;
     return nullptr;
 }
 
-bool UiPointer::Press(engine::Vector2 point, const std::vector<UiElement>& elements) {
+bool UiPointer::Press(engine::Vector2 point, const std::vector<uifw::UiElement>& elements) {
     Forget();
-    const UiElement* hit = UiLayout::TopmostAt(elements, point, IsInteractive);
+    const uifw::UiElement* hit = uifw::UiLayout::TopmostAt(elements, point, PointerTargets::Takes);
     if (!hit) return false;
     rect_ = hit->rect;
     pressedAt_ = lastPoint_ = point;
     engine::GameObject& object = *hit->object;
-    if (auto* slider = Usable<uifw::Slider>(object)) {
+    if (auto* slider = PointerTargets::Usable<uifw::Slider>(object)) {
         slider_ = slider;
         SlideTo(*slider, rect_, point.x);
-    } else if (auto* scrollbar = Usable<uifw::Scrollbar>(object)) {
+    } else if (auto* scrollbar = PointerTargets::Usable<uifw::Scrollbar>(object)) {
         scrollbar_ = scrollbar;
         scrollbar->SetValue(scrollbar->ValueAt(rect_, point));
     } else {
-        button_ = Usable<uifw::Button>(object);
-        toggle_ = Usable<uifw::Toggle>(object);
+        button_ = PointerTargets::Usable<uifw::Button>(object);
+        toggle_ = PointerTargets::Usable<uifw::Toggle>(object);
         list_ = ListHolding(object);
     }
     return true;

@@ -2,7 +2,7 @@
 
 #include <vector>
 
-#include "app/render/UiLayout.h"
+#include "uifw/layout/UiElement.h"
 #include "engine/core/Handle.h"
 #include "engine/core/Math.h"
 
@@ -25,11 +25,11 @@ class Toggle;
 class UiPointer {
 public:
     // A press at `point`: true when an interactive widget there takes it.
-    bool Press(engine::Vector2 point, const std::vector<UiElement>& elements);
+    bool Press(engine::Vector2 point, const std::vector<uifw::UiElement>& elements);
     void Drag(engine::Vector2 point);
     void Release(engine::Vector2 point);
     // Whether a press at `point` would land on an interactive widget.
-    static bool Hits(engine::Vector2 point, const std::vector<UiElement>& elements);
+    static bool Hits(engine::Vector2 point, const std::vector<uifw::UiElement>& elements);
 
     // The widget held down now, if any.
     const engine::GameObject* held() const;
@@ -38,7 +38,6 @@ public:
     static constexpr float kTapDistance = 8;
 
 private:
-    static bool IsInteractive(const engine::GameObject& object);
     static uifw::ScrollList* ListHolding(engine::GameObject& object);
     static void SlideTo(uifw::Slider& slider, engine::Rect rect, float x);
     void Forget();

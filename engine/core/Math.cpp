@@ -95,5 +95,10 @@ Quaternion Quaternion::LookRotation(Vector3 forward, Vector3 up) {
     return q.Normalized();
 }
 
-}  // namespace engine
+Rect Rect::Overlap(const Rect& other) const {
+    const float left = std::max(x, other.x), bottom = std::max(y, other.y);
+    const float right = std::min(x + width, other.x + other.width), top = std::min(y + height, other.y + other.height);
+    return {left, bottom, std::max(0.0f, right - left), std::max(0.0f, top - bottom)};
+}
 
+}  // namespace engine

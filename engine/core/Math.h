@@ -78,6 +78,8 @@ struct Color {
 struct Rect {
     float x = 0, y = 0, width = 0, height = 0;
     bool Contains(Vector2 p) const { return p.x >= x && p.x < x + width && p.y >= y && p.y < y + height; }
+    // The part both cover; of no width or height where they do not meet.
+    Rect Overlap(const Rect& other) const;
 };
 
 }  // namespace engine

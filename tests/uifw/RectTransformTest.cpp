@@ -29,6 +29,7 @@ struct PlacementCase {
     Vector2 anchorMin, anchorMax, pivot, anchoredPosition, sizeDelta;
     float scale;
     Rect expected;  // in a parent of (100, 50, 400, 200)
+    Vector2 maxSize{0, 0};
 };
 
 TEST(RectTransformLayout, PlacesAnElementInItsParentByAnchorsPivotAndOffsets) {
@@ -43,6 +44,11 @@ TEST(RectTransformLayout, PlacesAnElementInItsParentByAnchorsPivotAndOffsets) {
         {"stretched across, fixed height at the bottom", {0, 0}, {1, 0}, {0.5f, 0}, {0, 6}, {0, 30}, 1, {100, 56, 400, 30}},
         {"offsets and sizes grow with the scale", {0, 1}, {0, 1}, {0, 1}, {8, -8}, {120, 30}, 2, {116, 174, 240, 60}},
         {"the anchor span does not grow with the scale", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, 2, {120, 60, 360, 180}},
+        // A limit keeps a stretched element to its size about the pivot; one not reached changes nothing.
+        {"stretched no wider than its limit", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, 1, {200, 55, 200, 190}, {200, 0}},
+        {"limited about a left pivot", {0, 0}, {1, 1}, {0, 0.5f}, {10, 0}, {-20, 0}, 1, {110, 50, 150, 200}, {150, 0}},
+        {"the limit grows with the scale", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {0, 0}, 2, {100, 100, 400, 100}, {0, 50}},
+        {"a limit not reached", {0, 0}, {1, 1}, {0.5f, 0.5f}, {0, 0}, {-20, -10}, 1, {110, 55, 380, 190}, {1000, 1000}},
     };
     engine::World world;
     auto* element = engine::GameObject::Create("Element")->AddComponent<RectTransform>();
@@ -52,6 +58,7 @@ TEST(RectTransformLayout, PlacesAnElementInItsParentByAnchorsPivotAndOffsets) {
         element->pivot = c.pivot;
         element->anchoredPosition = c.anchoredPosition;
         element->sizeDelta = c.sizeDelta;
+        element->maxSize = c.maxSize;
         ExpectRect(element->RectIn(parent, c.scale), c.expected, c.what);
     }
 }

@@ -127,3 +127,21 @@ TEST_F(ScrollListTest, WithCentredEndsEitherEndBringsItsItemToTheMiddle) {
 }
 
 }  // namespace
+
+namespace {
+
+// Padding leaves room before the first item and after the last: the last scrolls in clear of
+// the viewport's edge.
+TEST_F(ScrollListTest, PaddingLeavesRoomAtBothEnds) {
+    list->padding = 20;
+    Frames(1);
+    EXPECT_FLOAT_EQ(list->ScrollableLength(), 280);  // 540 of items, 20 at each end
+    EXPECT_FLOAT_EQ(Top(*items[0]), 510 - 20);
+    list->SetPosition(1);
+    Frames(1);
+    const engine::Vector2 screen = world_->screenSize;
+    const engine::Rect last = *uifw::RectTransform::ScreenRect(*items[4], {0, 0, screen.x, screen.y}, 1);
+    EXPECT_FLOAT_EQ(last.y, 360 - 150 + 20);
+}
+
+}  // namespace

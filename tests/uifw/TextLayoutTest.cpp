@@ -3,7 +3,7 @@
 #include <string>
 #include <vector>
 
-#include "uifw/TextLayout.h"
+#include "uifw/layout/TextLayout.h"
 
 namespace {
 

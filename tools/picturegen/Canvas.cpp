@@ -9,10 +9,14 @@ Canvas::Canvas(int width, int height)
     : width_(width), height_(height), rgba_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0) {}
 
 template <class Inside>
-void Canvas::Paint(Inside inside, Colour colour) {
+void Canvas::Paint(Inside inside, Point boundsMin, Point boundsMax, Colour colour) {
     constexpr int n = kSamplesPerSide;
-    for (int y = 0; y < height_; ++y)
-        for (int x = 0; x < width_; ++x) {
+    const int x0 = std::max(0, static_cast<int>(std::floor(boundsMin.x)));
+    const int y0 = std::max(0, static_cast<int>(std::floor(boundsMin.y)));
+    const int x1 = std::min(width_, static_cast<int>(std::ceil(boundsMax.x)) + 1);
+    const int y1 = std::min(height_, static_cast<int>(std::ceil(boundsMax.y)) + 1);
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) {
             int covered = 0;
             for (int sy = 0; sy < n; ++sy)
                 for (int sx = 0; sx < n; ++sx) {
@@ -38,6 +42,14 @@ void Canvas::Blend(int x, int y, Colour colour, float coverage) {
     pixel[3] = static_cast<std::uint8_t>(std::lround(out * 255));
 }
 
+void Canvas::Set(int x, int y, Colour colour) {
+    std::uint8_t* pixel = &rgba_[(static_cast<std::size_t>(y) * static_cast<std::size_t>(width_) + static_cast<std::size_t>(x)) * 4];
+    pixel[0] = colour.r;
+    pixel[1] = colour.g;
+    pixel[2] = colour.b;
+    pixel[3] = colour.a;
+}
+
 void Canvas::Disc(Point centre, float radius, Colour colour) { Ring(centre, radius, -1, colour); }
 
 void Canvas::Ring(Point centre, float outer, float inner, Colour colour) {
@@ -47,7 +59,7 @@ void Canvas::Ring(Point centre, float outer, float inner, Colour colour) {
             const float squared = dx * dx + dy * dy;
             return squared <= outer * outer && (inner < 0 || squared >= inner * inner);
         },
-        colour);
+        {centre.x - outer, centre.y - outer}, {centre.x + outer, centre.y + outer}, colour);
 }
 
 void Canvas::Box(Point topLeft, Point bottomRight, float cornerRadius, Colour colour) {
@@ -60,10 +72,15 @@ void Canvas::Box(Point topLeft, Point bottomRight, float cornerRadius, Colour co
             const float dx = p.x - cx, dy = p.y - cy;
             return dx * dx + dy * dy <= cornerRadius * cornerRadius;
         },
-        colour);
+        topLeft, bottomRight, colour);
 }
 
 void Canvas::Polygon(const std::vector<Point>& corners, Colour colour) {
+    Point low = corners.front(), high = corners.front();
+    for (const Point corner : corners) {
+        low = {std::min(low.x, corner.x), std::min(low.y, corner.y)};
+        high = {std::max(high.x, corner.x), std::max(high.y, corner.y)};
+    }
     Paint(
         [&](Point p) {
             // Even-odd rule: a ray to the right crosses the edges an odd number of times.
@@ -74,7 +91,7 @@ void Canvas::Polygon(const std::vector<Point>& corners, Colour colour) {
             }
             return inside;
         },
-        colour);
+        low, high, colour);
 }
 
 }  // namespace picturegen

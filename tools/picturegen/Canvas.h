@@ -27,6 +27,9 @@ public:
     void Box(Point topLeft, Point bottomRight, float cornerRadius, Colour colour);
     void Polygon(const std::vector<Point>& corners, Colour colour);  // any simple polygon
 
+    // One pixel, replaced (a texture computed pixel by pixel)
+    void Set(int x, int y, Colour colour);
+
     int width() const { return width_; }
     int height() const { return height_; }
     const std::vector<std::uint8_t>& rgba() const { return rgba_; }
@@ -34,8 +37,9 @@ public:
     static constexpr int kSamplesPerSide = 4;
 
 private:
+    // Only the pixels that the shape's bounds touch are sampled: the rest could not be covered.
     template <class Inside>
-    void Paint(Inside inside, Colour colour);
+    void Paint(Inside inside, Point boundsMin, Point boundsMax, Colour colour);
     void Blend(int x, int y, Colour colour, float coverage);
 
     int width_;

@@ -7,6 +7,7 @@
 
 #include "engine/content/FieldSet.h"
 #include "engine/core/Component.h"
+#include "engine/core/Math.h"
 #include "uifw/ShowHideTransition.h"
 #include "uifw/widgets/Text.h"
 
@@ -24,6 +25,7 @@ public:
             .Field("labels", &Popup::labels)
             .Field("autoHideAfter", &Popup::autoHideAfter)
             .Field("closedByBackKey", &Popup::closedByBackKey)
+            .Field("dim", &Popup::dim)
             .Method("Show", &Popup::Show)
             .Method("Hide", &Popup::Hide);
     }
@@ -51,6 +53,8 @@ public:
     float autoHideAfter = 0;  // seconds shown before it hides itself; 0 never
     // False for a popup that only its own buttons may close (a settlement): the back key leaves it.
     bool closedByBackKey = true;
+    // Laid over everything behind the popup while it is open, fading with it.
+    engine::Color dim{0, 0, 0, 0.5f};
 
 protected:
     void Update() override;

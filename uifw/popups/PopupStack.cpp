@@ -34,6 +34,13 @@ bool PopupStack::ReachesInput(const engine::GameObject& object) {
     return false;
 }
 
+std::optional<std::size_t> PopupStack::PlaceInStack(const Popup& popup) {
+    const auto& shown = Shown();
+    for (std::size_t place = 0; place < shown.size(); ++place)
+        if (shown[place].Get() == &popup) return place;
+    return std::nullopt;
+}
+
 void PopupStack::Push(Popup& popup) {
     Remove(popup);
     Shown().emplace_back(&popup);

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <cstddef>
+#include <optional>
+
 namespace engine {
 class GameObject;
 }
@@ -18,6 +21,8 @@ public:
     static Popup* Top();  // none when no popup is open
     // Whether input may reach `object`: no popup is open, or the object is in the top popup.
     static bool ReachesInput(const engine::GameObject& object);
+    // Where an open popup is among the open ones, 0 for the first shown; none when it is not open.
+    static std::optional<std::size_t> PlaceInStack(const Popup& popup);
 
     // Kept by the popups themselves: from the start of their show to the end of their hide.
     static void Push(Popup& popup);

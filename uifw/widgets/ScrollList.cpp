@@ -43,11 +43,9 @@ void ScrollList::DragBy(engine::Vector2 screenPixels) {
 void ScrollList::EndDrag() { dragging_ = false; }
 
 float ScrollList::ViewportLength() const {
-    const engine::Vector2 screen = engine::World::Current().screenSize;
-    const float scale = RectTransform::ScaleFor(screen);
-    const auto rect = RectTransform::ScreenRect(gameObject(), {0, 0, screen.x, screen.y}, scale);
-    if (!rect || scale <= 0) return 0;
-    return (horizontal ? rect->width : rect->height) / scale;
+    const auto size = RectTransform::ReferenceSizeOf(gameObject());
+    if (!size) return 0;
+    return horizontal ? size->x : size->y;
 }
 
 float ScrollList::ScrollableLength() const {
@@ -91,7 +89,7 @@ void ScrollList::Arrange() {
             if (!first) first = item;
             last = item;
         }
-    float cursor = endRoom(first);
+    float cursor = padding + endRoom(first);
     for (engine::Transform* child : holder->transform().children()) {
         RectTransform* item = itemOf(child);
         if (!item) continue;
@@ -108,7 +106,7 @@ void ScrollList::Arrange() {
         }
         cursor += length(*item);
     }
-    cursor += endRoom(last);
+    cursor += endRoom(last) + padding;
     if (horizontal) {
         box->anchorMin.x = box->anchorMax.x = box->pivot.x = 0;
         box->sizeDelta.x = cursor;

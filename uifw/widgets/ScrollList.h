@@ -13,8 +13,8 @@ namespace uifw {
 
 // A list that scrolls inside its own rectangle, the viewport, which clips what it shows. The
 // items are the active children of `content`, stacked from the top (vertical) or the left
-// (horizontal) with `spacing` between them, each as long as its RectTransform says; content
-// grows to hold them. A drag moves the list with the pointer; let go, it glides on and slows
+// (horizontal) with `spacing` between them and `padding` before the first and after the last,
+// each as long as its RectTransform says; content grows to hold them. A drag moves the list with the pointer; let go, it glides on and slows
 // by `decelerationRate` (the part of its speed kept after a second), in unscaled time, and
 // stops at either end. A linked scrollbar shows and sets the position.
 class ScrollList : public engine::Component {
@@ -24,6 +24,7 @@ public:
         fields.Field("horizontal", &ScrollList::horizontal)
             .Field("content", &ScrollList::content)
             .Field("spacing", &ScrollList::spacing)
+            .Field("padding", &ScrollList::padding)
             .Field("centreEnds", &ScrollList::centreEnds)
             .Field("decelerationRate", &ScrollList::decelerationRate)
             .Field("scrollbar", &ScrollList::scrollbar)
@@ -48,6 +49,7 @@ public:
     bool horizontal = false;
     engine::Handle<engine::GameObject> content;
     float spacing = 0;
+    float padding = 0;
     // Room before the first item and after the last, so that either end brings its item to the
     // middle of the viewport (a carousel of cards); otherwise the items start at the edge.
     bool centreEnds = false;

@@ -20,7 +20,8 @@ enum class TextAlignment {
 };
 
 // A text element: what it says, in which colour and size, where in its rectangle, and whether
-// its lines wrap at the rectangle's width (else they break only at "\n").
+// its lines wrap at the rectangle's width (else they break only at "\n"). Text too large for its
+// rectangle is set smaller, down to `minFontSize`, until it fits (uifw::TextFit).
 class Text : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "Text";
@@ -29,7 +30,8 @@ public:
             .Field("color", &Text::color)
             .Field("fontSize", &Text::fontSize)
             .Field("alignment", &Text::alignment)
-            .Field("wrap", &Text::wrap);
+            .Field("wrap", &Text::wrap)
+            .Field("minFontSize", &Text::minFontSize);
     }
 
     std::string text;
@@ -37,6 +39,7 @@ public:
     int fontSize = 24;
     TextAlignment alignment = TextAlignment::MiddleCenter;
     bool wrap = false;
+    int minFontSize = 10;
 };
 
 }  // namespace uifw

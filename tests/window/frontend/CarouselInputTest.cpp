@@ -1,7 +1,7 @@
 #include <gtest/gtest.h>
 
 #include "SdlEvents.h"
-#include "app/render/UiLayout.h"
+#include "uifw/layout/UiLayout.h"
 #include "app/window/InputRouter.h"
 #include "app/window/UiPointer.h"
 #include "engine/core/GameObject.h"
@@ -37,7 +37,7 @@ protected:
         router.Handle(SdlEvents::Mouse(type, x, yFromTop), {1, 1}, world_->screenSize);
     }
     engine::Vector2 CentreOf(const std::string& path) {
-        for (const UiElement& element : UiLayout::Collect(world_->screenSize))
+        for (const uifw::UiElement& element : uifw::UiLayout::Collect(world_->screenSize))
             if (element.object->Path() == path) return {element.rect.x + element.rect.width / 2, element.rect.y + element.rect.height / 2};
         ADD_FAILURE() << path << " is not on the screen";
         return {};

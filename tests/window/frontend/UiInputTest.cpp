@@ -6,7 +6,7 @@
 #include "PressCounter.h"
 #include "ReferenceScreen.h"
 #include "SdlEvents.h"
-#include "app/render/UiLayout.h"
+#include "uifw/layout/UiLayout.h"
 #include "app/window/InputRouter.h"
 #include "app/window/UiPointer.h"
 #include "engine/content/ComponentType.h"
@@ -202,7 +202,7 @@ TEST_F(UiInputTest, TheTopmostInteractiveElementTakesThePress) {
     // A second button over the first, later in the hierarchy: it is on top.
     engine::GameObject* canvas = &button->transform().parent()->gameObject();
     auto* over = Place(*canvas, "Over", {1, 1}, {60, 30})->AddComponent<uifw::Button>();
-    const auto elements = UiLayout::Collect(kScreen);
+    const auto elements = uifw::UiLayout::Collect(kScreen);
     ASSERT_EQ(elements.size(), 3u);
     EXPECT_EQ(elements[0].object, &button->gameObject()) << "drawn in hierarchy order";
     ui.Press({1270, 710}, elements);
@@ -210,7 +210,7 @@ TEST_F(UiInputTest, TheTopmostInteractiveElementTakesThePress) {
     ui.Press({1200, 680}, elements);
     EXPECT_EQ(ui.held(), &button->gameObject());
     over->gameObject().SetActive(false);
-    EXPECT_EQ(UiLayout::Collect(kScreen).size(), 2u) << "an inactive element is not on the screen";
+    EXPECT_EQ(uifw::UiLayout::Collect(kScreen).size(), 2u) << "an inactive element is not on the screen";
 }
 
 }  // namespace

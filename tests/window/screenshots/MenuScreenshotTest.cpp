@@ -5,7 +5,7 @@
 
 #include "UiScreenshotTest.h"
 #include "app/render/LoadingIndicator.h"
-#include "app/render/UiLayout.h"
+#include "uifw/layout/UiLayout.h"
 #include "engine/core/GameObject.h"
 #include "uifw/popups/Popup.h"
 #include "uifw/popups/PopupCatalogue.h"

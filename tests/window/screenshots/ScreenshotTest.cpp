@@ -9,7 +9,7 @@
 
 #include "GameWindow.h"
 #include "app/render/ScopeOverlay.h"
-#include "app/render/UiLayout.h"
+#include "uifw/layout/UiLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Template.h"
@@ -98,15 +98,15 @@ protected:
 
     // The UI texts that stay as they are set, with where they land: a read-out that the game
     // writes every frame would not stay blank when the script blanks it.
-    std::vector<UiElement> SteadyTexts(engine::Vector2 screen) {
-        std::vector<std::pair<UiElement, std::string>> blanked;
-        for (const UiElement& element : UiLayout::Collect(screen))
+    std::vector<uifw::UiElement> SteadyTexts(engine::Vector2 screen) {
+        std::vector<std::pair<uifw::UiElement, std::string>> blanked;
+        for (const uifw::UiElement& element : uifw::UiLayout::Collect(screen))
             if (auto* text = element.object->GetComponent<uifw::Text>(); text && !text->text.empty()) {
                 blanked.emplace_back(element, text->text);
                 text->text.clear();
             }
         Frames(30);
-        std::vector<UiElement> steady;
+        std::vector<uifw::UiElement> steady;
         for (auto& [element, said] : blanked) {
             auto* text = element.object->GetComponent<uifw::Text>();
             if (text->text.empty()) steady.push_back(element);
@@ -134,16 +134,16 @@ protected:
 TEST_F(ScreenshotTest, TheHudTextIsDrawnWhereItsLayoutPutsItAtAnyWindowSize) {
     for (const engine::Vector2 size : {engine::Vector2{1280, 720}, engine::Vector2{960, 640}}) {
         const int width = static_cast<int>(size.x), height = static_cast<int>(size.y);
-        const std::vector<UiElement> texts = SteadyTexts(size);
+        const std::vector<uifw::UiElement> texts = SteadyTexts(size);
         ASSERT_FALSE(texts.empty()) << "the range has no HUD text on a RectTransform";
         std::string blank;
-        for (const UiElement& text : texts)
+        for (const uifw::UiElement& text : texts)
             blank += "set \"" + Escaped(text.object->Path()) + ":Text.text\" \"\"\n";
         const PngImage shown = Take({.script = "", .frames = 30, .width = width, .height = height});
         const PngImage hidden = Take({.script = blank, .frames = 30, .width = width, .height = height});
         ASSERT_EQ(shown.width(), width);
         int inside = 0;
-        for (const UiElement& text : texts) {
+        for (const uifw::UiElement& text : texts) {
             const engine::Rect& r = text.rect;
             const int top = height - static_cast<int>(r.y + r.height);
             const int drawn = DifferingPixels(shown, hidden, static_cast<int>(r.x), top, static_cast<int>(r.x + r.width),

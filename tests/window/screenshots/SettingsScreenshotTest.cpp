@@ -10,7 +10,7 @@ namespace {
 
 using Pixel = PngImage::Pixel;
 
-// The gear's steel, as the picture generator paints it.
+// The gear's steel, as the picture generator paints it (seen under the popup's dim).
 constexpr Pixel kGearSteel{200, 205, 212, 255};
 // A slider's handle, and the popup's card over the menu's backdrop.
 constexpr Pixel kHandle{247, 247, 247, 255};
@@ -28,7 +28,7 @@ protected:
     void SetUp() override {
         OpenScene("Main Menu");
         if (IsSkipped()) return;
-        uifw::Popup* popup = uifw::PopupCatalogue::Get("Settings");
+        popup = uifw::PopupCatalogue::Get("Settings");
         ASSERT_NE(popup, nullptr) << "no Settings in the catalogue";
         popup->Show();
         Frames(30);
@@ -39,6 +39,8 @@ protected:
         const engine::Rect rect = RectOf(std::string(kPopup) + "/" + slider, kScreen);
         return {rect.x + rect.width * fraction - 5, rect.y + rect.height / 2 - 5, 10, 10};
     }
+
+    uifw::Popup* popup = nullptr;
 
     // A fresh profile's tutorial card is put away first.
     static constexpr const char* kScript =
@@ -58,8 +60,8 @@ TEST_F(SettingsScreenshotTest, TheGearOpensThePopupWithTheStoredValuesOnItsWidge
     const auto shot = window.Take({.script = kScript, .onRange = false, .frames = 30}, output);
     ASSERT_TRUE(shot) << output;
 
-    EXPECT_GT(PixelsLike(*shot, kGearSteel, gear), static_cast<int>(gear.width * gear.height * 0.25f))
-        << "no gear on the top bar";
+    EXPECT_GT(PixelsLike(*shot, DimmedBy(kGearSteel, *popup), gear), static_cast<int>(gear.width * gear.height * 0.25f))
+        << "no gear on the top bar, dimmed under the popup";
     for (const engine::Rect corner : {engine::Rect{card.x + 4, card.y + 4, 8, 8},
                                       engine::Rect{card.x + card.width - 12, card.y + card.height - 12, 8, 8}})
         EXPECT_GT(PixelsLike(*shot, kCard, corner), 50) << "no card at its corner";

@@ -4,8 +4,9 @@
 #include <cstdint>
 #include <cstdlib>
 
-#include "app/render/UiLayout.h"
+#include "uifw/layout/UiLayout.h"
 #include "engine/core/GameObject.h"
+#include "uifw/popups/Popup.h"
 
 namespace {
 bool Near(PngImage::Pixel a, PngImage::Pixel b) {
@@ -21,8 +22,8 @@ void UiScreenshotTest::OpenScene(const std::string& scene) {
 engine::Rect UiScreenshotTest::RectOf(const std::string& path, engine::Vector2 screen) {
     world_->screenSize = screen;
     Frames(1);
-    for (const UiElement& element : UiLayout::Collect(screen))
-        if (element.object->Path() == path) return element.rect;
+    for (const uifw::UiElement& element : uifw::UiLayout::Collect(screen))
+        if (element.kind == uifw::UiElement::Kind::Element && element.object->Path() == path) return element.rect;
     ADD_FAILURE() << path << " is not on the screen";
     return {};
 }
@@ -35,6 +36,15 @@ int UiScreenshotTest::PixelsLike(const PngImage& image, Pixel colour, engine::Re
             like += Near(image.At(x, y), colour);
     return like;
 }
+
+PngImage::Pixel UiScreenshotTest::Blend(Pixel below, engine::Color over) {
+    const auto channel = [&over](std::uint8_t value, float top) {
+        return static_cast<std::uint8_t>(static_cast<float>(value) * (1 - over.a) + top * 255 * over.a + 0.5f);
+    };
+    return {channel(below[0], over.r), channel(below[1], over.g), channel(below[2], over.b), 255};
+}
+
+PngImage::Pixel UiScreenshotTest::DimmedBy(Pixel below, const uifw::Popup& popup) { return Blend(below, popup.dim); }
 
 PngImage::Pixel UiScreenshotTest::Opaque(engine::Color colour) {
     const auto channel = [](float value) { return static_cast<std::uint8_t>(value * 255 + 0.5f); };

@@ -6,12 +6,27 @@
 #include "engine/core/Math.h"
 #include "support/game/GameWorldFixture.h"
 
+namespace uifw {
+class Popup;
+}
+
 // Screenshots of the game's screens, checked by regions and colours: a world lays the screen out
 // to say where an element is, and the window draws it.
 class UiScreenshotTest : public GameWorldFixture {
-protected:
+public:
     using Pixel = PngImage::Pixel;
 
+    // Reading a screenshot
+    // How many pixels of the region are near the colour (within 40 in the three channels together).
+    static int PixelsLike(const PngImage& image, Pixel colour, engine::Rect rect);
+    // A colour the game draws with, as an opaque pixel.
+    static Pixel Opaque(engine::Color colour);
+    // A pixel as it shows under a colour laid over it at the colour's opacity, and under a
+    // popup's dim.
+    static Pixel Blend(Pixel below, engine::Color over);
+    static Pixel DimmedBy(Pixel below, const uifw::Popup& popup);
+
+protected:
     static constexpr engine::Vector2 kScreen{1280, 720};
     // The coin's face colour, as the picture generator paints it; the UI's white text; the
     // colour a filled bar's fill is drawn in.
@@ -25,10 +40,5 @@ protected:
     void OpenScene(const std::string& scene);
     // Where the layout puts the element at `path` on a screen of that size.
     engine::Rect RectOf(const std::string& path, engine::Vector2 screen);
-    // How many pixels of the region are near the colour (within 40 in the three channels together).
-    static int PixelsLike(const PngImage& image, Pixel colour, engine::Rect rect);
-    // A colour the game draws with, as an opaque pixel.
-    static Pixel Opaque(engine::Color colour);
-
     GameWindow window{ContentDirectory()};
 };

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "UiScreenshotTest.h"
-#include "app/render/UiLayout.h"
+#include "uifw/layout/UiLayout.h"
 #include "engine/core/GameObject.h"
 
 namespace {

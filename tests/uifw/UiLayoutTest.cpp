@@ -2,8 +2,8 @@
 
 #include <string>
 
-#include "ReferenceScreen.h"
-#include "app/render/UiLayout.h"
+#include "uifw/RectTransform.h"
+#include "uifw/layout/UiLayout.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -15,6 +15,9 @@ namespace {
 
 using engine::Rect;
 using engine::Vector2;
+
+// The UI's reference size, where one reference pixel is one pixel.
+constexpr Vector2 kScreen = uifw::RectTransform::kReferenceSize;
 
 
 // A 400 x 200 panel in the middle of the screen (440..840 x 260..460) holding a 100 x 50 item
@@ -35,9 +38,9 @@ protected:
         return object;
     }
 
-    static const UiElement& Find(const std::vector<UiElement>& elements, const engine::GameObject* object) {
-        for (const UiElement& element : elements)
-            if (element.object == object) return element;
+    static const uifw::UiElement& Find(const std::vector<uifw::UiElement>& elements, const engine::GameObject* object) {
+        for (const uifw::UiElement& element : elements)
+            if (element.object == object && element.kind == uifw::UiElement::Kind::Element) return element;
         ADD_FAILURE() << object->name() << " is not laid out";
         return elements.front();
     }
@@ -77,7 +80,7 @@ TEST_F(UiLayoutTest, AScaleWorksAboutThePivotAndReachesTheChildren) {
     for (const ScaleCase& c : cases) {
         panel->transform().SetLocalScale(c.panelScale);
         item->transform().SetLocalScale(c.itemScale);
-        const auto elements = UiLayout::Collect(kScreen);
+        const auto elements = uifw::UiLayout::Collect(kScreen);
         ExpectRect(Find(elements, panel).rect, c.panelRect, std::string(c.name) + ": panel");
         ExpectRect(Find(elements, item).rect, c.itemRect, std::string(c.name) + ": item");
         EXPECT_FLOAT_EQ(Find(elements, item).scale.x, c.panelScale.x * c.itemScale.x) << c.name;
@@ -85,7 +88,7 @@ TEST_F(UiLayoutTest, AScaleWorksAboutThePivotAndReachesTheChildren) {
 }
 
 TEST_F(UiLayoutTest, PopupsAndViewsFadeWhatTheyHoldAndTheirFadesMultiply) {
-    EXPECT_FLOAT_EQ(Find(UiLayout::Collect(kScreen), item).alpha, 1) << "nothing fades it";
+    EXPECT_FLOAT_EQ(Find(uifw::UiLayout::Collect(kScreen), item).alpha, 1) << "nothing fades it";
 
     auto* view = panel->AddComponent<uifw::View>();
     view->transition.hiddenAlpha = 0.5f;
@@ -97,7 +100,7 @@ TEST_F(UiLayoutTest, PopupsAndViewsFadeWhatTheyHoldAndTheirFadesMultiply) {
     popup->transition.hiddenScale = 0.5f;
     popup->Show();
 
-    const auto elements = UiLayout::Collect(kScreen);
+    const auto elements = uifw::UiLayout::Collect(kScreen);
     EXPECT_FLOAT_EQ(Find(elements, panel).alpha, 0.5f);
     EXPECT_FLOAT_EQ(Find(elements, item).alpha, 0.5f * 0.4f);
     // The popup starts at its hidden scale, about its pivot.
@@ -128,7 +131,7 @@ TEST_P(UiLayoutTurnTest, ATurnedParentCarriesItsChildrenRoundItsPivot) {
     mark->GetComponent<uifw::RectTransform>()->anchoredPosition = {0, 40};
     panel->transform().SetLocalEulerAngles({0, 0, c.discDegrees});
     sector->transform().SetLocalEulerAngles({0, 0, c.sectorDegrees});
-    const auto elements = UiLayout::Collect(kScreen);
+    const auto elements = uifw::UiLayout::Collect(kScreen);
     const auto centre = [](const Rect& r) { return Vector2{r.x + r.width / 2, r.y + r.height / 2}; };
     const Vector2 sectorAt = centre(Find(elements, sector).rect), markAt = centre(Find(elements, mark).rect);
     EXPECT_NEAR(sectorAt.x, c.sectorCentre.x, 1e-3);

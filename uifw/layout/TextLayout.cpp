@@ -1,4 +1,4 @@
-#include "uifw/TextLayout.h"
+#include "uifw/layout/TextLayout.h"
 
 namespace uifw {
 
@@ -36,7 +36,8 @@ void TextLayout::WrapParagraph(std::string_view paragraph, float maxWidth, const
         const std::size_t wordEnd = std::min(paragraph.find(' ', wordStart), paragraph.size());
         const std::string_view word = paragraph.substr(wordStart, wordEnd - wordStart);
         // Blanks inside a line are kept as written.
-        const std::string joined = line.empty() ? std::string(word) : line + std::string(paragraph.substr(at, wordEnd - at));
+        const std::string joined =
+            line.empty() ? std::string(word) : line + std::string(paragraph.substr(at, wordEnd - at));
         if (width(joined) <= maxWidth) {
             line = joined;
         } else if (width(word) <= maxWidth) {
@@ -69,11 +70,13 @@ void TextLayout::BreakWord(std::string_view word, float maxWidth, const Measure&
 
 float TextLayout::Column(TextAlignment alignment) { return static_cast<float>(static_cast<int>(alignment) % 3) * 0.5f; }
 
-float TextLayout::Row(TextAlignment alignment) { return 1 - static_cast<float>(static_cast<int>(alignment) / 3) * 0.5f; }
+float TextLayout::Row(TextAlignment alignment) {
+    return 1 - static_cast<float>(static_cast<int>(alignment) / 3) * 0.5f;
+}
 
 engine::Rect TextLayout::Place(engine::Rect rect, engine::Vector2 size, TextAlignment alignment) {
-    return {rect.x + (rect.width - size.x) * Column(alignment), rect.y + (rect.height - size.y) * Row(alignment), size.x,
-            size.y};
+    return {rect.x + (rect.width - size.x) * Column(alignment), rect.y + (rect.height - size.y) * Row(alignment),
+            size.x, size.y};
 }
 
 }  // namespace uifw
