@@ -13,7 +13,7 @@
 # The seeds are 1 2 3 4 unless given. e.g. scripts/autoplay.sh campaign 1 200 docs/autoplay/campaign-skill-1.csv
 set -euo pipefail
 usage() {
-  sed -n '4,12p' "$0" >&2
+  sed -n '2,12p' "$0" >&2
   exit 2
 }
 [[ $# -ge 4 ]] || usage
