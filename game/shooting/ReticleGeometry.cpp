@@ -1,4 +1,4 @@
-#include "app/render/ReticleGeometry.h"
+#include "game/shooting/ReticleGeometry.h"
 
 #include <cmath>
 

@@ -3,7 +3,7 @@
 #include <cmath>
 #include <limits>
 
-#include "app/render/ReticleGeometry.h"
+#include "game/shooting/ReticleGeometry.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
