@@ -239,7 +239,7 @@ expect GameData.Coins == 1100
 )";
 
 constexpr const char* kLevelWon = R"(frames 2
-call PopupHub.OpenLevelSelection
+call PopupHub.Open "PVE - Level Selection"
 wait 1
 press "Main Menu/Popups/PVE - Level Selection/Levels/Content/Level 1"
 wait 1

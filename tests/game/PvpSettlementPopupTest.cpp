@@ -66,7 +66,7 @@ protected:
         auto* ctrl = duel->AddComponent<Pvp::ModeCtrl>();
         ctrl->playerRecord = Shots(player);
         ctrl->rivalRecord = Shots(rival);
-        PopupHub::Instance->OpenPvpSettlement();
+        PopupHub::Instance->Open(PopupHub::kPvpSettlement);
         Frames(2);
     }
     PvpSettlementPopup& Settlement() { return *At(kPopup).GetComponent<PvpSettlementPopup>(); }
