@@ -1,7 +1,7 @@
 #include "game/data/ReadCSV.h"
 
 #include "engine/inspect/Inspector.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/AppPaths.h"
 #include "engine/system/Log.h"
 #include "engine/system/TextResources.h"

@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/AppPaths.h"
 #include "engine/text/TextEncoding.h"
 #include "game/data/GameData.h"

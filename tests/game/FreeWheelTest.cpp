@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "WheelRig.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/WallClock.h"
 #include "game/data/GameData.h"
 #include "game/meta/wheel/FreeWheel.h"
