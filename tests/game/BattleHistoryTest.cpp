@@ -17,7 +17,7 @@
 #include "game/data/ReadCSV.h"
 #include "game/shooting/GameManager.h"
 #include "sdk/attribution/Attribution.h"
-#include "engine/system/WallClock.h"
+#include "engine/core/WallClock.h"
 #include "support/game/GameWorldFixture.h"
 
 namespace {

@@ -12,7 +12,7 @@
 #include "engine/system/Log.h"
 #include "engine/system/Network.h"
 #include "engine/system/RunState.h"
-#include "engine/system/WallClock.h"
+#include "engine/core/WallClock.h"
 #include "game/audio/AudioControl.h"
 #include "game/audio/AudioMix.h"
 #include "game/data/GameData.h"
