@@ -1,6 +1,6 @@
 #include "support/engine/PrefsFileFixture.h"
 
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/RunState.h"
 
 void OpenPrefsAsNextRun(const std::string& file) {
