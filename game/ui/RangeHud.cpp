@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "game/shooting/BoltActionSniperRifle.h"
 #include "game/shooting/ballistics/RoomManager.h"
+#include "uifw/text/Translations.h"
 
 void RangeHud::Describe(engine::FieldSet<RangeHud>& fields) {
     fields.Field("ammoText", &RangeHud::ammoText)
@@ -52,5 +53,8 @@ void RangeHud::ShowWind() {
 }
 
 void RangeHud::OnPlayerBulletHit(std::string_view, const Pvp::BulletHitEventArgs& hit) {
-    if (uifw::Text* text = scoreText.Get()) text->text = hit.IsHit ? "Score " + std::to_string(hit.Score) : "Miss";
+    uifw::Text* text = scoreText.Get();
+    if (!text) return;
+    if (hit.IsHit) uifw::Translations::SayOn(*text, "Score {0}", {std::to_string(hit.Score)});
+    else text->text = "Miss";
 }

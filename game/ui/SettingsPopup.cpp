@@ -3,15 +3,17 @@
 #include <cmath>
 #include <string>
 #include <utility>
+#include <vector>
 
 #include "engine/core/GameObject.h"
 #include "engine/system/Log.h"
 #include "game/data/PlayerSettings.h"
+#include "uifw/text/Translations.h"
 
 namespace {
 
-void Show(const engine::Handle<uifw::Text>& label, const std::string& text) {
-    if (uifw::Text* shown = label.Get()) shown->text = text;
+void Show(const engine::Handle<uifw::Text>& label, std::string pattern, std::vector<std::string> arguments = {}) {
+    if (uifw::Text* shown = label.Get()) uifw::Translations::SayOn(*shown, std::move(pattern), std::move(arguments));
 }
 
 }  // namespace
@@ -52,9 +54,9 @@ void SettingsPopup::ShowStoredValues() {
 }
 
 void SettingsPopup::ShowLabels() {
-    Show(musicText, "Music " + std::to_string(PlayerSettings::MusicVolume()));
-    Show(effectsText, "Effects " + std::to_string(PlayerSettings::EffectsVolume()));
-    Show(aimText, "Aim " + std::to_string(PlayerSettings::AimSensitivity()) + "%");
+    Show(musicText, "Music {0}", {std::to_string(PlayerSettings::MusicVolume())});
+    Show(effectsText, "Effects {0}", {std::to_string(PlayerSettings::EffectsVolume())});
+    Show(aimText, "Aim {0}%", {std::to_string(PlayerSettings::AimSensitivity())});
     Show(vibrationText, PlayerSettings::Vibration() ? "Vibration On" : "Vibration Off");
     Show(developerToolsText, PlayerSettings::DeveloperTools() ? "Developer tools On" : "Developer tools Off");
 }

@@ -1,6 +1,7 @@
 #include "game/modes/pve/LevelInfoPopup.h"
 
 #include <string>
+#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
@@ -9,6 +10,7 @@
 #include "game/shooting/ScopeMagnification.h"
 #include "uifw/events/UiEvents.h"
 #include "uifw/popups/Popup.h"
+#include "uifw/text/Translations.h"
 
 namespace UiCtrl::Popup {
 namespace {
@@ -21,13 +23,13 @@ void SetText(const engine::Handle<uifw::Text>& text, std::string value) {
 void LevelInfoPopup::Start() {
     if (!levelData) return;
     const Pve::LevelAsset& level = *levelData;
-    SetText(stageText, Pve::StageText(level.level));
+    if (uifw::Text* shown = stageText.Get()) Pve::SayStage(*shown, level.level);
     const int limit = level.allowShotLimit ? level.shotLimit : level.timeLimit;
     SetText(description, "Achieve " + std::to_string(level.gameWinCond) + " score with " + std::to_string(limit) +
                              (level.allowShotLimit ? " Bullets" : " Seconds"));
-    SetText(star1Desc, std::to_string(level.star1Cond) + " Score");
-    SetText(star2Desc, std::to_string(level.star2Cond) + " Score");
-    SetText(star3Desc, std::to_string(level.star3Cond) + " Score");
+    for (const auto& [star, score] : {std::pair{&star1Desc, level.star1Cond}, std::pair{&star2Desc, level.star2Cond},
+                                      std::pair{&star3Desc, level.star3Cond}})
+        if (uifw::Text* shown = star->Get()) uifw::Translations::SayOn(*shown, "{0} Score", {std::to_string(score)});
     SetText(rewardText, "+" + std::to_string(level.reward));
     // Without the scope table there is no name to give: the line stays empty.
     const auto scope = ScopeMagnification::Name(level.recommendedScope);

@@ -22,7 +22,7 @@ void PveFailPopup::Awake() {
     const auto& level = Pve::LevelAsset::CurrentLevelAsset;
     const bool shotLimit = Pve::PveCtrl::IsShotLimit();
     if (level)
-        if (uifw::Text* text = stageText.Get()) text->text = Pve::StageText(level->level);
+        if (uifw::Text* text = stageText.Get()) Pve::SayStage(*text, level->level);
     if (const Pve::PveCtrl* ctrl = Pve::PveCtrl::Instance.Get())
         if (uifw::Text* text = finalScoreText.Get()) text->text = std::to_string(ctrl->totalScore);
     if (engine::GameObject* icon = bulletIcon.Get()) icon->SetActive(shotLimit);

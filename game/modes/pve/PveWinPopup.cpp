@@ -29,7 +29,7 @@ void PveWinPopup::Awake() {
         return;
     }
     const int score = ctrl->totalScore;
-    if (uifw::Text* text = stageText.Get()) text->text = Pve::StageText(level->level);
+    if (uifw::Text* text = stageText.Get()) Pve::SayStage(*text, level->level);
     if (uifw::Text* text = finalScoreText.Get()) text->text = std::to_string(score);
     if (uifw::Text* text = expText.Get()) text->text = "+" + std::to_string(level->reward);
 
