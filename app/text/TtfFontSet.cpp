@@ -5,7 +5,10 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <algorithm>
 #include <filesystem>
+
+#include "app/text/FontRuns.h"
 
 #include "engine/system/Log.h"
 
@@ -22,6 +25,27 @@ constexpr const char* kKnownFonts[] = {
     "/usr/share/fonts/truetype/freefont/FreeSansBold.ttf",
 };
 
+// Fonts with Chinese glyphs from Debian's packages (fonts-wqy-microhei, fonts-noto-cjk).
+constexpr const char* kKnownFallbackFonts[] = {
+    "/usr/share/fonts/truetype/wqy/wqy-microhei.ttc",
+    "/usr/share/fonts/opentype/noto/NotoSansCJK-Regular.ttc",
+    "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
+};
+
+std::string FirstThere(const char* variable, std::initializer_list<const char*> known) {
+    if (const char* chosen = std::getenv(variable); chosen && *chosen) return chosen;
+    for (const char* path : known) {
+        std::error_code ignored;
+        if (std::filesystem::exists(path, ignored)) return path;
+    }
+    return {};
+}
+
+// Whether a line needs the fallback at all; most lines do not, and take SDL_ttf's own path.
+bool NeedsFallback(const std::vector<FontRun>& runs, TTF_Font* main) {
+    return std::any_of(runs.begin(), runs.end(), [main](const FontRun& run) { return run.font != main; });
+}
+
 }  // namespace
 
 // SDL_ttf counts its starts, so a window's own start and this one's end well together.
@@ -29,16 +53,17 @@ TtfFontSet::TtfFontSet() : ttfStarted_(TTF_Init() == 0) {}
 
 TtfFontSet::~TtfFontSet() {
     for (auto& [size, font] : fonts_) TTF_CloseFont(font);
+    for (auto& [size, font] : fallbacks_) TTF_CloseFont(font);
     if (ttfStarted_) TTF_Quit();
 }
 
 std::string TtfFontSet::FindFont() {
-    if (const char* chosen = std::getenv("SNIPER_FONT"); chosen && *chosen) return chosen;
-    for (const char* path : kKnownFonts) {
-        std::error_code ignored;
-        if (std::filesystem::exists(path, ignored)) return path;
-    }
-    return {};
+    return FirstThere("SNIPER_FONT", {kKnownFonts[0], kKnownFonts[1], kKnownFonts[2], kKnownFonts[3]});
+}
+
+std::string TtfFontSet::FindFallbackFont() {
+    return FirstThere("SNIPER_FALLBACK_FONT",
+                      {kKnownFallbackFonts[0], kKnownFallbackFonts[1], kKnownFallbackFonts[2]});
 }
 
 bool TtfFontSet::Open(const std::string& fontPath, std::string& error) {
@@ -52,20 +77,32 @@ bool TtfFontSet::Open(const std::string& fontPath, std::string& error) {
         path_.clear();
         return false;
     }
+    fallbackPath_ = FindFallbackFont();
+    if (fallbackPath_.empty())
+        engine::Log::Warning("no font with Chinese glyphs (install fonts-wqy-microhei): they show as boxes");
+    else if (!FallbackOfSize(24)) {
+        engine::Log::Warning("cannot open the fallback font \"" + fallbackPath_ + "\": " + TTF_GetError());
+        fallbackPath_.clear();
+    }
     return true;
 }
 
-TTF_Font* TtfFontSet::FontOfSize(int pixelSize) {
-    if (path_.empty()) return nullptr;
-    if (const auto it = fonts_.find(pixelSize); it != fonts_.end()) return it->second;
-    TTF_Font* font = TTF_OpenFont(path_.c_str(), pixelSize);
-    if (font) fonts_.emplace(pixelSize, font);
+TTF_Font* TtfFontSet::FontOfSize(int pixelSize) { return OpenedOfSize(path_, fonts_, pixelSize); }
+TTF_Font* TtfFontSet::FallbackOfSize(int pixelSize) { return OpenedOfSize(fallbackPath_, fallbacks_, pixelSize); }
+
+TTF_Font* TtfFontSet::OpenedOfSize(const std::string& path, std::map<int, TTF_Font*>& opened, int pixelSize) {
+    if (path.empty()) return nullptr;
+    if (const auto it = opened.find(pixelSize); it != opened.end()) return it->second;
+    TTF_Font* font = TTF_OpenFont(path.c_str(), pixelSize);
+    if (font) opened.emplace(pixelSize, font);
     return font;
 }
 
 std::optional<TtfFontSet::Picture> TtfFontSet::Set(const std::string& text, int pixelSize, Lines lines) {
     TTF_Font* font = FontOfSize(pixelSize);
     if (!font || text.empty()) return std::nullopt;
+    if (FallbackOfSize(pixelSize) && NeedsFallback(FontRuns::Split(text, font, FallbackOfSize(pixelSize)), font))
+        return SetRuns(text, pixelSize, lines);
     TTF_SetFontWrappedAlign(font, lines == Lines::Left    ? TTF_WRAPPED_ALIGN_LEFT
                                   : lines == Lines::Right ? TTF_WRAPPED_ALIGN_RIGHT
                                                           : TTF_WRAPPED_ALIGN_CENTER);
@@ -98,9 +135,12 @@ float TtfFontSet::LineWidth(std::string_view line, int pixelSize) {
     auto found = ofSize.find(line);
     if (found == ofSize.end()) {
         const std::string measured(line);
-        int width = 0, height = 0;
-        const float pixels =
-            TTF_SizeUTF8(font, measured.c_str(), &width, &height) == 0 ? static_cast<float>(width) : 0.0f;
+        float pixels = 0;
+        for (const FontRun& run : FontRuns::Split(measured, font, FallbackOfSize(pixelSize))) {
+            const std::string part(run.text);
+            int width = 0, height = 0;
+            if (TTF_SizeUTF8(run.font, part.c_str(), &width, &height) == 0) pixels += static_cast<float>(width);
+        }
         found = ofSize.emplace(measured, Width{pixels}).first;
     }
     found->second.lastUsed = frame_;
@@ -118,4 +158,58 @@ void TtfFontSet::EndFrame() {
     ++frame_;
     for (auto& [size, ofSize] : widths_)
         std::erase_if(ofSize, [this](const auto& entry) { return frame_ - entry.second.lastUsed > kKeepWidthFrames; });
+}
+
+// A block with glyphs from both fonts: each line's runs set one after the other on the main
+// font's baseline, the lines a line skip apart, as SDL_ttf sets a block of one font.
+std::optional<TtfFontSet::Picture> TtfFontSet::SetRuns(const std::string& text, int pixelSize, Lines lines) {
+    TTF_Font* main = FontOfSize(pixelSize);
+    TTF_Font* fallback = FallbackOfSize(pixelSize);
+    std::vector<std::string_view> rows;
+    for (std::size_t start = 0;;) {
+        const std::size_t end = text.find('\n', start);
+        rows.push_back(std::string_view(text).substr(start, end == std::string::npos ? std::string::npos : end - start));
+        if (end == std::string::npos) break;
+        start = end + 1;
+    }
+    while (rows.size() > 1 && rows.back().empty()) rows.pop_back();
+    std::vector<int> widths;
+    for (const std::string_view row : rows) widths.push_back(static_cast<int>(LineWidth(row, pixelSize)));
+    Picture picture;
+    picture.width = std::max(1, *std::max_element(widths.begin(), widths.end()));
+    picture.height = static_cast<int>(BlockHeight(static_cast<int>(rows.size()), pixelSize));
+    picture.rgba.assign(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4, 0);
+    for (std::size_t i = 0; i < picture.rgba.size(); i += 4) picture.rgba[i] = picture.rgba[i + 1] = picture.rgba[i + 2] = 255;
+    const int skip = TTF_FontLineSkip(main);
+    for (std::size_t row = 0; row < rows.size(); ++row) {
+        const int spare = picture.width - widths[row];
+        int x = lines == Lines::Left ? 0 : lines == Lines::Right ? spare : spare / 2;
+        const int top = static_cast<int>(row) * skip;
+        for (const FontRun& run : FontRuns::Split(rows[row], main, fallback)) {
+            const std::string part(run.text);
+            SDL_Surface* set = TTF_RenderUTF8_Blended(run.font, part.c_str(), SDL_Color{255, 255, 255, 255});
+            SDL_Surface* rgba = set ? SDL_ConvertSurfaceFormat(set, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
+            SDL_FreeSurface(set);
+            if (!rgba) {
+                engine::Log::Warning("text \"" + text + "\" cannot be drawn: " + TTF_GetError());
+                return std::nullopt;
+            }
+            const int baseline = top + TTF_FontAscent(main) - TTF_FontAscent(run.font);
+            SDL_LockSurface(rgba);
+            for (int y = 0; y < rgba->h; ++y) {
+                const int to = baseline + y;
+                if (to < 0 || to >= picture.height) continue;
+                const auto* from = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
+                for (int column = 0; column < rgba->w && x + column < picture.width; ++column) {
+                    std::uint8_t& alpha = picture.rgba[(static_cast<std::size_t>(to) * static_cast<std::size_t>(picture.width) +
+                                                        static_cast<std::size_t>(x + column)) * 4 + 3];
+                    alpha = std::max(alpha, from[column * 4 + 3]);
+                }
+            }
+            SDL_UnlockSurface(rgba);
+            x += rgba->w;
+            SDL_FreeSurface(rgba);
+        }
+    }
+    return picture;
 }
