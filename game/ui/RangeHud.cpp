@@ -31,23 +31,29 @@ void RangeHud::Update() {
 namespace {
 // Formats into a buffer on the stack and touches the text only when it reads differently, so
 // the read-out follows every change (and repairs itself if something else writes it) without
-// allocating on a quiet frame.
+// allocating on a quiet frame. `format` says in the default language what `pattern` says.
 template <class... Args>
-void Show(uifw::Text* text, const char* format, Args... args) {
-    if (!text) return;
+bool SaysAlready(const uifw::Text* text, const char* format, Args... args) {
     char line[48];
     std::snprintf(line, sizeof line, format, args...);
-    if (text->text != line) text->text = line;
+    return !text || text->text == line;
 }
 }  // namespace
 
 void RangeHud::ShowAmmo() {
     if (const BoltActionSniperRifle* rifle = rifle_.Get())
-        Show(ammoText.Get(), "Rounds %d / %d", rifle->currentAmmo, rifle->ammo);
+        if (uifw::Text* text = ammoText.Get(); !SaysAlready(text, "Rounds %d / %d", rifle->currentAmmo, rifle->ammo))
+            uifw::Translations::SayOn(*text, "Rounds {0} / {1}",
+                                      {std::to_string(rifle->currentAmmo), std::to_string(rifle->ammo)});
 }
 
 void RangeHud::ShowWind() {
-    Show(windText.Get(), "Wind %.1f", static_cast<double>(Pvp::RoomManager::currentWindSpeed));
+    const auto wind = static_cast<double>(Pvp::RoomManager::currentWindSpeed);
+    if (uifw::Text* text = windText.Get(); !SaysAlready(text, "Wind %.1f", wind)) {
+        char value[24];
+        std::snprintf(value, sizeof value, "%.1f", wind);
+        uifw::Translations::SayOn(*text, "Wind {0}", {value});
+    }
     if (engine::Transform* arrow = windArrow.Get())
         arrow->SetLocalEulerAngles({0, 0, -Pvp::RoomManager::currentPointerDirection});
 }

@@ -18,19 +18,21 @@ namespace {
 
 namespace fs = std::filesystem;
 
-void GatherTexts(const nlohmann::json& node, std::set<std::string>& out) {
+// The words of `field` anywhere in a document.
+void GatherTexts(const nlohmann::json& node, const std::string& field, std::set<std::string>& out) {
     if (node.is_object()) {
-        for (const auto& [field, value] : node.items()) {
-            if (field == "text" && value.is_string() && uifw::Translations::IsKey(value.get<std::string>()))
+        for (const auto& [name, value] : node.items()) {
+            if (name == field && value.is_string() && uifw::Translations::IsKey(value.get<std::string>()))
                 out.insert(value.get<std::string>());
-            GatherTexts(value, out);
+            GatherTexts(value, field, out);
         }
     } else if (node.is_array()) {
-        for (const auto& value : node) GatherTexts(value, out);
+        for (const auto& value : node) GatherTexts(value, field, out);
     }
 }
 
-// Every "text" of the shipped content (scenes, templates, popups and the rest) that has words.
+// Every "text" of the shipped content (scenes, templates, popups and the rest) that has words,
+// and the store's pack titles, which its page shows.
 std::set<std::string> ContentTexts() {
     std::set<std::string> texts;
     const fs::path content = engine::AppPaths::ContentDirectory();
@@ -40,7 +42,9 @@ std::set<std::string> ContentTexts() {
         const auto document =
             engine::ContentLibrary::ReadJson(fs::relative(entry.path(), content).generic_string(), error);
         EXPECT_TRUE(document) << error;
-        if (document) GatherTexts(*document, texts);
+        if (!document) continue;
+        GatherTexts(*document, "text", texts);
+        if (entry.path().filename() == "store.json") GatherTexts(*document, "title", texts);
     }
     return texts;
 }

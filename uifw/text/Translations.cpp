@@ -113,20 +113,29 @@ std::string_view Translations::Say(std::string_view key) {
     return key;
 }
 
-std::string Translations::Compose(std::string_view pattern, const std::vector<std::string>& arguments) {
-    return FillPattern(Say(pattern), arguments);
+std::string Translations::Compose(std::string_view pattern, const std::vector<std::string>& arguments,
+                                  Arguments kind) {
+    if (kind == Arguments::AsTheyAre) return FillPattern(Say(pattern), arguments);
+    std::vector<std::string> said;
+    for (const std::string& argument : arguments) said.emplace_back(Say(argument));
+    return FillPattern(Say(pattern), said);
 }
 
-void Translations::SayOn(Text& text, std::string pattern, std::vector<std::string> arguments) {
-    // The pattern is the default language's words: they need no table.
+std::string Translations::ComposeInDefault(std::string_view pattern, const std::vector<std::string>& arguments) {
+    return FillPattern(pattern, arguments);
+}
+
+void Translations::SayOn(Text& text, std::string pattern, std::vector<std::string> arguments, Arguments kind) {
     std::string said = FillPattern(pattern, arguments);
     text.text = said;
-    text.phrase = Phrase{std::move(pattern), std::move(arguments), std::move(said)};
+    text.phrase = Phrase{std::move(pattern), std::move(arguments), std::move(said), kind};
 }
+
+void Translations::SayAsIs(Text& text, std::string words) { SayOn(text, "{0}", {std::move(words)}); }
 
 std::string Translations::Shown(const Text& text) {
     if (!text.phrase.pattern.empty() && text.phrase.said == text.text)
-        return Compose(text.phrase.pattern, text.phrase.arguments);
+        return Compose(text.phrase.pattern, text.phrase.arguments, text.phrase.kind);
     return std::string(Say(text.text));
 }
 

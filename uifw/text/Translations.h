@@ -4,6 +4,8 @@
 #include <string_view>
 #include <vector>
 
+#include "uifw/text/Phrase.h"
+
 namespace uifw {
 
 class Text;
@@ -31,9 +33,15 @@ public:
     // is no words at all (numbers, signs).
     static std::string_view Say(std::string_view key);
     // The pattern said in the language with its "{N}" filled from `arguments`.
-    static std::string Compose(std::string_view pattern, const std::vector<std::string>& arguments);
+    static std::string Compose(std::string_view pattern, const std::vector<std::string>& arguments,
+                               Arguments kind = Arguments::AsTheyAre);
+    // The same in the default language: the pattern needs no table.
+    static std::string ComposeInDefault(std::string_view pattern, const std::vector<std::string>& arguments);
     // Sets a Text from code to a phrase: its `text` says it in the default language.
-    static void SayOn(Text& text, std::string pattern, std::vector<std::string> arguments);
+    static void SayOn(Text& text, std::string pattern, std::vector<std::string> arguments,
+                      Arguments kind = Arguments::AsTheyAre);
+    // Sets a Text from code to words that are no key (a name): shown as they are in any language.
+    static void SayAsIs(Text& text, std::string words);
     // What a Text shows: its phrase or its words, in the language.
     static std::string Shown(const Text& text);
     // Whether a text has words to look up (a letter of any script).

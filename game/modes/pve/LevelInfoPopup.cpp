@@ -25,15 +25,20 @@ void LevelInfoPopup::Start() {
     const Pve::LevelAsset& level = *levelData;
     if (uifw::Text* shown = stageText.Get()) Pve::SayStage(*shown, level.level);
     const int limit = level.allowShotLimit ? level.shotLimit : level.timeLimit;
-    SetText(description, "Achieve " + std::to_string(level.gameWinCond) + " score with " + std::to_string(limit) +
-                             (level.allowShotLimit ? " Bullets" : " Seconds"));
+    if (uifw::Text* shown = description.Get())
+        uifw::Translations::SayOn(*shown,
+                                  level.allowShotLimit ? "Achieve {0} score with {1} Bullets" : "Achieve {0} score with {1} Seconds",
+                                  {std::to_string(level.gameWinCond), std::to_string(limit)});
     for (const auto& [star, score] : {std::pair{&star1Desc, level.star1Cond}, std::pair{&star2Desc, level.star2Cond},
                                       std::pair{&star3Desc, level.star3Cond}})
         if (uifw::Text* shown = star->Get()) uifw::Translations::SayOn(*shown, "{0} Score", {std::to_string(score)});
     SetText(rewardText, "+" + std::to_string(level.reward));
     // Without the scope table there is no name to give: the line stays empty.
     const auto scope = ScopeMagnification::Name(level.recommendedScope);
-    SetText(scopeAdvice, scope ? "Recommended: " + *scope : std::string());
+    if (uifw::Text* shown = scopeAdvice.Get()) {
+        if (scope) uifw::Translations::SayOn(*shown, "Recommended: {0}", {*scope}, uifw::Arguments::Keys);
+        else shown->text.clear();
+    }
 }
 
 void LevelInfoPopup::StartGame() {

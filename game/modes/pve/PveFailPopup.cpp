@@ -9,6 +9,7 @@
 #include "game/services/Tracking.h"
 #include "game/ui/PopupHub.h"
 #include "uifw/popups/Popup.h"
+#include "uifw/text/Translations.h"
 
 namespace UiCtrl::Popup {
 
@@ -28,7 +29,9 @@ void PveFailPopup::Awake() {
     if (engine::GameObject* icon = bulletIcon.Get()) icon->SetActive(shotLimit);
     if (engine::GameObject* icon = timerIcon.Get()) icon->SetActive(!shotLimit);
     if (uifw::Text* text = continueAmount.Get()) text->text = shotLimit ? "3" : "15";
-    if (uifw::Text* text = continueDesc.Get()) text->text = "Would you like to get extra " + GetExtraMsg() + " and continue?";
+    if (uifw::Text* text = continueDesc.Get())
+        uifw::Translations::SayOn(*text, "Would you like to get extra {0} and continue?", {GetExtraMsg()},
+                                  uifw::Arguments::Keys);
     Tracking::Tracking::Track("PVPFail", "");
 }
 

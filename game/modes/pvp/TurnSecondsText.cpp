@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/modes/pvp/ModeCtrl.h"
+#include "uifw/text/Translations.h"
 
 namespace Pvp {
 
@@ -15,9 +16,13 @@ void TurnSecondsText::Update() {
     if (seconds == shownSeconds_ && forPlayer == shownForPlayer_) return;
     shownSeconds_ = seconds;
     shownForPlayer_ = forPlayer;
-    const std::string words = running ? std::to_string(seconds) + " s" : std::string();
-    if (uifw::Text* player = playerSeconds.Get()) player->text = forPlayer ? words : std::string();
-    if (uifw::Text* rival = rivalSeconds.Get()) rival->text = running && !forPlayer ? words : std::string();
+    const auto show = [seconds](uifw::Text* text, bool counting) {
+        if (!text) return;
+        if (counting) uifw::Translations::SayOn(*text, "{0} s", {std::to_string(seconds)});
+        else text->text.clear();
+    };
+    show(playerSeconds.Get(), forPlayer);
+    show(rivalSeconds.Get(), running && !forPlayer);
 }
 
 }  // namespace Pvp
