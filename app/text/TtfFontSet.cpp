@@ -88,7 +88,20 @@ bool TtfFontSet::Open(const std::string& fontPath, std::string& error) {
 }
 
 TTF_Font* TtfFontSet::FontOfSize(int pixelSize) { return OpenedOfSize(path_, fonts_, pixelSize); }
-TTF_Font* TtfFontSet::FallbackOfSize(int pixelSize) { return OpenedOfSize(fallbackPath_, fallbacks_, pixelSize); }
+// The fallback takes the main font's weight: a bold main face (the game's) gets its CJK glyphs
+// emboldened, so a mixed line does not change weight halfway.
+TTF_Font* TtfFontSet::FallbackOfSize(int pixelSize) {
+    const bool known = fallbacks_.count(pixelSize) > 0;
+    TTF_Font* fallback = OpenedOfSize(fallbackPath_, fallbacks_, pixelSize);
+    if (fallback && !known) {
+        const char* mainStyle = FontOfSize(pixelSize) ? TTF_FontFaceStyleName(FontOfSize(pixelSize)) : nullptr;
+        const char* ownStyle = TTF_FontFaceStyleName(fallback);
+        const bool mainIsBold = mainStyle && std::strstr(mainStyle, "Bold");
+        const bool ownIsBold = ownStyle && std::strstr(ownStyle, "Bold");
+        if (mainIsBold && !ownIsBold) TTF_SetFontStyle(fallback, TTF_STYLE_BOLD);
+    }
+    return fallback;
+}
 
 TTF_Font* TtfFontSet::OpenedOfSize(const std::string& path, std::map<int, TTF_Font*>& opened, int pixelSize) {
     if (path.empty()) return nullptr;
