@@ -4,7 +4,7 @@
 #include <vector>
 
 #include "engine/inspect/Inspector.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/Log.h"
 #include "uifw/text/SystemLanguage.h"
 #include "uifw/text/Translations.h"

@@ -8,7 +8,7 @@
 #include <string>
 
 #include "engine/inspect/Inspector.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/RunState.h"
 #include "game/util/NumberFormat.h"
 #include "support/engine/ContentFixture.h"
