@@ -3,13 +3,13 @@
 #include <SDL.h>
 #include <SDL_ttf.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
-#include <algorithm>
 #include <filesystem>
+#include <span>
 
 #include "app/text/FontRuns.h"
-
 #include "engine/system/Log.h"
 
 namespace {
@@ -32,7 +32,7 @@ constexpr const char* kKnownFallbackFonts[] = {
     "/usr/share/fonts/opentype/noto/NotoSansCJK-Bold.ttc",
 };
 
-std::string FirstThere(const char* variable, std::initializer_list<const char*> known) {
+std::string FirstFontThere(const char* variable, std::span<const char* const> known) {
     if (const char* chosen = std::getenv(variable); chosen && *chosen) return chosen;
     for (const char* path : known) {
         std::error_code ignored;
@@ -57,14 +57,8 @@ TtfFontSet::~TtfFontSet() {
     if (ttfStarted_) TTF_Quit();
 }
 
-std::string TtfFontSet::FindFont() {
-    return FirstThere("SNIPER_FONT", {kKnownFonts[0], kKnownFonts[1], kKnownFonts[2], kKnownFonts[3]});
-}
-
-std::string TtfFontSet::FindFallbackFont() {
-    return FirstThere("SNIPER_FALLBACK_FONT",
-                      {kKnownFallbackFonts[0], kKnownFallbackFonts[1], kKnownFallbackFonts[2]});
-}
+std::string TtfFontSet::FindFont() { return FirstFontThere("SNIPER_FONT", kKnownFonts); }
+std::string TtfFontSet::FindFallbackFont() { return FirstFontThere("SNIPER_FALLBACK_FONT", kKnownFallbackFonts); }
 
 bool TtfFontSet::Open(const std::string& fontPath, std::string& error) {
     if (!ttfStarted_) {

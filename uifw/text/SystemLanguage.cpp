@@ -7,13 +7,13 @@
 namespace uifw {
 namespace {
 
-std::string Lower(std::string_view text) {
+std::string LowerCased(std::string_view text) {
     std::string out(text);
     for (char& c : out) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
     return out;
 }
 
-bool IsShipped(const std::vector<std::string>& shipped, const std::string& language) {
+bool IsShippedLocaleLanguage(const std::vector<std::string>& shipped, const std::string& language) {
     return std::find(shipped.begin(), shipped.end(), language) != shipped.end();
 }
 
@@ -30,7 +30,7 @@ std::string ChineseScript(const std::string& region, const std::string& modifier
 
 std::string SystemLanguage::ForLocale(std::string_view locale, const std::vector<std::string>& shipped) {
     // language[_REGION][.charset][@modifier]
-    const std::string whole = Lower(locale);
+    const std::string whole = LowerCased(locale);
     const std::size_t modifierAt = whole.find('@');
     const std::string modifier = modifierAt == std::string::npos ? std::string() : whole.substr(modifierAt + 1);
     const std::string name = whole.substr(0, std::min(whole.find('.'), modifierAt));
@@ -39,7 +39,7 @@ std::string SystemLanguage::ForLocale(std::string_view locale, const std::vector
     const std::string region = regionAt == std::string::npos ? std::string() : name.substr(regionAt + 1);
     if (language.empty() || language == "c" || language == "posix") return {};
     const std::string wanted = language == "zh" ? ChineseScript(region, modifier) : language;
-    return IsShipped(shipped, wanted) ? wanted : std::string();
+    return IsShippedLocaleLanguage(shipped, wanted) ? wanted : std::string();
 }
 
 std::string SystemLanguage::FromEnvironment(const std::vector<std::string>& shipped) {

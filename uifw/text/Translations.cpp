@@ -26,7 +26,7 @@ LanguageInUse& InUse() {
     return inUse;
 }
 
-const TranslationTable* Table() {
+const TranslationTable* TableInUse() {
     LanguageInUse& inUse = InUse();
     if (!inUse.tried) Translations::Use(inUse.language);
     return inUse.table ? &*inUse.table : nullptr;
@@ -86,7 +86,7 @@ const std::string& Translations::Language() { return InUse().language; }
 
 std::string Translations::NameOf(const std::string& language) {
     if (language == Language()) {
-        if (const TranslationTable* table = Table()) return table->name();
+        if (const TranslationTable* table = TableInUse()) return table->name();
         return language;
     }
     std::string ignored;
@@ -103,7 +103,7 @@ bool Translations::IsKey(std::string_view text) {
 
 std::string_view Translations::Say(std::string_view key) {
     if (!IsKey(key)) return key;
-    const TranslationTable* table = Table();
+    const TranslationTable* table = TableInUse();
     if (!table) return key;
     if (const std::string* words = table->Find(key)) return *words;
     LanguageInUse& inUse = InUse();
@@ -140,12 +140,12 @@ std::string Translations::Shown(const Text& text) {
 }
 
 const std::string& Translations::Thousands() {
-    const TranslationTable* table = Table();
+    const TranslationTable* table = TableInUse();
     return table ? table->thousands() : kDefaultThousands;
 }
 
 const std::string& Translations::Decimal() {
-    const TranslationTable* table = Table();
+    const TranslationTable* table = TableInUse();
     return table ? table->decimal() : kDefaultDecimal;
 }
 
