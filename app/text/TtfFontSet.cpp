@@ -46,6 +46,22 @@ bool NeedsFallback(const std::vector<FontRun>& runs, TTF_Font* main) {
     return std::any_of(runs.begin(), runs.end(), [main](const FontRun& run) { return run.font != main; });
 }
 
+// A run's coverage laid into the picture at (left, top), where it is inside.
+void CoverWith(TtfFontSet::Picture& picture, SDL_Surface& run, int left, int top) {
+    SDL_LockSurface(&run);
+    for (int y = 0; y < run.h; ++y) {
+        const int row = top + y;
+        if (row < 0 || row >= picture.height) continue;
+        const auto* from = static_cast<const std::uint8_t*>(run.pixels) + static_cast<std::ptrdiff_t>(y) * run.pitch;
+        const std::size_t rowStart = static_cast<std::size_t>(row) * static_cast<std::size_t>(picture.width);
+        for (int x = std::max(0, -left); x < run.w && left + x < picture.width; ++x) {
+            std::uint8_t& alpha = picture.rgba[(rowStart + static_cast<std::size_t>(left + x)) * 4 + 3];
+            alpha = std::max(alpha, from[x * 4 + 3]);
+        }
+    }
+    SDL_UnlockSurface(&run);
+}
+
 }  // namespace
 
 // SDL_ttf counts its starts, so a window's own start and this one's end well together.
@@ -185,14 +201,14 @@ std::optional<TtfFontSet::Picture> TtfFontSet::SetRuns(const std::string& text, 
     Picture picture;
     picture.width = std::max(1, *std::max_element(widths.begin(), widths.end()));
     picture.height = static_cast<int>(BlockHeight(static_cast<int>(rows.size()), pixelSize));
-    picture.rgba.assign(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4, 0);
-    for (std::size_t i = 0; i < picture.rgba.size(); i += 4) picture.rgba[i] = picture.rgba[i + 1] = picture.rgba[i + 2] = 255;
-    const int skip = TTF_FontLineSkip(main);
+    picture.rgba.assign(static_cast<std::size_t>(picture.width) * static_cast<std::size_t>(picture.height) * 4, 255);
+    for (std::size_t alpha = 3; alpha < picture.rgba.size(); alpha += 4) picture.rgba[alpha] = 0;
     for (std::size_t row = 0; row < rows.size(); ++row) {
         const int spare = picture.width - widths[row];
-        int x = lines == Lines::Left ? 0 : lines == Lines::Right ? spare : spare / 2;
-        const int top = static_cast<int>(row) * skip;
+        int left = lines == Lines::Left ? 0 : lines == Lines::Right ? spare : spare / 2;
+        const int top = static_cast<int>(row) * TTF_FontLineSkip(main);
         for (const FontRun& run : FontRuns::Split(rows[row], main, fallback)) {
+            if (run.text.empty()) continue;  // an empty line sets nothing
             const std::string part(run.text);
             SDL_Surface* set = TTF_RenderUTF8_Blended(run.font, part.c_str(), SDL_Color{255, 255, 255, 255});
             SDL_Surface* rgba = set ? SDL_ConvertSurfaceFormat(set, SDL_PIXELFORMAT_RGBA32, 0) : nullptr;
@@ -201,20 +217,8 @@ std::optional<TtfFontSet::Picture> TtfFontSet::SetRuns(const std::string& text, 
                 engine::Log::Warning("text \"" + text + "\" cannot be drawn: " + TTF_GetError());
                 return std::nullopt;
             }
-            const int baseline = top + TTF_FontAscent(main) - TTF_FontAscent(run.font);
-            SDL_LockSurface(rgba);
-            for (int y = 0; y < rgba->h; ++y) {
-                const int to = baseline + y;
-                if (to < 0 || to >= picture.height) continue;
-                const auto* from = static_cast<const std::uint8_t*>(rgba->pixels) + static_cast<std::ptrdiff_t>(y) * rgba->pitch;
-                for (int column = 0; column < rgba->w && x + column < picture.width; ++column) {
-                    std::uint8_t& alpha = picture.rgba[(static_cast<std::size_t>(to) * static_cast<std::size_t>(picture.width) +
-                                                        static_cast<std::size_t>(x + column)) * 4 + 3];
-                    alpha = std::max(alpha, from[column * 4 + 3]);
-                }
-            }
-            SDL_UnlockSurface(rgba);
-            x += rgba->w;
+            CoverWith(picture, *rgba, left, top + TTF_FontAscent(main) - TTF_FontAscent(run.font));
+            left += rgba->w;
             SDL_FreeSurface(rgba);
         }
     }

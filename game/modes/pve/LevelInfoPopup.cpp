@@ -25,10 +25,9 @@ void LevelInfoPopup::Start() {
     const Pve::LevelAsset& level = *levelData;
     if (uifw::Text* shown = stageText.Get()) Pve::SayStage(*shown, level.level);
     const int limit = level.allowShotLimit ? level.shotLimit : level.timeLimit;
+    const char* goal = level.allowShotLimit ? "Achieve {0} score with {1} Bullets" : "Achieve {0} score with {1} Seconds";
     if (uifw::Text* shown = description.Get())
-        uifw::Translations::SayOn(*shown,
-                                  level.allowShotLimit ? "Achieve {0} score with {1} Bullets" : "Achieve {0} score with {1} Seconds",
-                                  {std::to_string(level.gameWinCond), std::to_string(limit)});
+        uifw::Translations::SayOn(*shown, goal, {std::to_string(level.gameWinCond), std::to_string(limit)});
     for (const auto& [star, score] : {std::pair{&star1Desc, level.star1Cond}, std::pair{&star2Desc, level.star2Cond},
                                       std::pair{&star3Desc, level.star3Cond}})
         if (uifw::Text* shown = star->Get()) uifw::Translations::SayOn(*shown, "{0} Score", {std::to_string(score)});

@@ -35,7 +35,8 @@ TEST_F(FontMeasureTest, ASetBlockIsAsLargeAsTheMeasureSays) {
                                                        // Chinese from the fallback, alone and in a Latin line
                                                        {"战役"},
                                                        {"等级 5"},
-                                                       {"每天免费转一次，", "看视频再转两次"}};
+                                                       {"每天免费转一次，", "看视频再转两次"},
+                                                       {"战役", "", "次"}};
     for (const int size : {10, 13, 24, 31, 36, 54})
         for (const auto& lines : blocks) {
             std::string text = lines.front();
