@@ -2,6 +2,7 @@
 
 #include "engine/content/ComponentType.h"
 #include "game/data/GameData.h"
+#include "game/data/LanguageSetting.h"
 #include "game/data/PlayerSettings.h"
 #include "game/data/PveRecordManager.h"
 #include "game/data/ReadCSV.h"
@@ -12,4 +13,5 @@ void RegisterDataTypes() {
     Pve::PveRecordManager::RegisterInspectables();
     ReadCSV::RegisterInspectables();
     PlayerSettings::RegisterInspectables();
+    LanguageSetting::RegisterInspectables();
 }
