@@ -8,7 +8,10 @@
 #include "game/audio/AudioControl.h"
 #include "game/audio/AudioTypes.h"
 #include "game/data/GameData.h"
+#include "game/data/AccessibilitySettings.h"
 #include "game/data/PlayerSettings.h"
+#include "game/ui/PaletteColour.h"
+#include "game/ui/SoundCaptions.h"
 #include "game/data/PveRecordManager.h"
 #include "game/data/ReadCSV.h"
 #include "game/meta/LevelUpConfig.h"
@@ -79,6 +82,8 @@ void RegisterGameTypes() {
     engine::TypeRegistry::Register<ChangeCoin>();
     engine::TypeRegistry::Register<ChangeDiamond>();
     engine::TypeRegistry::Register<PlayerHistory>();
+    engine::TypeRegistry::Register<PaletteColour>();
+    engine::TypeRegistry::Register<SoundCaptions>();
     engine::TypeRegistry::Register<GameManager>();
     engine::TypeRegistry::Register<TargetConfig>();
     engine::TypeRegistry::Register<BulletDemo>();
@@ -148,5 +153,6 @@ void RegisterGameTypes() {
     Pve::RegisterLevelAssetInspectables();
     Monetize::AdManager::RegisterInspectables();
     PlayerSettings::RegisterInspectables();
+    AccessibilitySettings::RegisterInspectables();
     PlayerLevelUp::RegisterInspectables();
 }

@@ -17,6 +17,7 @@
 #include "game/audio/AudioMix.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelAsset.h"
+#include "game/data/AccessibilitySettings.h"
 #include "game/data/PlayerSettings.h"
 #include "game/data/PveRecordManager.h"
 #include "game/data/ReadCSV.h"
@@ -41,6 +42,7 @@
 #include "sdk/social/Social.h"
 #include "sdk/store/Store.h"
 #include "sdk/haptics/Haptics.h"
+#include "uifw/RectTransform.h"
 #include "support/engine/ContentFixture.h"
 #include "support/engine/TempDir.h"
 
@@ -74,6 +76,12 @@ struct StoreCase {
 void PrintTo(const StoreCase& store, std::ostream* out) { *out << store.name; }
 
 const StoreCase kStores[] = {
+    // The next run's store is empty, and its UI starts at the full size until the settings apply.
+    {"AccessibilitySettings", [] { AccessibilitySettings::SetUiScale(140); },
+     [] {
+         return AccessibilitySettings::UiScale() == AccessibilitySettings::kDefaultUiScale &&
+                uifw::RectTransform::PlayerScale() == 1;
+     }},
     {"AudioControl",
      [] {
          AudioControl::StopAudioAll();
