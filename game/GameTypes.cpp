@@ -10,6 +10,8 @@
 #include "game/data/GameData.h"
 #include "game/data/AccessibilitySettings.h"
 #include "game/data/PlayerSettings.h"
+#include "game/ui/AccessibilityButton.h"
+#include "game/ui/AccessibilityPopup.h"
 #include "game/ui/PaletteColour.h"
 #include "game/ui/SoundCaptions.h"
 #include "game/data/PveRecordManager.h"
@@ -83,6 +85,8 @@ void RegisterGameTypes() {
     engine::TypeRegistry::Register<ChangeDiamond>();
     engine::TypeRegistry::Register<PlayerHistory>();
     engine::TypeRegistry::Register<PaletteColour>();
+    engine::TypeRegistry::Register<AccessibilityPopup>();
+    engine::TypeRegistry::Register<AccessibilityButton>();
     engine::TypeRegistry::Register<SoundCaptions>();
     engine::TypeRegistry::Register<GameManager>();
     engine::TypeRegistry::Register<TargetConfig>();
