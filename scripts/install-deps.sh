@@ -15,7 +15,7 @@ packages=(
   # the screenshot tests: a virtual X server
   xvfb xauth
   # the package: the desktop's validators of its metadata, the Debian package's tools
-  appstream desktop-file-utils dpkg-dev fakeroot
+  appstream desktop-file-utils dpkg-dev
 )
 # Extra packages a caller asks for (the fuzz script wants clang).
 packages+=("$@")
