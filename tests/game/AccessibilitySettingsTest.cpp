@@ -8,7 +8,7 @@
 #include <variant>
 
 #include "engine/inspect/Inspector.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/RunState.h"
 #include "support/game/GameWorldFixture.h"
 #include "uifw/RectTransform.h"
