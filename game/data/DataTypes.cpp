@@ -1,6 +1,7 @@
 #include "game/data/DataTypes.h"
 
 #include "engine/content/ComponentType.h"
+#include "game/data/AccessibilitySettings.h"
 #include "game/data/GameData.h"
 #include "game/data/LanguageSetting.h"
 #include "game/data/PlayerSettings.h"
@@ -14,4 +15,5 @@ void RegisterDataTypes() {
     ReadCSV::RegisterInspectables();
     PlayerSettings::RegisterInspectables();
     LanguageSetting::RegisterInspectables();
+    AccessibilitySettings::RegisterInspectables();
 }

@@ -1,6 +1,8 @@
 #include "game/ui/GameUiTypes.h"
 
 #include "engine/content/ComponentType.h"
+#include "game/ui/AccessibilityButton.h"
+#include "game/ui/AccessibilityPopup.h"
 #include "game/ui/ActiveTabMark.h"
 #include "game/ui/BackKey.h"
 #include "game/ui/ChangeCoin.h"
@@ -10,12 +12,14 @@
 #include "game/ui/LanguageButton.h"
 #include "game/ui/LeaveRangeButton.h"
 #include "game/ui/MenuStateCtrl.h"
+#include "game/ui/PaletteColour.h"
 #include "game/ui/PlayerHistory.h"
 #include "game/ui/PlayerLevelLabel.h"
 #include "game/ui/PopupHub.h"
 #include "game/ui/RangeHud.h"
 #include "game/ui/SceneLoader.h"
 #include "game/ui/SettingsPopup.h"
+#include "game/ui/SoundCaptions.h"
 #include "game/ui/StorePage.h"
 #include "game/ui/SwipeMenu.h"
 #include "game/ui/TargetHintButton.h"
@@ -44,6 +48,10 @@ void RegisterGameUiTypes() {
     engine::TypeRegistry::Register<PlayerLevelLabel>();
     engine::TypeRegistry::Register<SettingsPopup>();
     engine::TypeRegistry::Register<LanguageButton>();
+    engine::TypeRegistry::Register<PaletteColour>();
+    engine::TypeRegistry::Register<AccessibilityPopup>();
+    engine::TypeRegistry::Register<AccessibilityButton>();
+    engine::TypeRegistry::Register<SoundCaptions>();
     engine::TypeRegistry::Register<StorePage>();
     UiCtrl::MenuStateCtrl::RegisterInspectables();
     TutorialManager::RegisterInspectables();

@@ -17,6 +17,7 @@
 #include "game/audio/AudioMix.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelAsset.h"
+#include "game/data/AccessibilitySettings.h"
 #include "game/data/LanguageSetting.h"
 #include "game/data/PlayerSettings.h"
 #include "game/data/PveRecordManager.h"
@@ -43,6 +44,7 @@
 #include "sdk/social/Social.h"
 #include "sdk/store/Store.h"
 #include "sdk/haptics/Haptics.h"
+#include "uifw/RectTransform.h"
 #include "uifw/text/SystemLanguage.h"
 #include "uifw/text/Translations.h"
 #include "support/engine/ContentFixture.h"
@@ -85,6 +87,12 @@ std::string FreshLanguage() {
 }
 
 const StoreCase kStores[] = {
+    // The next run's store is empty, and its UI starts at the full size until the settings apply.
+    {"AccessibilitySettings", [] { AccessibilitySettings::SetUiScale(140); },
+     [] {
+         return AccessibilitySettings::UiScale() == AccessibilitySettings::kDefaultUiScale &&
+                uifw::RectTransform::PlayerScale() == 1;
+     }},
     {"AudioControl",
      [] {
          AudioControl::StopAudioAll();
