@@ -7,6 +7,7 @@
 #include "game/data/PlayerSettings.h"
 #include "game/data/ReadCSV.h"
 #include "game/meta/wheel/ItemPrize.h"
+#include "uifw/focus/KeyboardFocus.h"
 
 namespace {
 constexpr float kStartFrameSeconds = 1.0f / 60.0f;
@@ -34,6 +35,8 @@ bool StartGame(engine::World& world, std::string& error) {
     if (first.empty()) return false;
     // The player's volumes and vibration hold from the first frame the menu plays.
     PlayerSettings::ApplyAll();
+    // Every screen answers the keyboard's focus keys.
+    world.Get<uifw::KeyboardFocus>();
     error = engine::SceneSteps::Load(world, first, kStartFrameSeconds);
     if (!error.empty()) return false;
     if (!ReadCSV::StartupError().empty()) {

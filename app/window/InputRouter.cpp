@@ -4,6 +4,7 @@
 
 #include "app/window/KeyNames.h"
 #include "engine/input/Input.h"
+#include "game/data/KeyBindings.h"
 #include "uifw/layout/UiLayout.h"
 #include "uifw/popups/PopupStack.h"
 
@@ -154,11 +155,11 @@ void InputRouter::Finger(const SDL_TouchFingerEvent& finger, Vector2 screen) {
 InputRouter::Request InputRouter::Key(const SDL_KeyboardEvent& key, bool down) {
     const SDL_Keycode code = key.keysym.sym;
     const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
-    if (code == SDLK_F11 || (alt && code == SDLK_RETURN))
+    const std::string name = KeyNames::Of(code);
+    if ((!name.empty() && name == KeyBindings::KeyOf(KeyBindings::Action::FullScreen)) || (alt && code == SDLK_RETURN))
         return down && !key.repeat ? Request::ToggleFullscreen : Request::None;
     if (key.repeat) return Request::None;
     if (down && OverlayUp()) return Request::None;
-    const std::string name = KeyNames::Of(code);
     if (name.empty()) return Request::None;
     if (down) {
         keysHeld_.insert(name);

@@ -18,6 +18,7 @@
 #include "engine/system/Random.h"
 #include "game/GameStartup.h"
 #include "sdk/ads/AdsInspectables.h"
+#include "uifw/focus/KeyboardFocus.h"
 
 namespace {
 
@@ -70,7 +71,7 @@ int WindowRun::Finish(int result) {
 
 void WindowRun::DrawFrame() {
     world_.screenSize = window_.drawableSize();
-    renderer_.Draw(world_.screenSize, ui_.held());
+    renderer_.Draw(world_.screenSize, ui_.held(), world_.Get<uifw::KeyboardFocus>().shown());
     if (captureThisFrame_) shot_ = FrameRenderer::Capture(world_.screenSize);
     window_.Present();
     log_.FirstFrameShown();

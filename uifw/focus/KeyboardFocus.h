@@ -1,0 +1,43 @@
+#pragma once
+
+#include <vector>
+
+#include "engine/core/GameObject.h"
+#include "engine/core/Handle.h"
+#include "engine/core/World.h"
+#include "uifw/focus/FocusOrder.h"
+#include "uifw/layout/UiElement.h"
+
+namespace uifw {
+
+// The keyboard's focus on the UI, the same on every screen: Tab and Shift+Tab go through the
+// controls in reading order, the arrows to the nearest one that way (Left and Right move a focused
+// slider instead), Return presses a button or flips a toggle. The first of these keys only shows
+// the focus; a pointer press hides it again. A focus whose control went away or lies under a popup
+// now moves to the first control on top, and a focus in a scroll list scrolls it into view. Each
+// move of the focus is traced ("focus": the control's path).
+class KeyboardFocus : public engine::WorldSystem {
+public:
+    enum class Key { Next, Previous, Up, Down, Left, Right, Press };
+
+    // The focused control while the focus shows; none otherwise.
+    const engine::GameObject* shown() const;
+
+    // One key on the screen as laid out now.
+    void Handle(Key key, const std::vector<UiElement>& elements);
+    // Keeps the focus on a reachable control; called each frame with the focus's keys of the frame.
+    void Follow(const std::vector<UiElement>& elements);
+
+    void AfterRoutines() override;
+
+private:
+    static std::vector<Key> KeysOfThisFrame();
+    void FocusOn(const UiElement* element);
+    void PressFocused();
+    bool MoveSlider(int step);
+
+    engine::Handle<engine::GameObject> focused_;
+    bool shown_ = false;
+};
+
+}  // namespace uifw
