@@ -55,6 +55,7 @@
 #include "game/ui/MenuStateCtrl.h"
 #include "game/ui/PopupHub.h"
 #include "game/ui/SceneLoader.h"
+#include "game/ui/ControlsHint.h"
 #include "game/ui/ControlsPopup.h"
 #include "game/ui/SettingsPopup.h"
 #include "game/ui/StorePage.h"
@@ -123,6 +124,7 @@ void RegisterGameTypes() {
     engine::TypeRegistry::Register<SocialLoginButton>();
     engine::TypeRegistry::Register<SettingsPopup>();
     engine::TypeRegistry::Register<ControlsPopup>();
+    engine::TypeRegistry::Register<ControlsHint>();
     engine::TypeRegistry::Register<PlayerLevelUp>();
     engine::TypeRegistry::Register<LevelUpConfig>();
     engine::TypeRegistry::Register<StorePage>();

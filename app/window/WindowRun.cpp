@@ -5,6 +5,7 @@
 #include <chrono>
 #include <iostream>
 
+#include "app/headless/PadRouter.h"
 #include "app/headless/ScenarioRunner.h"
 #include "app/headless/ScriptFile.h"
 #include "app/headless/ScriptParser.h"
@@ -30,7 +31,7 @@ double Seconds() {
 }  // namespace
 
 WindowRun::WindowRun(const WindowOptions& options, GlWindow& window, FrameRenderer& renderer)
-    : options_(options), window_(window), renderer_(renderer), router_(world_.inputFeed(), ui_) {}
+    : options_(options), window_(window), renderer_(renderer), router_(world_.inputFeed(), ui_, world_.Get<PadRouter>()) {}
 
 int WindowRun::Run() {
     // A script that cannot be read or parsed stops the run before the game starts.

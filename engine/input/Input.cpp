@@ -65,6 +65,7 @@ void InputState::Sample(InputFeed& feed) {
         }
     }
 
+    usingPad = feed.usingPad_;
     feed.pointer_.clear();
     feed.touches_.clear();
     feed.keys_.clear();
@@ -96,5 +97,6 @@ Touch Input::GetTouch(int index) {
 bool Input::GetKey(std::string_view name) { return CurrentInput().keysHeld.contains(name); }
 bool Input::GetKeyDown(std::string_view name) { return CurrentInput().keysPressed.contains(name); }
 bool Input::GetKeyUp(std::string_view name) { return CurrentInput().keysReleased.contains(name); }
+bool Input::usingPad() { return CurrentInput().usingPad; }
 
 }  // namespace engine
