@@ -70,6 +70,7 @@
 #include "game/shooting/ballistics/RoomManager.h"
 #include "game/util/UtilTypes.h"
 #include "game/meta/wheel/WheelTypes.h"
+#include "uifw/focus/KeyboardFocus.h"
 #include "uifw/UiTypes.h"
 
 void RegisterGameTypes() {
@@ -154,5 +155,6 @@ void RegisterGameTypes() {
     Monetize::AdManager::RegisterInspectables();
     PlayerSettings::RegisterInspectables();
     KeyBindings::RegisterInspectables();
+    uifw::KeyboardFocus::RegisterInspectables();
     PlayerLevelUp::RegisterInspectables();
 }

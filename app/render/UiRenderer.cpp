@@ -34,7 +34,7 @@ constexpr Color kFill{0.95f, 0.75f, 0.25f, 0.95f};
 constexpr Color kBarFill{0.35f, 0.8f, 0.4f, 0.95f};
 constexpr Color kHandle{0.97f, 0.97f, 0.97f, 1};
 constexpr Color kShadow{0, 0, 0, 0.6f};
-constexpr Color kFocusOutline{1, 0.85f, 0.2f, 1};
+constexpr Color kFocusOutline{0.25f, 0.9f, 1, 1};  // no fill or text of the game is this cyan
 constexpr float kFocusOutlineWidth = 4;  // reference pixels, outside the control
 // A widget that cannot be used now is drawn grey and faint, and so is what it holds.
 constexpr float kDimmedSaturation = 0.25f;

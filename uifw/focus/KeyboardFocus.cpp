@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/input/Input.h"
+#include "engine/inspect/Inspector.h"
 #include "engine/system/TraceSink.h"
 #include "uifw/layout/PointerTargets.h"
 #include "uifw/layout/UiLayout.h"
@@ -32,9 +33,17 @@ ScrollList* ListHolding(engine::GameObject& object) {
 
 const engine::GameObject* KeyboardFocus::shown() const { return shown_ ? focused_.Get() : nullptr; }
 
+void KeyboardFocus::RegisterInspectables() {
+    engine::Inspector::Register("Focus.path", [](engine::Inspector::Indices) -> std::optional<engine::InspectValue> {
+        const engine::GameObject* shown = engine::World::Current().Get<KeyboardFocus>().shown();
+        return shown ? shown->Path() : std::string();
+    });
+}
+
 void KeyboardFocus::AfterRoutines() {
     const engine::InputState& input = engine::World::Current().input();
-    if (input.pointerPressed) shown_ = false;
+    // A pad's trigger holds the pointer too, but the pad still moves the focus.
+    if (input.pointerPressed && !input.usingPad) shown_ = false;
     const std::vector<Key> keys = KeysOfThisFrame();
     if (keys.empty() && !shown_) return;
     const std::vector<UiElement> elements = UiLayout::Collect(engine::World::Current().screenSize);

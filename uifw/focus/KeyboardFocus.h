@@ -13,9 +13,9 @@ namespace uifw {
 // The keyboard's focus on the UI, the same on every screen: Tab and Shift+Tab go through the
 // controls in reading order, the arrows to the nearest one that way (Left and Right move a focused
 // slider instead), Return presses a button or flips a toggle. The first of these keys only shows
-// the focus; a pointer press hides it again. A focus whose control went away or lies under a popup
-// now moves to the first control on top, and a focus in a scroll list scrolls it into view. Each
-// move of the focus is traced ("focus": the control's path).
+// the focus; a pointer press hides it again (a gamepad's trigger does not). A focus whose control
+// went away or lies under a popup now moves to the first control on top, and a focus in a scroll
+// list scrolls it into view. Each move of the focus is traced ("focus": the control's path).
 class KeyboardFocus : public engine::WorldSystem {
 public:
     enum class Key { Next, Previous, Up, Down, Left, Right, Press };
@@ -29,6 +29,9 @@ public:
     void Follow(const std::vector<UiElement>& elements);
 
     void AfterRoutines() override;
+
+    // "Focus.path" for the headless runner: the shown focus's object path, "" when none shows.
+    static void RegisterInspectables();
 
 private:
     static std::vector<Key> KeysOfThisFrame();
