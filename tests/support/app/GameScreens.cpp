@@ -88,6 +88,7 @@ const std::vector<GameScreen>& GameScreens() {
                                           5) +
                                  "wait 6\n"},
         {"Range", kMenu + Press("Main Menu/Canvas/Home/Modes/Content/Training", 1)},
+        {"Controls", kMenu + Press("Main Menu/Canvas/TopBar/Settings Button") + Press("Main Menu/Popups/Settings/Controls")},
     });
     return screens;
 }

@@ -159,6 +159,12 @@ const std::vector<ScreenLook> kLooks{
       {"PvpRoom 1-2/View - PVP - Fighting/Range/Title", PartLook::Hidden},
       {"PvpRoom 1-2/View - PVP - Fighting/Range/Distance", PartLook::Hidden}}},
     {"Range", {{"Range/Canvas/Hint Button", PartLook::Ink}, {"Range/Canvas/Ammo", PartLook::Ink}}},
+    {"Controls",
+     {{kMenuPopups + "Controls/Title", PartLook::Ink},
+      {kMenuPopups + "Controls/Rows/Reload/Label", PartLook::Ink},
+      {kMenuPopups + "Controls/Rows/Reload/Key", PartLook::Ink},
+      {kMenuPopups + "Controls/Defaults", PartLook::Fill}},
+     true},
 };
 
 std::string WindowSizeName(engine::Vector2 size) {
