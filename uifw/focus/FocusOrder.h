@@ -8,8 +8,10 @@ namespace uifw {
 
 // Which controls the keyboard can reach on a laid-out screen, and in what order: the buttons,
 // toggles and sliders that take the input now (under an open popup, only the popup's). Tab goes
-// in reading order (rows from the top, each from the left); an arrow goes to the nearest control
-// that lies that way, preferring one in line with the focus over one that is closer but aside.
+// in reading order (rows from the top, each from the left), a scroll list's items together where
+// its viewport lies; an arrow goes to the nearest control that lies that way, preferring one in
+// line with the focus over one that is closer but aside, and from a list's item the list's next
+// item, though it is scrolled out of view.
 class FocusOrder {
 public:
     enum class Direction { Up, Down, Left, Right };
