@@ -4,7 +4,7 @@
 
 #include "engine/input/KeyName.h"
 #include "engine/inspect/Inspector.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/Log.h"
 
 namespace {

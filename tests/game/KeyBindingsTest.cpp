@@ -4,7 +4,7 @@
 
 #include <string>
 
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/RunState.h"
 #include "support/game/GameWorldFixture.h"
 
