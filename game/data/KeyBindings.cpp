@@ -36,22 +36,26 @@ constexpr ActionRow kActionRows[KeyBindings::kActionCount] = {
 constexpr std::string_view kUiKeys[] = {"Up Arrow", "Down Arrow", "Left Arrow", "Right Arrow",
                                         "Tab",      "Return",     "Escape"};
 
-const ActionRow& RowOf(KeyBindings::Action action) { return kActionRows[static_cast<int>(action)]; }
+const ActionRow& ActionRowOf(KeyBindings::Action action) { return kActionRows[static_cast<int>(action)]; }
 
-std::string StoreKeyOf(KeyBindings::Action action) {
-    return std::string(KeyBindings::kStoreKeyPrefix) + std::string(RowOf(action).id);
+std::string BindingStoreKeyOf(KeyBindings::Action action) {
+    return std::string(KeyBindings::kStoreKeyPrefix) + std::string(ActionRowOf(action).id);
 }
 
-bool IsUiKey(std::string_view key) { return std::find(std::begin(kUiKeys), std::end(kUiKeys), key) != std::end(kUiKeys); }
+bool IsFocusKey(std::string_view key) {
+    return std::find(std::begin(kUiKeys), std::end(kUiKeys), key) != std::end(kUiKeys);
+}
 
 // Why `key` cannot be bound to `action` next to `keys`, or empty.
-std::string Refusal(KeyBindings::Action action, std::string_view key, const std::array<std::string, KeyBindings::kActionCount>& keys) {
+using BoundKeys = std::array<std::string, KeyBindings::kActionCount>;
+
+std::string BindingRefusal(KeyBindings::Action action, std::string_view key, const BoundKeys& keys) {
     if (!engine::IsKeyName(key)) return "\"" + std::string(key) + "\" is not a key";
-    if (IsUiKey(key)) return "\"" + std::string(key) + "\" moves through the screens: it cannot be a game key";
+    if (IsFocusKey(key)) return "\"" + std::string(key) + "\" moves through the screens: it cannot be a game key";
     for (const ActionRow& row : kActionRows)
         if (row.action != action && keys[static_cast<int>(row.action)] == key)
             return "\"" + std::string(key) + "\" is already the key of " + std::string(row.name) + ": " +
-                   std::string(RowOf(action).name) + " keeps \"" + keys[static_cast<int>(action)] + "\"";
+                   std::string(ActionRowOf(action).name) + " keeps \"" + keys[static_cast<int>(action)] + "\"";
     return {};
 }
 
@@ -59,9 +63,9 @@ std::string Refusal(KeyBindings::Action action, std::string_view key, const std:
 
 const engine::RunState::Registration KeyBindings::runState_("KeyBindings", &KeyBindings::ResetRunState);
 
-std::string_view KeyBindings::IdOf(Action action) { return RowOf(action).id; }
-std::string_view KeyBindings::NameOf(Action action) { return RowOf(action).name; }
-std::string_view KeyBindings::DefaultKeyOf(Action action) { return RowOf(action).defaultKey; }
+std::string_view KeyBindings::IdOf(Action action) { return ActionRowOf(action).id; }
+std::string_view KeyBindings::NameOf(Action action) { return ActionRowOf(action).name; }
+std::string_view KeyBindings::DefaultKeyOf(Action action) { return ActionRowOf(action).defaultKey; }
 
 const std::array<KeyBindings::Action, KeyBindings::kActionCount>& KeyBindings::Actions() {
     static const std::array<Action, kActionCount> actions = [] {
@@ -89,7 +93,7 @@ const std::string& KeyBindings::KeyOf(Action action) {
 std::string KeyBindings::Bind(Action action, const std::string& key) {
     EnsureLoaded();
     if (Keys()[static_cast<int>(action)] == key) return {};
-    if (std::string refusal = Refusal(action, key, Keys()); !refusal.empty()) return refusal;
+    if (std::string refusal = BindingRefusal(action, key, Keys()); !refusal.empty()) return refusal;
     Keys()[static_cast<int>(action)] = key;
     Save();
     return {};
@@ -111,11 +115,11 @@ void KeyBindings::EnsureLoaded() {
     loaded_ = true;
     std::array<std::string, kActionCount> stored;
     for (const ActionRow& row : kActionRows)
-        stored[static_cast<int>(row.action)] = engine::Prefs::GetString(StoreKeyOf(row.action), row.defaultKey);
+        stored[static_cast<int>(row.action)] = engine::Prefs::GetString(BindingStoreKeyOf(row.action), row.defaultKey);
     for (const ActionRow& row : kActionRows) {
         const std::string& key = stored[static_cast<int>(row.action)];
-        if (const std::string refusal = Refusal(row.action, key, stored); !refusal.empty()) {
-            engine::Log::Warning("profile: \"" + StoreKeyOf(row.action) + "\": " + refusal +
+        if (const std::string refusal = BindingRefusal(row.action, key, stored); !refusal.empty()) {
+            engine::Log::Warning("profile: \"" + BindingStoreKeyOf(row.action) + "\": " + refusal +
                                  "; every key is read as its default");
             for (const ActionRow& each : kActionRows) Keys()[static_cast<int>(each.action)] = std::string(each.defaultKey);
             return;
@@ -125,7 +129,8 @@ void KeyBindings::EnsureLoaded() {
 }
 
 void KeyBindings::Save() {
-    for (const ActionRow& row : kActionRows) engine::Prefs::SetString(StoreKeyOf(row.action), Keys()[static_cast<int>(row.action)]);
+    for (const ActionRow& row : kActionRows)
+        engine::Prefs::SetString(BindingStoreKeyOf(row.action), Keys()[static_cast<int>(row.action)]);
 }
 
 void KeyBindings::ResetRunState() { loaded_ = false; }

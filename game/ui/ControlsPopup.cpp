@@ -10,7 +10,7 @@ namespace {
 
 constexpr std::string_view kCancelKey = "Escape";
 
-std::string Quoted(std::string_view key) { return "\"" + std::string(key) + "\""; }
+std::string QuotedKey(std::string_view key) { return "\"" + std::string(key) + "\""; }
 
 }  // namespace
 
@@ -30,7 +30,7 @@ void ControlsPopup::Listen(std::string actionId) {
     listening_ = action;
     HoldBackKey(true);
     Say("Press a key for " + std::string(KeyBindings::NameOf(action)) + " (Escape keeps " +
-        Quoted(KeyBindings::KeyOf(action)) + ")");
+        QuotedKey(KeyBindings::KeyOf(action)) + ")");
 }
 
 void ControlsPopup::ResetToDefaults() {
@@ -58,7 +58,7 @@ void ControlsPopup::Take(const std::string& key) {
     const KeyBindings::Action action = *listening_;
     listening_.reset();
     if (key == kCancelKey) {
-        Say(std::string(KeyBindings::NameOf(action)) + " keeps " + Quoted(KeyBindings::KeyOf(action)));
+        Say(std::string(KeyBindings::NameOf(action)) + " keeps " + QuotedKey(KeyBindings::KeyOf(action)));
         return;
     }
     if (const std::string refusal = KeyBindings::Bind(action, key); !refusal.empty()) {
@@ -66,7 +66,7 @@ void ControlsPopup::Take(const std::string& key) {
         return;
     }
     ShowKeys();
-    Say(std::string(KeyBindings::NameOf(action)) + " is now " + Quoted(key));
+    Say(std::string(KeyBindings::NameOf(action)) + " is now " + QuotedKey(key));
 }
 
 void ControlsPopup::ShowKeys() {

@@ -12,7 +12,7 @@
 namespace uifw {
 namespace {
 
-engine::Vector2 CentreOf(const engine::Rect& rect) { return {rect.x + rect.width / 2, rect.y + rect.height / 2}; }
+engine::Vector2 FocusCentreOf(const engine::Rect& rect) { return {rect.x + rect.width / 2, rect.y + rect.height / 2}; }
 
 bool KeyboardCanUse(const engine::GameObject& object) {
     if (!PointerTargets::Takes(object)) return false;
@@ -23,7 +23,7 @@ bool KeyboardCanUse(const engine::GameObject& object) {
 // How far aside a control may lie and still count as in line, as a share of the distance along.
 constexpr float kAsideWeight = 2;
 
-bool SameRect(const engine::Rect& a, const engine::Rect& b) {
+bool SameFocusRect(const engine::Rect& a, const engine::Rect& b) {
     return a.x == b.x && a.y == b.y && a.width == b.width && a.height == b.height;
 }
 
@@ -39,11 +39,11 @@ struct FocusGroup {
 template <class Item, class RectOf>
 void InReadingOrder(std::vector<Item>& items, RectOf rectOf) {
     std::stable_sort(items.begin(), items.end(),
-                     [&](const Item& a, const Item& b) { return CentreOf(rectOf(a)).y > CentreOf(rectOf(b)).y; });
+                     [&](const Item& a, const Item& b) { return FocusCentreOf(rectOf(a)).y > FocusCentreOf(rectOf(b)).y; });
     for (std::size_t rowStart = 0; rowStart < items.size();) {
         const float rowBottom = rectOf(items[rowStart]).y;
         std::size_t rowEnd = rowStart + 1;
-        while (rowEnd < items.size() && CentreOf(rectOf(items[rowEnd])).y > rowBottom) ++rowEnd;
+        while (rowEnd < items.size() && FocusCentreOf(rectOf(items[rowEnd])).y > rowBottom) ++rowEnd;
         std::stable_sort(items.begin() + static_cast<std::ptrdiff_t>(rowStart),
                          items.begin() + static_cast<std::ptrdiff_t>(rowEnd),
                          [&](const Item& a, const Item& b) { return rectOf(a).x < rectOf(b).x; });
@@ -55,12 +55,12 @@ void InReadingOrder(std::vector<Item>& items, RectOf rectOf) {
 template <class Among>
 const UiElement* NearestToward(const std::vector<const UiElement*>& order, const UiElement& from, engine::Vector2 way,
                                Among among) {
-    const engine::Vector2 origin = CentreOf(from.rect);
+    const engine::Vector2 origin = FocusCentreOf(from.rect);
     const UiElement* best = nullptr;
     float bestScore = std::numeric_limits<float>::max();
     for (const UiElement* candidate : order) {
         if (candidate->object == from.object || !among(*candidate)) continue;
-        const engine::Vector2 centre = CentreOf(candidate->rect);
+        const engine::Vector2 centre = FocusCentreOf(candidate->rect);
         const float dx = centre.x - origin.x;
         const float dy = centre.y - origin.y;
         const float along = dx * way.x + dy * way.y;
@@ -85,7 +85,7 @@ std::vector<const UiElement*> FocusOrder::Reachable(const std::vector<UiElement>
         if (element.kind != UiElement::Kind::Element || element.alpha <= 0 || !KeyboardCanUse(*element.object)) continue;
         const engine::Rect place = element.clip ? *element.clip : element.rect;
         auto group = std::find_if(groups.begin(), groups.end(), [&](const FocusGroup& g) {
-            return element.clip && g.clipped && SameRect(g.place, place);
+            return element.clip && g.clipped && SameFocusRect(g.place, place);
         });
         if (group == groups.end()) {
             groups.push_back({place, element.clip.has_value(), {}});
@@ -120,7 +120,7 @@ const UiElement* FocusOrder::Toward(const std::vector<const UiElement*>& order, 
                                                                : engine::Vector2{1, 0};
     // Within a scroll list the next item comes first, though it lies scrolled out of view.
     if (from.clip) {
-        const auto inSameList = [&from](const UiElement& e) { return e.clip && SameRect(*e.clip, *from.clip); };
+        const auto inSameList = [&from](const UiElement& e) { return e.clip && SameFocusRect(*e.clip, *from.clip); };
         if (const UiElement* next = NearestToward(order, from, way, inSameList)) return next;
     }
     return NearestToward(order, from, way, [](const UiElement&) { return true; });

@@ -18,12 +18,12 @@ namespace {
 // A focused slider moves by this share of its range a key.
 constexpr float kSliderStep = 0.05f;
 
-const UiElement* ElementOf(const std::vector<const UiElement*>& order, const engine::GameObject* object) {
+const UiElement* FocusedElementIn(const std::vector<const UiElement*>& order, const engine::GameObject* object) {
     const auto at = std::find_if(order.begin(), order.end(), [object](const UiElement* e) { return e->object == object; });
     return at == order.end() ? nullptr : *at;
 }
 
-ScrollList* ListHolding(engine::GameObject& object) {
+ScrollList* ScrollListHolding(engine::GameObject& object) {
     for (engine::Transform* up = object.transform().parent(); up; up = up->parent())
         if (auto* list = up->gameObject().GetComponent<ScrollList>()) return list;
     return nullptr;
@@ -47,7 +47,7 @@ void KeyboardFocus::AfterRoutines() {
     const std::vector<Key> keys = KeysOfThisFrame();
     if (keys.empty() && !shown_) return;
     const std::vector<UiElement> elements = UiLayout::Collect(engine::World::Current().screenSize);
-    for (const Key key : keys) Handle(key, elements);
+    for (const Key key : keys) Answer(key, elements);
     Follow(elements);
 }
 
@@ -64,9 +64,9 @@ std::vector<KeyboardFocus::Key> KeyboardFocus::KeysOfThisFrame() {
     return keys;
 }
 
-void KeyboardFocus::Handle(Key key, const std::vector<UiElement>& elements) {
+void KeyboardFocus::Answer(Key key, const std::vector<UiElement>& elements) {
     const std::vector<const UiElement*> order = FocusOrder::Reachable(elements);
-    const UiElement* current = ElementOf(order, focused_.Get());
+    const UiElement* current = FocusedElementIn(order, focused_.Get());
     // The first key only shows where the focus is.
     if (!shown_ || !current) {
         shown_ = true;
@@ -94,13 +94,13 @@ void KeyboardFocus::Handle(Key key, const std::vector<UiElement>& elements) {
 void KeyboardFocus::Follow(const std::vector<UiElement>& elements) {
     if (!shown_) return;
     const std::vector<const UiElement*> order = FocusOrder::Reachable(elements);
-    const UiElement* current = ElementOf(order, focused_.Get());
+    const UiElement* current = FocusedElementIn(order, focused_.Get());
     if (!current) {
         FocusOn(FocusOrder::Step(order, nullptr, 1));
         return;
     }
     if (!current->clip) return;
-    if (ScrollList* list = ListHolding(*current->object)) list->BringIntoView(current->rect, *current->clip);
+    if (ScrollList* list = ScrollListHolding(*current->object)) list->BringIntoView(current->rect, *current->clip);
 }
 
 void KeyboardFocus::FocusOn(const UiElement* element) {

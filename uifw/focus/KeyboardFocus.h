@@ -23,11 +23,7 @@ public:
     // The focused control while the focus shows; none otherwise.
     const engine::GameObject* shown() const;
 
-    // One key on the screen as laid out now.
-    void Handle(Key key, const std::vector<UiElement>& elements);
-    // Keeps the focus on a reachable control; called each frame with the focus's keys of the frame.
-    void Follow(const std::vector<UiElement>& elements);
-
+    // Each frame, after the updates: the focus's keys of the frame, on the screen as laid out.
     void AfterRoutines() override;
 
     // "Focus.path" for the headless runner: the shown focus's object path, "" when none shows.
@@ -35,6 +31,9 @@ public:
 
 private:
     static std::vector<Key> KeysOfThisFrame();
+    void Answer(Key key, const std::vector<UiElement>& elements);
+    // Keeps a shown focus on a reachable control, and in view in its scroll list.
+    void Follow(const std::vector<UiElement>& elements);
     void FocusOn(const UiElement* element);
     void PressFocused();
     bool MoveSlider(int step);
