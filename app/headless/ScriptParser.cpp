@@ -98,32 +98,35 @@ Action ParseKey(ScriptArguments& args) {
                                               "Left Shift, Up Arrow and the like)");
     return script::Key{name};
 }
-// pad connect | disconnect | stick X Y | trigger PULL | button NAME
+// pad connect | disconnect | stick X Y | trigger PULL | button NAME. The arguments are read only
+// once their count is right: a read past the last one is no argument at all.
 Action ParsePad(ScriptArguments& args) {
     const std::string what = args.Name(0);
-    const auto count = [&args](std::size_t wanted, const std::string& usage) {
+    const auto counted = [&args](std::size_t wanted, const std::string& usage) {
         args.Require(args.size() == wanted + 1, "pad " + usage);
+        return args.size() == wanted + 1;
     };
     if (what == "connect" || what == "disconnect") {
-        count(0, what);
+        counted(0, what);
         return script::Pad{what == "connect" ? script::PadAction::Connect : script::PadAction::Disconnect};
     }
     if (what == "stick") {
-        count(2, "stick X Y");
+        if (!counted(2, "stick X Y")) return script::Pad{script::PadAction::Stick};
         const engine::Vector2 tilt{args.Float(1), args.Float(2)};
         args.Require(std::abs(tilt.x) <= 1 && std::abs(tilt.y) <= 1, "a stick's tilt is from -1 to 1 on each axis");
         return script::Pad{script::PadAction::Stick, tilt};
     }
     if (what == "trigger") {
-        count(1, "trigger PULL");
+        if (!counted(1, "trigger PULL")) return script::Pad{script::PadAction::Trigger};
         const float pull = args.Float(1);
         args.Require(pull >= 0 && pull <= 1, "a trigger's pull is from 0 to 1");
         return script::Pad{script::PadAction::Trigger, {pull, 0}};
     }
     if (what == "button") {
-        count(1, "button NAME");
-        const std::string name = args.size() > 1 ? args.Name(1) : std::string();
-        args.Require(PadRouter::ButtonNamed(name).has_value(), "unknown pad button " + name + " (A, B, Up, Down, Left, Right)");
+        if (!counted(1, "button NAME")) return script::Pad{script::PadAction::Button};
+        const std::string name = args.Name(1);
+        args.Require(PadRouter::ButtonNamed(name).has_value(),
+                     "unknown pad button " + name + " (A, B, Up, Down, Left, Right)");
         return script::Pad{script::PadAction::Button, {0, 0}, name};
     }
     args.Require(false, "pad connect, disconnect, stick X Y, trigger PULL or button NAME; not " + what);

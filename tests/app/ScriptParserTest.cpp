@@ -158,6 +158,8 @@ TEST(ScriptParserTest, RejectsBadLinesWithTheReason) {
         {"key NoSuchKey", "unknown key NoSuchKey ("},
         {"pad stick 1.5 0", "a stick's tilt is from -1 to 1 on each axis"},
         {"pad stick 1", "pad stick X Y"},
+        {"pad trigger", "pad trigger PULL"},
+        {"pad button", "pad button NAME"},
         {"pad trigger -0.1", "a trigger's pull is from 0 to 1"},
         {"pad button X", "unknown pad button X (A, B, Up, Down, Left, Right)"},
         {"pad connect now", "pad connect"},
