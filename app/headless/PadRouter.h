@@ -34,6 +34,8 @@ public:
 
     // The player went back to the keyboard, the mouse or a finger.
     void OtherDeviceUsed();
+    // Lets go of the trigger, the stick and the buttons held (a full-screen ad came up).
+    void LetGoEverything();
 
     void BeginFrame() override;
 
@@ -47,7 +49,6 @@ private:
     void Use();
     void HoldAim();
     void LetGoAim();
-    void LetGoEverything();
 
     bool connected_ = false;
     engine::Vector2 tilt_{0, 0};

@@ -250,6 +250,8 @@ void InputRouter::PadButton(const SDL_ControllerButtonEvent& button, bool down) 
 }
 
 void InputRouter::ReleaseEverything() {
+    pad_.LetGoEverything();
+    stick_ = {0, 0};
     for (const std::string& name : keysHeld_) feed_.KeyUp(name);
     keysHeld_.clear();
     if (mouseOnUi_) {

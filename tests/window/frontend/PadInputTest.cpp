@@ -90,6 +90,20 @@ TEST_F(PadInputTest, AKeyPutsTheHintsBackOnTheKeysAndPullingThePadOutLetsGoOfWha
     EXPECT_FALSE(world_->input().usingPad);
 }
 
+TEST_F(PadInputTest, WhatThePadHoldsIsLetGoWhenTheWindowLosesTheFocus) {
+    Axis(SDL_CONTROLLER_AXIS_TRIGGERRIGHT, SDL_JOYSTICK_AXIS_MAX);
+    Button(SDL_CONTROLLERBUTTONDOWN, SDL_CONTROLLER_BUTTON_DPAD_UP);
+    Frames(1);
+    ASSERT_TRUE(world_->input().pointerHeld);
+    SDL_Event lost{};
+    lost.type = SDL_WINDOWEVENT;
+    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    Send(lost);
+    Frames(1);
+    EXPECT_TRUE(world_->input().pointerReleased);
+    EXPECT_FALSE(world_->input().keysHeld.contains("Up Arrow"));
+}
+
 TEST_F(PadInputTest, TheFullScreenKeyIsTheOneBound) {
     ASSERT_EQ(KeyBindings::Bind(KeyBindings::Action::FullScreen, "G"), "");
     EXPECT_EQ(Send(SdlEvents::Key(SDL_KEYDOWN, SDLK_g)), InputRouter::Request::ToggleFullscreen);
