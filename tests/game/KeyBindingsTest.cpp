@@ -5,7 +5,7 @@
 #include <string>
 
 #include "engine/prefs/KeyValueStore.h"
-#include "engine/system/RunState.h"
+#include "support/engine/PrefsFileFixture.h"
 #include "support/game/GameWorldFixture.h"
 
 namespace {
@@ -15,11 +15,7 @@ using Action = KeyBindings::Action;
 // A running game whose profile can be closed and opened again, as the next run finds it.
 class KeyBindingsTest : public GameWorldFixture {
 protected:
-    void StartNextRun() {
-        engine::Prefs::Close();
-        engine::Prefs::Use(engine::KeyValueStore::Open(data_.File("prefs.sqlite")));
-        engine::RunState::ResetAll();
-    }
+    void StartNextRun() { OpenPrefsAsNextRun(data_.File("prefs.sqlite")); }
     static std::string StoreKey(Action action) {
         return std::string(KeyBindings::kStoreKeyPrefix) + std::string(KeyBindings::IdOf(action));
     }
