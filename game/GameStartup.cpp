@@ -9,6 +9,7 @@
 #include "game/data/PlayerSettings.h"
 #include "game/data/ReadCSV.h"
 #include "game/meta/wheel/ItemPrize.h"
+#include "uifw/focus/KeyboardFocus.h"
 
 namespace {
 constexpr float kStartFrameSeconds = 1.0f / 60.0f;
@@ -38,6 +39,8 @@ bool StartGame(engine::World& world, std::string& error) {
     PlayerSettings::ApplyAll();
     LanguageSetting::Apply();
     AccessibilitySettings::ApplyAll();
+    // Every screen answers the keyboard's focus keys.
+    world.Get<uifw::KeyboardFocus>();
     error = engine::SceneSteps::Load(world, first, kStartFrameSeconds);
     if (!error.empty()) return false;
     if (!ReadCSV::StartupError().empty()) {

@@ -3,6 +3,7 @@
 #include "engine/content/ComponentType.h"
 #include "game/data/AccessibilitySettings.h"
 #include "game/data/GameData.h"
+#include "game/data/KeyBindings.h"
 #include "game/data/LanguageSetting.h"
 #include "game/data/PlayerSettings.h"
 #include "game/data/PveRecordManager.h"
@@ -16,4 +17,5 @@ void RegisterDataTypes() {
     PlayerSettings::RegisterInspectables();
     LanguageSetting::RegisterInspectables();
     AccessibilitySettings::RegisterInspectables();
+    KeyBindings::RegisterInspectables();
 }

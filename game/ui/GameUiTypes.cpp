@@ -7,6 +7,8 @@
 #include "game/ui/BackKey.h"
 #include "game/ui/ChangeCoin.h"
 #include "game/ui/ChangeDiamond.h"
+#include "game/ui/ControlsHint.h"
+#include "game/ui/ControlsPopup.h"
 #include "game/ui/DeveloperToolsView.h"
 #include "game/ui/InternetDetection.h"
 #include "game/ui/LanguageButton.h"
@@ -26,6 +28,7 @@
 #include "game/ui/TrainingEntrance.h"
 #include "game/ui/TutorialButtonFunction.h"
 #include "game/ui/TutorialManager.h"
+#include "uifw/focus/KeyboardFocus.h"
 
 void RegisterGameUiTypes() {
     engine::TypeRegistry::Register<ChangeCoin>();
@@ -52,7 +55,10 @@ void RegisterGameUiTypes() {
     engine::TypeRegistry::Register<AccessibilityPopup>();
     engine::TypeRegistry::Register<AccessibilityButton>();
     engine::TypeRegistry::Register<SoundCaptions>();
+    engine::TypeRegistry::Register<ControlsPopup>();
+    engine::TypeRegistry::Register<ControlsHint>();
     engine::TypeRegistry::Register<StorePage>();
     UiCtrl::MenuStateCtrl::RegisterInspectables();
     TutorialManager::RegisterInspectables();
+    uifw::KeyboardFocus::RegisterInspectables();
 }

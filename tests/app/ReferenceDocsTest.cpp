@@ -26,6 +26,11 @@ std::string ReadReferenceDoc(const std::string& name) {
 // The lines of the section under `heading` ("## Commands"), up to the next heading of its level
 // or above.
 std::vector<std::string> DocSectionLines(const std::string& markdown, std::string_view heading) {
+    const auto levelOf = [](std::string_view line) {
+        const std::size_t hashes = line.find_first_not_of('#');
+        return hashes != std::string_view::npos && hashes > 0 && line[hashes] == ' ' ? hashes : std::size_t{0};
+    };
+    const std::size_t level = levelOf(heading);
     std::vector<std::string> lines;
     std::istringstream in(markdown);
     bool inside = false;
@@ -33,7 +38,7 @@ std::vector<std::string> DocSectionLines(const std::string& markdown, std::strin
         if (line == heading) {
             inside = true;
         } else if (inside) {
-            if (line.starts_with("## ") || line.starts_with("# ")) break;
+            if (const std::size_t at = levelOf(line); at > 0 && at <= level) break;
             lines.push_back(line);
         }
     }
@@ -89,12 +94,22 @@ void ExpectDocMatchesCode(const std::set<std::string>& documented, const std::se
     EXPECT_EQ(NamesMissingFrom(known, documented), "") << what << " the code knows but the reference leaves out";
 }
 
+// The controls' guide lists the runner commands and trace kinds of the gamepad and the focus
+// until they join the scripting reference.
+std::set<std::string> DocumentedWithControls(const std::string& scriptingHeading, const std::string& controlsHeading) {
+    std::set<std::string> words = DocFirstWordsOf("scripting.md", scriptingHeading);
+    words.merge(DocFirstWordsOf("controls.md", controlsHeading));
+    return words;
+}
+
 TEST(ReferenceDocsTest, ScriptingListsEveryRunnerCommandAndNoOther) {
-    ExpectDocMatchesCode(DocFirstWordsOf("scripting.md", "## Commands"), NamesAsSet(ScriptParser::Commands()), "commands");
+    ExpectDocMatchesCode(DocumentedWithControls("## Commands", "### Commands"), NamesAsSet(ScriptParser::Commands()),
+                         "commands");
 }
 
 TEST(ReferenceDocsTest, ScriptingListsEveryTraceKindAndNoOther) {
-    ExpectDocMatchesCode(DocFirstWordsOf("scripting.md", "## Traces"), NamesAsSet(TraceSources::Kinds()), "trace kinds");
+    ExpectDocMatchesCode(DocumentedWithControls("## Traces", "### Traces"), NamesAsSet(TraceSources::Kinds()),
+                         "trace kinds");
 }
 
 TEST(ReferenceDocsTest, BalanceFlagTableSaysHowEachModeTakesEachFlag) {

@@ -16,6 +16,7 @@
 #include "game/audio/AudioControl.h"
 #include "game/audio/AudioMix.h"
 #include "game/data/GameData.h"
+#include "game/data/KeyBindings.h"
 #include "game/data/LevelAsset.h"
 #include "game/data/AccessibilitySettings.h"
 #include "game/data/LanguageSetting.h"
@@ -140,6 +141,8 @@ const StoreCase kStores[] = {
      }},
     {"GameManager", [] { GameManager::single().isFire = true; },
      [] { return !GameManager::single().isFire && !GameManager::single().IsLive(); }},
+    {"KeyBindings", [] { KeyBindings::Bind(KeyBindings::Action::Reload, "G"); },
+     [] { return KeyBindings::KeyOf(KeyBindings::Action::Reload) == "R"; }},  // the next run's store is empty
     {"LanguageSetting", [] { LanguageSetting::Choose(FreshLanguage() == "en" ? "zh-Hans" : "en"); },
      [] { return LanguageSetting::Language() == FreshLanguage(); }},  // the next run's store is empty
     {"Monetize::AdManager",

@@ -94,6 +94,7 @@ const std::vector<GameScreen>& GameScreens() {
         {"Settings at 150 %",
          kMenu + "set AccessibilitySettings.UiScale 150\n" + Press("Main Menu/Canvas/TopBar/Settings Button")},
         {"Duel HUD colour-blind", kDuel + "set AccessibilitySettings.ColourBlindPalette true\nwait 2.5\n"},
+        {"Controls", kMenu + Press("Main Menu/Canvas/TopBar/Settings Button") + Press("Main Menu/Popups/Settings/Controls")},
     });
     return screens;
 }

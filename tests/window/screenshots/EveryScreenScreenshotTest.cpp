@@ -178,6 +178,12 @@ const std::vector<ScreenLook> kLooks{
      {{"PvpRoom 1-2/View - PVP - Fighting/Player/Score", PartLook::Ink},
       {"PvpRoom 1-2/View - PVP - Fighting/Rival/Score", PartLook::Ink},
       {"PvpRoom 1-2/View - PVP - Fighting/Player/Name", PartLook::Ink}}},
+    {"Controls",
+     {{kMenuPopups + "Controls/Title", PartLook::Ink},
+      {kMenuPopups + "Controls/Rows/Reload/Label", PartLook::Ink},
+      {kMenuPopups + "Controls/Rows/Reload/Key", PartLook::Ink},
+      {kMenuPopups + "Controls/Defaults", PartLook::Fill}},
+     true},
 };
 
 // The first line of an opening: the language its texts are shown in.
