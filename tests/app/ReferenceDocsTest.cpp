@@ -94,21 +94,13 @@ void ExpectDocMatchesCode(const std::set<std::string>& documented, const std::se
     EXPECT_EQ(NamesMissingFrom(known, documented), "") << what << " the code knows but the reference leaves out";
 }
 
-// The controls' guide lists the runner commands and trace kinds of the gamepad and the focus
-// until they join the scripting reference.
-std::set<std::string> DocumentedWithControls(const std::string& scriptingHeading, const std::string& controlsHeading) {
-    std::set<std::string> words = DocFirstWordsOf("scripting.md", scriptingHeading);
-    words.merge(DocFirstWordsOf("controls.md", controlsHeading));
-    return words;
-}
-
 TEST(ReferenceDocsTest, ScriptingListsEveryRunnerCommandAndNoOther) {
-    ExpectDocMatchesCode(DocumentedWithControls("## Commands", "### Commands"), NamesAsSet(ScriptParser::Commands()),
+    ExpectDocMatchesCode(DocFirstWordsOf("scripting.md", "## Commands"), NamesAsSet(ScriptParser::Commands()),
                          "commands");
 }
 
 TEST(ReferenceDocsTest, ScriptingListsEveryTraceKindAndNoOther) {
-    ExpectDocMatchesCode(DocumentedWithControls("## Traces", "### Traces"), NamesAsSet(TraceSources::Kinds()),
+    ExpectDocMatchesCode(DocFirstWordsOf("scripting.md", "## Traces"), NamesAsSet(TraceSources::Kinds()),
                          "trace kinds");
 }
 
