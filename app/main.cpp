@@ -38,11 +38,13 @@ int main(int argc, char** argv) {
         cli.add_option("--autoplay", autoplay.mode,
                        "headless: play the campaign by itself (campaign), merge reports (merge), play duels (duel) "
                        "or a whole career (career)");
-    cli.add_option("--skill", autoplay.skill, "autoplay: the player's aiming error in mils (default 1)");
+    cli.add_option("--skill", autoplay.skill, "autoplay: the player's skill, 2 a novice, 1 average, 0.3 an expert (default 1)");
     cli.add_option("--runs", autoplay.runs, "autoplay: attempts per level, or duels (default 20)");
     cli.add_option("--levels", autoplay.levels, "autoplay campaign: only the levels A-B");
     cli.add_option("--room", autoplay.room, "autoplay duel: the room's id, 1 to 5");
     cli.add_option("--hours", autoplay.hours, "autoplay career: the game hours to play");
+    cli.add_option("--rifle", autoplay.rifle, "autoplay duel: the rifle's index, 0 to 9 (default 1, the Kar98K)");
+    cli.add_option("--scope", autoplay.scope, "autoplay duel: the best scope's index, 0 to 4 (default 0, the red dot)");
     cli.add_option("--report", autoplay.report, "autoplay: the report's CSV file (the picture goes beside it)");
     cli.add_option("parts", autoplay.parts, "autoplay merge: the reports to merge");
     cli.add_option("--screenshot", window.screenshotPath, "write the last frame as PNG to this file, then exit");

@@ -22,8 +22,10 @@
 #include "game/modes/pvp/Room.h"
 #include "game/modes/pvp/RoomSelectPopup.h"
 #include "game/modes/pvp/UserInfo.h"
+#include "game/services/BannerClearance.h"
 #include "game/services/FacebookScript.h"
 #include "game/services/FirebaseManager.h"
+#include "game/services/SocialLoginButton.h"
 #include "game/services/TorvoTracking.h"
 #include "game/shooting/GameManager.h"
 #include "game/shooting/RifleTypes.h"
@@ -33,24 +35,29 @@
 #include "game/modes/pve/LevelAssetInspectables.h"
 #include "game/modes/pve/LevelEntry.h"
 #include "game/modes/pve/LevelInfoPopup.h"
+#include "game/modes/pve/LevelRetry.h"
 #include "game/modes/pve/LevelSelectPopup.h"
 #include "game/modes/pve/PveCtrl.h"
 #include "game/modes/pve/PveFailPopup.h"
 #include "game/modes/pve/PvePausePopup.h"
 #include "game/modes/pve/PveWinPopup.h"
+#include "game/ui/ActiveTabMark.h"
 #include "game/ui/BackKey.h"
 #include "game/ui/ChangeCoin.h"
 #include "game/ui/ChangeDiamond.h"
+#include "game/ui/DeveloperToolsView.h"
 #include "game/ui/PlayerHistory.h"
 #include "game/ui/PlayerLevelLabel.h"
 #include "game/ui/RangeHud.h"
 #include "game/ui/InternetDetection.h"
+#include "game/ui/LeaveRangeButton.h"
 #include "game/ui/MenuStateCtrl.h"
 #include "game/ui/PopupHub.h"
 #include "game/ui/SceneLoader.h"
 #include "game/ui/SettingsPopup.h"
 #include "game/ui/StorePage.h"
 #include "game/ui/SwipeMenu.h"
+#include "game/ui/TargetHintButton.h"
 #include "game/ui/TutorialButtonFunction.h"
 #include "game/ui/TutorialManager.h"
 #include "game/ui/TrainingEntrance.h"
@@ -76,11 +83,15 @@ void RegisterGameTypes() {
     engine::TypeRegistry::Register<TargetConfig>();
     engine::TypeRegistry::Register<BulletDemo>();
     engine::TypeRegistry::Register<RangeHud>();
+    engine::TypeRegistry::Register<DeveloperToolsView>();
+    engine::TypeRegistry::Register<TargetHintButton>();
+    engine::TypeRegistry::Register<LeaveRangeButton>();
     engine::TypeRegistry::Register<SceneLoader>();
     engine::TypeRegistry::Register<InternetDetection>();
     engine::TypeRegistry::Register<UiCtrl::SwipeMenu>();
     engine::TypeRegistry::Register<PopupHub>();
     engine::TypeRegistry::Register<UiCtrl::MenuStateCtrl>();
+    engine::TypeRegistry::Register<UiCtrl::ActiveTabMark>();
     engine::TypeRegistry::Register<TutorialManager>();
     engine::TypeRegistry::Register<TutorialButtonFunction>();
     engine::TypeRegistry::Register<TrainingEntrance>();
@@ -93,9 +104,11 @@ void RegisterGameTypes() {
     engine::TypeRegistry::Register<UiCtrl::Popup::LevelInfoPopup>();
     engine::TypeRegistry::Register<UiCtrl::Popup::PveWinPopup>();
     engine::TypeRegistry::Register<UiCtrl::Popup::PveFailPopup>();
+    engine::TypeRegistry::Register<Pve::LevelRetry>();
     engine::TypeRegistry::Register<UiCtrl::Popup::PvePausePopup>();
     engine::TypeRegistry::Register<Monetize::AdManager>();
     engine::TypeRegistry::Register<AdmobAds>();
+    engine::TypeRegistry::Register<BannerClearance>();
     engine::TypeRegistry::Register<PlayerInfo::RivalInfo>();
     engine::TypeRegistry::Register<PlayerInfo::AutoSync>();
     engine::TypeRegistry::Register<Pvp::Room>();
@@ -105,6 +118,7 @@ void RegisterGameTypes() {
     engine::TypeRegistry::Register<FirebaseManager>();
     engine::TypeRegistry::Register<TorvoTracking>();
     engine::TypeRegistry::Register<FacebookScript>();
+    engine::TypeRegistry::Register<SocialLoginButton>();
     engine::TypeRegistry::Register<SettingsPopup>();
     engine::TypeRegistry::Register<PlayerLevelUp>();
     engine::TypeRegistry::Register<LevelUpConfig>();

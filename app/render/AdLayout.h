@@ -15,7 +15,7 @@ public:
     static engine::Rect CloseButton(engine::Vector2 screen);
     static engine::Rect Picture(engine::Vector2 screen);
 
-    static constexpr float kSmartBannerHeight = 50;
+    static constexpr float kSmartBannerHeight = sdk::ads::AdScreen::kSmartBannerHeight;
     static constexpr engine::Vector2 kMediumRectangle{300, 250};
     static constexpr float kCloseButton = 56;  // across; a thumb's width on a phone
     static constexpr float kCloseMargin = 20;

@@ -9,7 +9,7 @@
 
 namespace {
 constexpr float kRingShare = 0.06f;  // the ring's radius, of the screen's shorter side
-constexpr float kTextShare = 0.045f;  // the text's height, of the screen's shorter side
+constexpr float kLoadingTextShare = 0.045f;  // the text's height, of the screen's shorter side
 constexpr float kFaintest = 0.2f;     // the opacity of the dot furthest behind the leader
 }  // namespace
 
@@ -44,7 +44,7 @@ void LoadingIndicator::Draw(FlatPainter& flat, TextRenderer& text, engine::Vecto
         colour.a *= dot.opacity;
         flat.FillDisc(dot.at, radius * 0.22f, colour);
     }
-    const int pixelSize = std::clamp(static_cast<int>(side * kTextShare), TextRenderer::kMinPixelSize, TextRenderer::kMaxPixelSize);
+    const int pixelSize = std::clamp(static_cast<int>(side * kLoadingTextShare), TextRenderer::kMinPixelSize, TextRenderer::kMaxPixelSize);
     const Texture* picture = text.Render(kText, pixelSize);
     if (!picture) return;
     const auto width = static_cast<float>(picture->width()), height = static_cast<float>(picture->height());

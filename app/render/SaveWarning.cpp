@@ -9,7 +9,7 @@
 namespace {
 constexpr engine::Color kBanner{0.45f, 0.08f, 0.06f, 0.85f};
 constexpr float kBannerShare = 0.07f;  // of the screen height
-constexpr float kTextShare = 0.55f;    // of the banner height
+constexpr float kWarningTextShare = 0.55f;    // of the banner height
 }  // namespace
 
 void SaveWarning::Update(bool writesFailing, float now) {
@@ -22,7 +22,7 @@ void SaveWarning::Draw(FlatPainter& flat, TextRenderer& text, engine::Vector2 sc
     const float height = std::max(24.0f, std::round(screenSize.y * kBannerShare));
     const engine::Rect banner{0, screenSize.y - height, screenSize.x, height};
     flat.FillRect(banner, kBanner);
-    const int pixelSize = std::clamp(static_cast<int>(height * kTextShare), TextRenderer::kMinPixelSize,
+    const int pixelSize = std::clamp(static_cast<int>(height * kWarningTextShare), TextRenderer::kMinPixelSize,
                                      TextRenderer::kMaxPixelSize);
     const Texture* picture = text.Render(kMessage, pixelSize);
     if (!picture) return;

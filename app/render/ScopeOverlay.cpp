@@ -5,7 +5,7 @@
 #include <string>
 
 #include "app/render/FlatPainter.h"
-#include "app/render/ReticleGeometry.h"
+#include "game/shooting/ReticleGeometry.h"
 #include "app/render/TextRenderer.h"
 #include "app/render/WorldRenderer.h"
 #include "engine/render/Camera.h"
@@ -21,7 +21,6 @@ constexpr Color kReticleInk{0.02f, 0.02f, 0.02f, 0.95f};
 constexpr float kLensDarkening = 0.8f;
 // The heavy posts start this far out; the fine marks stay inside them.
 constexpr float kPostStart = 0.6f;
-constexpr float kMarkReach = 0.56f;
 
 }  // namespace
 
@@ -76,7 +75,7 @@ void ScopeOverlay::DrawReticle(Vector2 centre, float radius, float fieldOfView) 
         flat_.Line(centre, centre + arm * radius, fine, kReticleInk);
         flat_.Line(centre + arm * (radius * kPostStart), centre + arm * radius, heavy, kReticleInk);
     }
-    const Reticle reticle = ReticleGeometry::Build(radius, fieldOfView, kMarkReach);
+    const Reticle reticle = ReticleGeometry::Build(radius, fieldOfView, ReticleGeometry::kMarkReach);
     const float dot = std::max(1.5f, radius / 150);
     const float tick = std::max(4.0f, radius / 40);
     const int labelPixels = std::max(TextRenderer::kMinPixelSize, static_cast<int>(radius / 24));

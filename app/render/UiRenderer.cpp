@@ -44,10 +44,12 @@ const Widget* Enabled(const engine::GameObject& object) {
     return widget && widget->enabled() ? widget : nullptr;
 }
 
+// A toggle that nothing is bound to is a read-out (a won star, a shot taken), not a switch
+// that is off limits: it keeps its colours.
 bool IsUnusable(const engine::GameObject& object) {
     const auto* button = Enabled<uifw::Button>(object);
     const auto* toggle = Enabled<uifw::Toggle>(object);
-    return (button && !button->interactable) || (toggle && !toggle->interactable);
+    return (button && !button->interactable) || (toggle && !toggle->interactable && !toggle->onValueChanged.empty());
 }
 
 // Whether the object or one of its ancestors is a widget that cannot be used now.

@@ -156,6 +156,9 @@ private:
             AddComponentPart(name + ".x", [member](Owner& o) -> float& { return (o.*member).x; });
             AddComponentPart(name + ".y", [member](Owner& o) -> float& { return (o.*member).y; });
             AddComponentPart(name + ".z", [member](Owner& o) -> float& { return (o.*member).z; });
+        } else if constexpr (std::is_same_v<F, Vector2>) {
+            AddComponentPart(name + ".x", [member](Owner& o) -> float& { return (o.*member).x; });
+            AddComponentPart(name + ".y", [member](Owner& o) -> float& { return (o.*member).y; });
         } else if constexpr (requires(F list) { list.size(); list[0]; typename F::value_type; }) {
             if constexpr (!std::is_same_v<F, std::string>) {
                 FieldAccess<Owner> count;

@@ -52,8 +52,19 @@ void AudioManager::Stop(const std::string& name) {
     if (engine::AudioSource* source = sound->source.Get()) source->Stop();
 }
 
+// The menu's player holds the screens' sounds and a mode's player its shots, so the first
+// player that holds the name plays it; with none holding it the first says it is missing.
 void AudioManager::PlayIfPresent(const std::string& name) {
-    if (AudioManager* player = engine::FindObjectOfType<AudioManager>()) player->Play(name);
+    const std::vector<AudioManager*> players = engine::FindObjectsOfType<AudioManager>();
+    for (AudioManager* player : players)
+        if (player->Holds(name)) return player->Play(name);
+    if (!players.empty()) players.front()->Play(name);
+}
+
+bool AudioManager::Holds(const std::string& name) const {
+    for (const Sound& sound : sounds)
+        if (sound.name == name) return true;
+    return false;
 }
 
 Sound* AudioManager::FindSound(const std::string& name) {

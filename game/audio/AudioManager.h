@@ -22,9 +22,9 @@ struct Sound {
     static void Describe(engine::FieldSet<Sound>& fields);
 };
 
-// The scene's named sound player. Callers look it up at the moment of playing
-// (engine::FindObjectOfType<AudioManager>()) and play nothing when there is none. The name of
-// every effect started goes to the installed trace sink as "sound".
+// A scene's named sound player. Callers look the players up at the moment of playing
+// (PlayIfPresent) and play nothing when there is none. The name of every effect started goes to
+// the installed trace sink as "sound".
 class AudioManager : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "AudioManager";
@@ -33,8 +33,10 @@ public:
     void Play(const std::string& name);
     void Stop(const std::string& name);
 
-    // Plays `name` on the loaded scenes' player, if there is one.
+    // Plays `name` on the first player of the loaded scenes that holds it (the menu's screens'
+    // sounds, a mode's shots), if there is one.
     static void PlayIfPresent(const std::string& name);
+    bool Holds(const std::string& name) const;
 
     std::vector<Sound> sounds;
 

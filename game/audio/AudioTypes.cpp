@@ -6,7 +6,9 @@
 #include "game/audio/AudioManager.h"
 #include "game/audio/AudioPve.h"
 #include "game/audio/AudioPvp.h"
+#include "game/audio/ButtonClickSound.h"
 #include "game/audio/PlaySoundScript.h"
+#include "game/audio/PopupSound.h"
 
 void RegisterAudioTypes() {
     engine::TypeRegistry::Register<AudioManager>();
@@ -14,4 +16,6 @@ void RegisterAudioTypes() {
     engine::TypeRegistry::Register<AudioControl>();
     engine::TypeRegistry::Register<AudioPve>();
     engine::TypeRegistry::Register<AudioPvp>();
+    engine::TypeRegistry::Register<ButtonClickSound>();
+    engine::TypeRegistry::Register<PopupSound>();
 }

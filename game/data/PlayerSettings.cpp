@@ -36,6 +36,8 @@ const Setting kSettings[] = {
      PlayerSettings::kDefaultAimSensitivity, [](int) {}, false},  // the camera reads it as it drags
     {"Vibration", PlayerSettings::kVibrationKey, 0, 1, PlayerSettings::kDefaultVibration ? 1 : 0,
      [](int on) { sdk::Haptics::SetEnabled(on != 0); }, true},
+    {"DeveloperTools", PlayerSettings::kDeveloperToolsKey, 0, 1, PlayerSettings::kDefaultDeveloperTools ? 1 : 0,
+     [](int) {}, true},  // the range's tools read it as they show
 };
 
 // The whole number under the key, if it holds one: a key of the other kind answers whichever
@@ -71,11 +73,13 @@ int PlayerSettings::MusicVolume() { return Value(kMusic); }
 int PlayerSettings::EffectsVolume() { return Value(kEffects); }
 int PlayerSettings::AimSensitivity() { return Value(kAim); }
 bool PlayerSettings::Vibration() { return Value(kVibration) != 0; }
+bool PlayerSettings::DeveloperTools() { return Value(kDeveloperTools) != 0; }
 
 void PlayerSettings::SetMusicVolume(int percent) { Set(kMusic, percent); }
 void PlayerSettings::SetEffectsVolume(int percent) { Set(kEffects, percent); }
 void PlayerSettings::SetAimSensitivity(int percent) { Set(kAim, percent); }
 void PlayerSettings::SetVibration(bool on) { Set(kVibration, on ? 1 : 0); }
+void PlayerSettings::SetDeveloperTools(bool on) { Set(kDeveloperTools, on ? 1 : 0); }
 
 float PlayerSettings::AimScale() { return Fraction(AimSensitivity()); }
 

@@ -2,7 +2,8 @@
 
 #include "engine/system/RunState.h"
 
-// The player's own settings: the music and effects volumes, the aim sensitivity and vibration.
+// The player's own settings: the music and effects volumes, the aim sensitivity, vibration and
+// the developer tools (the range's frame counter and aim sliders; off for a new player).
 // Kept in the profile store under keys of their own, read once a run, and applied at once on
 // every change: the volumes to AudioMix, vibration to the haptics. The touch camera reads the
 // aim scale on each drag step.
@@ -14,6 +15,7 @@ public:
     static int EffectsVolume();   // percent, 0..100
     static int AimSensitivity();  // percent of the rifle's own drag scale, 50..200
     static bool Vibration();
+    static bool DeveloperTools();
 
     // Each setter clamps into the range, applies the value and writes it under its key. A value
     // the store cannot save stays in memory for the run; the store logs it and tries it again.
@@ -21,6 +23,7 @@ public:
     static void SetEffectsVolume(int percent);
     static void SetAimSensitivity(int percent);
     static void SetVibration(bool on);
+    static void SetDeveloperTools(bool on);
 
     // What the touch camera multiplies its drag scale by: 1 at 100 %.
     static float AimScale();
@@ -38,6 +41,7 @@ public:
     static constexpr const char* kEffectsVolumeKey = "Settings.EffectsVolume";
     static constexpr const char* kAimSensitivityKey = "Settings.AimSensitivity";
     static constexpr const char* kVibrationKey = "Settings.Vibration";  // 1 on, 0 off
+    static constexpr const char* kDeveloperToolsKey = "Settings.DeveloperTools";  // 1 on, 0 off
 
     // Ranges and the values of a fresh profile
     static constexpr int kVolumeMin = 0, kVolumeMax = 100;
@@ -46,9 +50,10 @@ public:
     static constexpr int kDefaultEffectsVolume = 100;
     static constexpr int kDefaultAimSensitivity = 100;
     static constexpr bool kDefaultVibration = true;
+    static constexpr bool kDefaultDeveloperTools = false;
 
 private:
-    enum Slot { kMusic, kEffects, kAim, kVibration, kSlotCount };
+    enum Slot { kMusic, kEffects, kAim, kVibration, kDeveloperTools, kSlotCount };
     static int Value(Slot slot);
     static void Set(Slot slot, int value);
     static void EnsureLoaded();

@@ -44,12 +44,23 @@ void PlayerLevelUp::Check() {
         return;
     }
     if (!LostName() || !isShow) return;
+    const int credited = GameData::PlayerExperience();
     {
         const auto crediting = GameData::Transaction();  // the pending amount goes as the levels come
-        AddExperience(GameData::PlayerExperience());
+        AddExperience(credited);
         GameData::SetPlayerExperience(0);
     }
     isShow = false;
+    StopAllCoroutines();
+    StartCoroutine(ShowGain(credited));
+}
+
+std::string PlayerLevelUp::ReachedText(int level) { return "You reached level " + std::to_string(level); }
+
+engine::Routine PlayerLevelUp::ShowGain(int experience) {
+    if (uifw::Text* shown = gainText.Get()) shown->text = "+" + std::to_string(experience) + " XP";
+    co_await engine::WaitForSeconds{kGainShownSeconds};
+    if (uifw::Text* shown = gainText.Get()) shown->text.clear();
 }
 
 // Climbs while the experience is more than the row needs; exactly enough does not pass it. The
@@ -79,7 +90,7 @@ void PlayerLevelUp::GetReward(int rewardIndex) {
     if (!IsLadderRow(rewardIndex)) return;
     const PlayerSetUpConfig& row = LadderRow(rewardIndex);
     if (row.Rewards != "Gem") return;
-    waitingWindows_.push_back("+" + std::to_string(row.RewardCount));
+    waitingWindows_.push_back({rewardIndex + 1, "+" + std::to_string(row.RewardCount)});
     if (!windowOpen_) ShowNextWindow();
     GameData::AddToBalance(Currency::Diamonds, row.RewardCount);
     AudioManager::PlayIfPresent("GetDiamond");
@@ -97,16 +108,18 @@ void PlayerLevelUp::ShowNextWindow() {
     const engine::Template* window = levelUp.Get();
     if (waitingWindows_.empty() || !window) return;
     engine::GameObject* copy = engine::Instantiate(*window, &transform());
-    const std::string text = waitingWindows_.front();
+    const LevelUpWindow next = waitingWindows_.front();
     waitingWindows_.erase(waitingWindows_.begin());
     auto* popup = copy ? copy->GetComponent<uifw::Popup>() : nullptr;
     if (!popup) {
-        engine::Log::Warning("the level-up window has no Popup; its reward " + text + " is paid without it");
+        engine::Log::Warning("the level-up window has no Popup; its reward " + next.reward + " is paid without it");
         if (copy) engine::Destroy(copy);
         return ShowNextWindow();
     }
-    if (auto* config = copy->GetComponent<LevelUpConfig>(); config && config->diamondText.Get())
-        config->diamondText->text = text;
+    if (auto* config = copy->GetComponent<LevelUpConfig>()) {
+        if (uifw::Text* diamonds = config->diamondText.Get()) diamonds->text = next.reward;
+        if (uifw::Text* reached = config->levelText.Get()) reached->text = ReachedText(next.reachedLevel);
+    }
     popup->SetHideFinishedAction([self = engine::Handle<PlayerLevelUp>(this)] {
         if (PlayerLevelUp* levelUpper = self.Get()) levelUpper->ShowNextWindow();
     });

@@ -9,18 +9,21 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "uifw/views/View.h"
+#include "uifw/widgets/Text.h"
 
 // On the main menu: credits the pending experience (GameData.PlayerExperience) once the player
 // is back on a menu page, climbing the level ladder (ReadCSV.playerSetUpList) and paying each
 // passed level's diamonds with a level-up window. The windows of several levels passed at once
-// show one after another. The ladder's last row is as far as a player climbs.
+// show one after another, each saying the level it reached. What was credited shows for a few
+// seconds beside the player's level ("+45 XP"). The ladder's last row is as far as a player climbs.
 class PlayerLevelUp : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "PlayerLevelUp";
     static void Describe(engine::FieldSet<PlayerLevelUp>& fields) {
         fields.Field("levelUp", &PlayerLevelUp::levelUp)
             .Field("loseNameList", &PlayerLevelUp::loseNameList)
-            .Field("time", &PlayerLevelUp::time);
+            .Field("time", &PlayerLevelUp::time)
+            .Field("gainText", &PlayerLevelUp::gainText);
     }
 
     // Crediting: the diamonds of the levels passed, the level and the experience stored in it
@@ -40,19 +43,28 @@ public:
     engine::TemplateRef levelUp;  // the window, carrying a LevelUpConfig
     std::vector<engine::Handle<uifw::View>> loseNameList;
     float time = 0;  // engine time of the next check
+    engine::Handle<uifw::Text> gainText;  // the experience just credited, for a few seconds
 
     static constexpr int kFirstPendingExperience = 50;
     static constexpr const char* kMissingWindowWarning = "请拖入需要弹出的升级窗口。";
+    static constexpr float kGainShownSeconds = 4;
+    static std::string ReachedText(int level);  // "You reached level 5"
 
 protected:
     void Start() override;
     void LateUpdate() override;
 
 private:
+    struct LevelUpWindow {
+        int reachedLevel;
+        std::string reward;  // "+10"
+    };
+
     void Check();
     void ShowNextWindow();
+    engine::Routine ShowGain(int experience);
 
-    std::vector<std::string> waitingWindows_;  // the rewards' texts whose windows come next
+    std::vector<LevelUpWindow> waitingWindows_;  // the windows that come next
     bool windowOpen_ = false;
     bool toldTopOfLadder_ = false;
 };

@@ -64,6 +64,12 @@ void FacebookScript::FBLogin() {
     Tracking::Tracking::Track("FBLogin", "");
 }
 
+void FacebookScript::FBLogout() {
+    sdk::Social::LogOut();
+    engine::Log::Info("FB logged out");
+    ShowDefaults();
+}
+
 void FacebookScript::InitCallBack() {
     const bool loggedIn = sdk::Social::IsLoggedIn();
     engine::Log::Info(loggedIn ? "FB is Login" : "FB is not loggedin");
@@ -90,6 +96,7 @@ void FacebookScript::FetchProfile() {
 }
 
 void FacebookScript::DisplayUsername(const sdk::GraphResult& result) {
+    if (!sdk::Social::IsLoggedIn()) return;  // the answer of a session that has ended since
     if (!result.error.empty()) {
         engine::Log::Error(result.error);
         return;
@@ -101,7 +108,7 @@ void FacebookScript::DisplayUsername(const sdk::GraphResult& result) {
 }
 
 void FacebookScript::DisplayProfilePic(const sdk::GraphResult& result) {
-    if (!result.texture) return;
+    if (!result.texture || !sdk::Social::IsLoggedIn()) return;
     std::string error;
     const std::unique_ptr<uifw::Picture> texture = uifw::Picture::Decode(result.texture->name, result.texture->png, error);
     if (!texture) {

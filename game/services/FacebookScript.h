@@ -11,21 +11,26 @@
 #include "uifw/widgets/Image.h"
 #include "uifw/widgets/Text.h"
 
-// The social login on the profile page: shows the player's default name and avatar, starts the
-// social SDK and, once the player is logged in, shows their first name and profile picture. The
-// SDK answers on its own thread; every answer is handled on the main thread at the next frame.
+// The social login: shows the player's default name and avatar in the profile page's elements,
+// starts the social SDK and, once the player is logged in, shows their first name and profile
+// picture there. It is the source of the player's identity on every screen (AutoSync), so it
+// lives on an object of the menu that stays active while a mode plays. The SDK answers on its
+// own thread; every answer is handled on the main thread at the next frame.
 class FacebookScript : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "FacebookScript";
     static void Describe(engine::FieldSet<FacebookScript>& fields) {
         fields.Field("FB_userName", &FacebookScript::FB_userName)
             .Field("FB_userPic", &FacebookScript::FB_userPic)
-            .Method("FBLogin", &FacebookScript::FBLogin);
+            .Method("FBLogin", &FacebookScript::FBLogin)
+            .Method("FBLogout", &FacebookScript::FBLogout);
     }
 
     // For the login button: asks for the "public_profile" permission and sends "FBLogin",
     // whatever the login's outcome.
     void FBLogin();
+    // Ends the session: the default name and avatar show again.
+    void FBLogout();
 
     // The square of a profile picture that is shown: its corner from (0, 0) up to 128 x 128
     // pixels, counted from the bottom left; a smaller picture is shown whole.

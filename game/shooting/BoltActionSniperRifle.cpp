@@ -246,14 +246,19 @@ void BoltActionSniperRifle::ShowTargetPos() {
         engine::Log::Warning("the target hint needs a hint text and a scope camera");
         return;
     }
+    if (AimsAtTarget()) return;  // on a target already
     const engine::Ray ray = ScreenCentreRay(*scope);
-    if (engine::Physics::Raycast(ray, kAimRange, {"Target"})) return;  // on a target already
     const auto aim = engine::Physics::Raycast(ray, kAimRange, {"TransTarget"});
     if (!aim) return;
     for (const engine::GameObject* target : engine::GameObject::FindGameObjectsWithTag("Target")) {
         const engine::Vector3 centre = target->transform().position();
         hint->text = CornerHint(aim->point.x - centre.x, aim->point.y - centre.y);
     }
+}
+
+bool BoltActionSniperRifle::AimsAtTarget() const {
+    const engine::Camera* scope = camera.Get();
+    return scope && engine::Physics::Raycast(ScreenCentreRay(*scope), kAimRange, {"Target"});
 }
 
 void BoltActionSniperRifle::SetViewFieldOfView(float fieldOfView) {

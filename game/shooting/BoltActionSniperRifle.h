@@ -31,6 +31,8 @@ public:
 
     // The hint text names the screen corner of the targets when the aim is off them.
     void ShowTargetPos();
+    // The middle of the scope lies on a target: false without a scope camera.
+    bool AimsAtTarget() const;
 
     bool isLookingScope = false;
     bool isClosingScope = false;

@@ -1,13 +1,13 @@
 #include "game/shooting/GameManager.h"
 
 #include <chrono>
-#include <ctime>
 #include <memory>
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/inspect/Inspector.h"
 #include "engine/system/RunState.h"
+#include "engine/system/WallClock.h"
 #include "game/audio/AudioControl.h"
 #include "game/data/GameData.h"
 #include "game/data/ReadCSV.h"
@@ -27,12 +27,11 @@ GameManager*& Current() {
     return current;
 }
 
+// The day on the game's calendar, the one the wheels count their days by.
 std::string TodayAsText() {
-    const std::time_t now = std::chrono::system_clock::to_time_t(std::chrono::system_clock::now());
-    std::tm local{};
-    localtime_r(&now, &local);
-    return std::to_string(local.tm_year + 1900) + ":" + std::to_string(local.tm_mon + 1) + ":" +
-           std::to_string(local.tm_mday);
+    const std::chrono::year_month_day today{engine::WallClock::Now().Date()};
+    return std::to_string(static_cast<int>(today.year())) + ":" + std::to_string(static_cast<unsigned>(today.month())) +
+           ":" + std::to_string(static_cast<unsigned>(today.day()));
 }
 
 // A new run starts with a fresh stand-in, as at start-up.

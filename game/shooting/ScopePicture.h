@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -19,6 +21,12 @@ public:
     // spans at its centre for a picture of that field of view.
     static float Radius(engine::Vector2 screenSize);
     static float PixelsPerRadian(float fieldOfView, engine::Vector2 screenSize);
+
+    // Where a world point shows in the picture, in pixels from its centre (the crosshair; x
+    // right, y up): the scope camera's own screen point of it, as the picture magnifies it.
+    // None for a point behind the camera.
+    static std::optional<engine::Vector2> PointInPicture(const engine::Camera& scope, const engine::Camera* eye,
+                                                         engine::Vector3 point, engine::Vector2 screenSize);
 
     static constexpr float kEyeRestFieldOfView = 57;
     static constexpr float kRadiusOfShortSide = 0.47f;

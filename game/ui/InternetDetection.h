@@ -11,8 +11,10 @@ namespace engine {
 class GameObject;
 }
 
-// On the main menu: shows the three fixed "locked" overlays over the home page's mode cards
-// with their unlock text, and checks the network now and then.
+// On the main menu: shows the three fixed "locked" overlays with their unlock text, and checks
+// the network now and then. Which objects the overlays are is the menu's content: the covers of
+// the arsenal's items that open at level 30 (PlayerLevelLock), each listed at a place that is
+// shown (1, 2 and 4), the first two also at the hidden place before it.
 class InternetDetection : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "InternetDetection";

@@ -16,6 +16,7 @@ void PlayerHistory::Describe(engine::FieldSet<PlayerHistory>& fields) {
         .Field("childPrefab", &PlayerHistory::childPrefab)
         .Field("historyParent", &PlayerHistory::historyParent)
         .Field("progressor", &PlayerHistory::progressor)
+        .Field("progressText", &PlayerHistory::progressText)
         .Field("childList", &PlayerHistory::childList);
 }
 
@@ -39,12 +40,16 @@ void PlayerHistory::ShowExperience() {
     uifw::ProgressBar* bar = progressor.Get();
     if (!bar) return Warn("progressor");
     const int level = GameData::PlayerLevel();
+    const std::string gathered = std::to_string(GameData::PlayerExperienceStore());
+    uifw::Text* numbers = progressText.Get();
     if (level < 0 || static_cast<std::size_t>(level) >= ReadCSV::playerSetUpList.size()) {
         engine::Log::Warning("player level " + std::to_string(level) + " is past the level ladder; the bar shows full");
         bar->SetValue(1);
+        if (numbers) numbers->text = gathered;
         return;
     }
     const int needed = ReadCSV::playerSetUpList[static_cast<std::size_t>(level)].LevelUp;
+    if (numbers) numbers->text = gathered + " / " + std::to_string(needed);
     if (needed <= 0) {
         engine::Log::Warning("level " + std::to_string(level) + " needs no experience; the bar shows full");
         bar->SetValue(1);
@@ -58,6 +63,7 @@ void PlayerHistory::SpawenChildText(engine::GameObject* parent, const engine::Te
     for (const RecordConfig& entry : ReadCSV::historyList) {
         engine::GameObject* row = engine::Instantiate(*child, &parent->transform());
         if (!row) return;
+        row->SetName("Row " + std::to_string(childList.size() + 1));  // oldest first, so each can be named
         for (uifw::Text* text : row->GetComponentsInChildren<uifw::Text>(true)) {
             const std::string& name = text->gameObject().name();
             if (name == "Date") text->text = entry.date;

@@ -10,8 +10,8 @@
 #include "uifw/widgets/ProgressBar.h"
 #include "uifw/widgets/Text.h"
 
-// The profile page's history: the player's level, the experience bar and one row per duel,
-// rebuilt on every visit.
+// The profile page's history: the player's level, the experience bar with its numbers ("35 / 100")
+// and one row per duel, rebuilt on every visit.
 class PlayerHistory : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "PlayerHistory";
@@ -26,6 +26,7 @@ public:
     engine::Handle<engine::GameObject> historyParent;
     std::vector<engine::Handle<engine::GameObject>> childList;
     engine::Handle<uifw::ProgressBar> progressor;
+    engine::Handle<uifw::Text> progressText;  // the experience within the level, over what it needs
 
 protected:
     void OnEnable() override;

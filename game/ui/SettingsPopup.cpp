@@ -25,9 +25,12 @@ void SettingsPopup::SetMusicVolume() { TakeSlider(musicSlider, &PlayerSettings::
 void SettingsPopup::SetEffectsVolume() { TakeSlider(effectsSlider, &PlayerSettings::SetEffectsVolume); }
 void SettingsPopup::SetAimSensitivity() { TakeSlider(aimSlider, &PlayerSettings::SetAimSensitivity); }
 
-void SettingsPopup::SetVibration() {
+void SettingsPopup::SetVibration() { TakeToggle(vibrationToggle, &PlayerSettings::SetVibration); }
+void SettingsPopup::SetDeveloperTools() { TakeToggle(developerToolsToggle, &PlayerSettings::SetDeveloperTools); }
+
+void SettingsPopup::TakeToggle(const engine::Handle<uifw::Toggle>& toggle, void (*set)(bool on)) {
     if (showingStored_) return;
-    if (const uifw::Toggle* toggle = vibrationToggle.Get()) PlayerSettings::SetVibration(toggle->isOn());
+    if (const uifw::Toggle* widget = toggle.Get()) set(widget->isOn());
     ShowLabels();
 }
 
@@ -43,6 +46,7 @@ void SettingsPopup::ShowStoredValues() {
     if (uifw::Slider* slider = effectsSlider.Get()) slider->SetValue(static_cast<float>(PlayerSettings::EffectsVolume()));
     if (uifw::Slider* slider = aimSlider.Get()) slider->SetValue(static_cast<float>(PlayerSettings::AimSensitivity()));
     if (uifw::Toggle* toggle = vibrationToggle.Get()) toggle->SetIsOn(PlayerSettings::Vibration());
+    if (uifw::Toggle* toggle = developerToolsToggle.Get()) toggle->SetIsOn(PlayerSettings::DeveloperTools());
     showingStored_ = false;
     ShowLabels();
 }
@@ -52,12 +56,14 @@ void SettingsPopup::ShowLabels() {
     Show(effectsText, "Effects " + std::to_string(PlayerSettings::EffectsVolume()));
     Show(aimText, "Aim " + std::to_string(PlayerSettings::AimSensitivity()) + "%");
     Show(vibrationText, PlayerSettings::Vibration() ? "Vibration On" : "Vibration Off");
+    Show(developerToolsText, PlayerSettings::DeveloperTools() ? "Developer tools On" : "Developer tools Off");
 }
 
 void SettingsPopup::WarnOfMissingWidgets() const {
     const std::pair<const char*, bool> widgets[] = {
         {"musicSlider", static_cast<bool>(musicSlider)},   {"effectsSlider", static_cast<bool>(effectsSlider)},
         {"aimSlider", static_cast<bool>(aimSlider)},       {"vibrationToggle", static_cast<bool>(vibrationToggle)},
+        {"developerToolsToggle", static_cast<bool>(developerToolsToggle)},
     };
     for (const auto& [field, present] : widgets)
         if (!present)

@@ -11,7 +11,7 @@
 
 // On the Settings popup's root: its widgets show the player's settings when it opens, and each
 // change of one is written to PlayerSettings at once, which applies it. Each label shows its
-// setting's value ("Music 80", "Aim 100%", "Vibration On").
+// setting's value ("Music 80", "Aim 100%", "Vibration On", "Developer tools Off").
 class SettingsPopup : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "SettingsPopup";
@@ -24,10 +24,13 @@ public:
             .Field("effectsText", &SettingsPopup::effectsText)
             .Field("aimText", &SettingsPopup::aimText)
             .Field("vibrationText", &SettingsPopup::vibrationText)
+            .Field("developerToolsToggle", &SettingsPopup::developerToolsToggle)
+            .Field("developerToolsText", &SettingsPopup::developerToolsText)
             .Method("SetMusicVolume", &SettingsPopup::SetMusicVolume)
             .Method("SetEffectsVolume", &SettingsPopup::SetEffectsVolume)
             .Method("SetAimSensitivity", &SettingsPopup::SetAimSensitivity)
-            .Method("SetVibration", &SettingsPopup::SetVibration);
+            .Method("SetVibration", &SettingsPopup::SetVibration)
+            .Method("SetDeveloperTools", &SettingsPopup::SetDeveloperTools);
     }
 
     // Bound to the widgets' changes: the setting takes the widget's value (a slider's rounded to
@@ -36,6 +39,7 @@ public:
     void SetEffectsVolume();
     void SetAimSensitivity();
     void SetVibration();
+    void SetDeveloperTools();
 
     engine::Handle<uifw::Slider> musicSlider;
     engine::Handle<uifw::Slider> effectsSlider;
@@ -45,6 +49,8 @@ public:
     engine::Handle<uifw::Text> effectsText;
     engine::Handle<uifw::Text> aimText;
     engine::Handle<uifw::Text> vibrationText;
+    engine::Handle<uifw::Toggle> developerToolsToggle;
+    engine::Handle<uifw::Text> developerToolsText;
 
 protected:
     // The popup is made afresh each time it opens: this is its opening.
@@ -53,6 +59,7 @@ protected:
 private:
     void ShowStoredValues();
     void TakeSlider(const engine::Handle<uifw::Slider>& slider, void (*set)(int percent));
+    void TakeToggle(const engine::Handle<uifw::Toggle>& toggle, void (*set)(bool on));
     void ShowLabels();
     void WarnOfMissingWidgets() const;
 

@@ -2,7 +2,9 @@
 
 #include "engine/core/Transform.h"
 #include "engine/system/Log.h"
+#include "game/audio/AudioManager.h"
 #include "game/services/PurchaseManager.h"
+#include "game/ui/PopupHub.h"
 #include "uifw/widgets/Text.h"
 
 namespace {
@@ -44,5 +46,18 @@ void StorePage::ShowPacks() const {
     }
 }
 
-// The store's purchase delivers the pack itself, so a pack paid while the page is gone still arrives.
-void StorePage::BuyPack(std::string productId) { Monetize::PurchaseManager::Buy(productId, nullptr, nullptr); }
+std::string StorePage::BoughtMessage(const sdk::store::Product& product) { return "+" + GrantText(product); }
+
+// The store's purchase delivers the pack itself, so a pack paid while the page is gone still
+// arrives; its answer needs no page either: the sound and the tool tip of what came.
+void StorePage::BuyPack(std::string productId) {
+    const auto product = Monetize::PurchaseManager::FindProduct(productId);
+    const std::string bought = product ? BoughtMessage(*product) : std::string();
+    Monetize::PurchaseManager::Buy(
+        productId,
+        [bought] {
+            AudioManager::PlayIfPresent(kPurchaseSound);
+            if (PopupHub* hub = PopupHub::Instance.Get(); hub && !bought.empty()) hub->OpenToolTip(bought);
+        },
+        nullptr);
+}

@@ -7,11 +7,13 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Handle.h"
+#include "sdk/store/StoreProduct.h"
 
 // The menu's Store page: coin and diamond packs sold through the store. Each child of `packs` is
 // one pack, named by its product id; its "Title", "Grant" and "Price" texts show the product as
 // the store lists it, and its button calls BuyPack with the id. A pack is credited to the profile
-// only when its purchase completes (PurchaseManager delivers it).
+// only when its purchase completes (PurchaseManager delivers it); then the purchase sound plays
+// and a tool tip says what came ("+500 Coins").
 class StorePage : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "StorePage";
@@ -21,6 +23,8 @@ public:
 
     // Bound to each pack's button, with its product id.
     void BuyPack(std::string productId);
+    static std::string BoughtMessage(const sdk::store::Product& product);
+    static constexpr const char* kPurchaseSound = "Purchase";
 
     engine::Handle<engine::GameObject> packs;
 

@@ -5,12 +5,13 @@
 #include "engine/system/Log.h"
 #include "game/data/GameData.h"
 #include "game/ui/MenuStateCtrl.h"
+#include "game/ui/PopupHub.h"
 #include "uifw/events/UiEvents.h"
 #include "uifw/popups/Popup.h"
 
 void TutorialButtonFunction::PveTutorialButton() {
-    uifw::UiEvents::Send("Go To PVE");
     HideOwnPopup();
+    if (PopupHub* hub = PopupHub::Instance.Get()) hub->OpenLevelSelection();
 }
 
 void TutorialButtonFunction::PvpTutorialButton() { HideOwnPopup(); }

@@ -17,7 +17,8 @@ public:
             .Method("TutData", &TutorialButtonFunction::TutData);
     }
 
-    // Sends "Go To PVE", then closes.
+    // Closes, and opens the level selection: a level is chosen there before the campaign can go
+    // to one ("Go To PVE" with no level chosen would load nothing).
     void PveTutorialButton();
     // Closes.
     void PvpTutorialButton();

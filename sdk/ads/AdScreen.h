@@ -30,6 +30,8 @@ struct FullScreenOnScreen {
 class AdScreen {
 public:
     static std::vector<BannerOnScreen> Banners();
+    // How high the smart banner is, in points (the UI's reference pixels).
+    static constexpr float kSmartBannerHeight = 50;
     static std::optional<FullScreenOnScreen> FullScreen();
     static void PressClose();
 };

@@ -210,6 +210,15 @@ void Social::LogInWithReadPermissions(std::vector<std::string> permissions, Logi
     });
 }
 
+void Social::LogOut() {
+    {
+        SocialState& state = SharedSocial();
+        const std::lock_guard lock(state.mutex);
+        state.loggedIn = false;
+    }
+    SocialLoginFile::Write(false);
+}
+
 void Social::API(std::string query, HttpMethod method, GraphHandler done) {
     const Settings settings = CurrentSettings();
     SdkThread().Schedule(settings.latency, [query = std::move(query), method, settings, done = std::move(done)] {

@@ -51,6 +51,8 @@ public:
     // Login: the SDK's login screen opens at once and answers after the latency. Fails before
     // Init or without permissions.
     static void LogInWithReadPermissions(std::vector<std::string> permissions, LoginHandler done);
+    // Ends the session at once, and the kept login with it.
+    static void LogOut();
 
     // Graph requests, answered for a logged-in user after the latency: GET "/me?fields=first_name"
     // gives {"first_name": ...}, GET "/me/picture?type=square&height=128&width=128" the profile

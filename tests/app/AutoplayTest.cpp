@@ -94,7 +94,13 @@ INSTANTIATE_TEST_SUITE_P(
                     BadWordsCase{"hours_zero", [](auto& w) { w.mode = "career", w.hours = "0"; }, "--hours takes"},
                     BadWordsCase{"hours_not_finite", [](auto& w) { w.mode = "career", w.hours = "nan"; }, "--hours takes"},
                     BadWordsCase{"hours_past_most", [](auto& w) { w.mode = "career", w.hours = "10001"; }, "--hours takes"},
-                    BadWordsCase{"seed_not_a_number", [](auto& w) { w.seed = "0x10"; }, "--seed takes"}),
+                    BadWordsCase{"seed_not_a_number", [](auto& w) { w.seed = "0x10"; }, "--seed takes"},
+                    BadWordsCase{"rifle_to_campaign", [](auto& w) { w.rifle = "2"; }, "--rifle is for --autoplay duel, not campaign"},
+                    BadWordsCase{"scope_to_career", [](auto& w) { w.mode = "career", w.hours = "2", w.scope = "1"; },
+                                 "--scope is for --autoplay duel, not career"},
+                    BadWordsCase{"rifle_past_nine", [](auto& w) { w.mode = "duel", w.room = "1", w.rifle = "10"; }, "--rifle takes"},
+                    BadWordsCase{"scope_past_four", [](auto& w) { w.mode = "duel", w.room = "1", w.scope = "5"; }, "--scope takes"},
+                    BadWordsCase{"scope_negative", [](auto& w) { w.mode = "duel", w.room = "1", w.scope = "-1"; }, "--scope takes"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(AutoplayOptionsRead, TakesTheDefaultsAndAGoodLine) {
@@ -151,6 +157,14 @@ TEST(AutoplayOptionsRead, ADuelTakesItsRoomAndNeedsNoReport) {
     EXPECT_EQ(duel->mode, AutoplayOptions::Mode::Duel);
     EXPECT_EQ(duel->room, 3);
     EXPECT_TRUE(duel->reportPath.empty());
+    EXPECT_EQ(duel->rifle, 1) << "a new profile's Kar98K";
+    EXPECT_EQ(duel->scope, 0) << "and its red dot";
+    words.rifle = "5";
+    words.scope = "3";
+    const auto equipped = AutoplayOptions::Read(words, error);
+    ASSERT_TRUE(equipped) << error;
+    EXPECT_EQ(equipped->rifle, 5);
+    EXPECT_EQ(equipped->scope, 3);
 }
 
 // ---- Whole autoplays through the game -----------------------------------------------------
@@ -190,13 +204,15 @@ TEST_F(CampaignAutoplayTest, PlaysTwoLevelsThroughTheGameIntoARowEach) {
         EXPECT_EQ(row.level, 1 + i);
         EXPECT_EQ(row.runs, 3);
         EXPECT_EQ(row.skill, 1);
-        EXPECT_GT(row.meanScore, 0) << "the first levels are won at one mil";
-        EXPECT_LE(row.meanStars, 3 * row.winRate) << "stars come only with a win";
+        EXPECT_GT(row.MeanScore(), 0) << "the first levels are won by an average player";
+        EXPECT_LE(row.MeanStars(), 3 * row.WinRate().rate) << "stars come only with a win";
     }
     const std::string picture = FileText(AutoplayReport::PicturePath(csv));
     EXPECT_EQ(AutoplayReport::PicturePath(csv), reports_.File("two.svg"));
     EXPECT_NE(picture.find("<svg"), std::string::npos);
     EXPECT_EQ(Count(picture, "<polyline"), 2u) << "the win rate and the mean stars";
+    EXPECT_EQ(Count(picture, "<circle"), 2u) << "a dot for each level's win rate";
+    EXPECT_NE(picture.find("seeds 5"), std::string::npos) << "the picture names its seeds";
     EXPECT_NE(output_.str().find("x real time"), std::string::npos);
 }
 
@@ -220,13 +236,26 @@ TEST_F(CampaignAutoplayTest, RangesMergeInLevelOrderAndALevelTwiceIsRefused) {
     merge.reportPath = reports_.File("merged.csv");
     merge.parts = {high, low};
     ASSERT_EQ(RunAutoplay(merge, output_, errors_), 0) << errors_.str();
-    const std::string header = "level,skill,runs,win_rate,mean_stars,mean_score\n";
+    const std::string header = std::string(AutoplayReport::kHeader) + "\n";
     const auto rows = [&](const std::string& path) { return FileText(path).substr(header.size()); };
     EXPECT_EQ(FileText(merge.reportPath), header + rows(low) + rows(high));
 
     merge.parts = {low, low};
     EXPECT_EQ(RunAutoplay(merge, output_, errors_), 2);
-    EXPECT_NE(errors_.str().find("level 1 is in two of the reports"), std::string::npos) << errors_.str();
+    EXPECT_NE(errors_.str().find("level 1 is played from seed 5 in two of the reports"), std::string::npos) << errors_.str();
+}
+
+// Merge tells a report's kind by its header: a file of none of the three kinds is named.
+TEST_F(CampaignAutoplayTest, MergeRefusesAFileThatIsNoReport) {
+    const std::string stranger = reports_.File("stranger.csv");
+    std::ofstream(stranger) << "name,score\nsomebody,3\n";
+    AutoplayOptions merge;
+    merge.mode = AutoplayOptions::Mode::Merge;
+    merge.reportPath = reports_.File("merged.csv");
+    merge.parts = {stranger};
+    EXPECT_EQ(RunAutoplay(merge, output_, errors_), 2);
+    EXPECT_NE(errors_.str().find(stranger + ":1: expected the header of a campaign, duel or career report"), std::string::npos)
+        << errors_.str();
 }
 
 TEST_F(CampaignAutoplayTest, RefusesAReportItCannotWriteBeforePlaying) {
@@ -249,7 +278,7 @@ TEST_F(CampaignAutoplayTest, TheSlowestSkillPlaysALevelToItsEnd) {
     const auto report = AutoplayReport::Read(csv, error);
     ASSERT_TRUE(report) << error;
     ASSERT_EQ(report->rows().size(), 1u);
-    EXPECT_EQ(report->rows()[0].winRate, 0) << "a hundred mils miss a target by metres";
+    EXPECT_EQ(report->rows()[0].wins, 0) << "a player of skill 100 misses by metres";
 }
 
 // A time limit that runs out while the bullet flies: the player waits for it to land and its
@@ -330,7 +359,7 @@ TEST(AutoplayReportRead, RefusesADeviceAndARunawayFile) {
 
     const TempDir folder("sniper-autoplay-read");
     const std::string path = folder.File("huge.csv");
-    std::ofstream(path) << "level,skill,runs,win_rate,mean_stars,mean_score\n" << std::string(2 << 20, '1');
+    std::ofstream(path) << AutoplayReport::kHeader << "\n" << std::string(2 << 20, '1');
     error.clear();
     EXPECT_FALSE(AutoplayReport::Read(path, error));
     EXPECT_NE(error.find("cannot read " + path + ": "), std::string::npos) << error;
@@ -339,13 +368,21 @@ TEST(AutoplayReportRead, RefusesADeviceAndARunawayFile) {
 
 INSTANTIATE_TEST_SUITE_P(
     Files, AutoplayReportReadTest,
-    testing::Values(BadReportCase{"no_header", "1,1,3,1,3,70\n", "1: expected the header"},
-                    BadReportCase{"short_row", "level,skill,runs,win_rate,mean_stars,mean_score\n1,1,3\n", "2: expected 6"},
-                    BadReportCase{"win_rate_past_one", "level,skill,runs,win_rate,mean_stars,mean_score\n1,1,3,1.5,3,70\n",
+    testing::Values(BadReportCase{"no_header", "1,1,5,3,3,1,0.4,1,3,70\n", "1: expected the header"},
+                    BadReportCase{"short_row", "level,skill,seeds,runs,wins,win_rate,win_low,win_high,mean_stars,mean_score\n1,1,3\n",
+                                  "2: expected 10"},
+                    BadReportCase{"wins_past_runs",
+                                  "level,skill,seeds,runs,wins,win_rate,win_low,win_high,mean_stars,mean_score\n"
+                                  "1,1,5,3,4,1,0.4,1,3,70\n",
                                   "2: a cell"},
-                    BadReportCase{"level_twice",
-                                  "level,skill,runs,win_rate,mean_stars,mean_score\n1,1,3,1,3,70\n1,1,3,1,3,70\n",
-                                  "3: level 1 is in two"}),
+                    BadReportCase{"seeds_not_numbers",
+                                  "level,skill,seeds,runs,wins,win_rate,win_low,win_high,mean_stars,mean_score\n"
+                                  "1,1,5 x,3,3,1,0.4,1,3,70\n",
+                                  "2: a cell"},
+                    BadReportCase{"level_and_seed_twice",
+                                  "level,skill,seeds,runs,wins,win_rate,win_low,win_high,mean_stars,mean_score\n"
+                                  "1,1,5,3,3,1,0.4,1,3,70\n1,1,4 5,3,3,1,0.4,1,3,70\n",
+                                  "3: level 1 is played from seed 5 in two"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace

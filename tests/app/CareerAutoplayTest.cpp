@@ -1,6 +1,9 @@
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <cstdio>
 #include <fstream>
+#include <map>
 #include <sstream>
 #include <string>
 
@@ -9,12 +12,16 @@
 #include "app/headless/autoplay/CampaignAutoplay.h"
 #include "app/headless/autoplay/CareerAutoplay.h"
 #include "app/headless/autoplay/DuelAttempt.h"
+#include "app/headless/autoplay/GearPolicy.h"
 #include "app/headless/autoplay/LogTally.h"
 #include "app/headless/autoplay/MenuHands.h"
 #include "app/headless/autoplay/PlayerModel.h"
+#include "app/headless/autoplay/WheelHands.h"
 #include "engine/system/Log.h"
+#include "engine/system/WallClock.h"
 #include "game/data/GameData.h"
 #include "game/data/ReadCSV.h"
+#include "game/meta/arsenal/Loadout.h"
 #include "ShippedGameTest.h"
 #include "support/engine/TempDir.h"
 
@@ -56,8 +63,10 @@ TEST_F(CareerAutoplayTest, AFewGameHoursPlayOnWithMemoryAndStoresBounded) {
     ASSERT_TRUE(game.Started(errors)) << errors.str();
     const Pve::LevelList* campaign = CampaignLevels(game.world(), errors);
     ASSERT_NE(campaign, nullptr) << errors.str();
-    CareerAutoplay career(game.world(), *campaign, options, log);
     std::string error;
+    const auto policy = GearPolicy::OfGame(game.world(), error);
+    ASSERT_TRUE(policy) << error;
+    CareerAutoplay career(game.world(), *campaign, *policy, options, log);
     ASSERT_TRUE(career.Play(error)) << error;
 
     const auto& rows = career.report().rows();
@@ -69,6 +78,17 @@ TEST_F(CareerAutoplayTest, AFewGameHoursPlayOnWithMemoryAndStoresBounded) {
     EXPECT_GT(end.duels, 10);
     EXPECT_GT(end.duelWins, 0);
     EXPECT_GT(end.playerLevel, 0) << "the duels' experience is credited on the menu";
+
+    // Every duel is in the rooms' table, under the loadout it was played with; each room was
+    // first entered once.
+    int tallied = 0;
+    std::map<int, int> firstEntries;
+    for (const CareerReport::RoomRow& room : career.report().rooms()) {
+        tallied += room.duels;
+        firstEntries[room.room] += room.firstEntries;
+    }
+    EXPECT_EQ(tallied, end.duels);
+    for (const auto& [room, entries] : firstEntries) EXPECT_EQ(entries, 1) << "room " << room;
 
     const CareerReport::Row* hour = career.report().FirstRowAfterAnHour();
     ASSERT_NE(hour, nullptr);
@@ -100,17 +120,21 @@ TEST_F(CareerAutoplayTest, TheCommandPrintsTheSummaryAndWritesTheReport) {
     std::ostringstream output;
     std::ostringstream errors;
     ASSERT_EQ(RunAutoplay(options, output, errors), 0) << errors.str();
-    EXPECT_NE(output.str().find("career: 0.5 game hours: campaign won to level"), std::string::npos) << output.str();
+    // It stops at the end of the round that passes half an hour, a few minutes of play later.
+    double hours = 0;
+    ASSERT_EQ(std::sscanf(output.str().c_str(), "career: %lf game hours: campaign won to level", &hours), 1) << output.str();
+    EXPECT_GE(hours, 0.5);
+    EXPECT_LT(hours, 0.65);
+    EXPECT_NE(output.str().find("(first entry)"), std::string::npos) << "the rooms by loadout: " << output.str();
     EXPECT_NE(output.str().find("career: the log: 0 errors"), std::string::npos) << output.str();
     EXPECT_NE(output.str().find("game hours a CPU second"), std::string::npos) << output.str();
 
     std::ifstream report(options.reportPath);
     std::string line;
     ASSERT_TRUE(std::getline(report, line));
-    EXPECT_EQ(line, "hours,coins,diamonds,player_level,campaign_level,levels_played,duels,duel_wins,rss_kb,objects,"
-                    "scenes,routines,popups,hand_overs,history_rows,log_warnings,log_errors");
+    EXPECT_EQ(line, CareerReport::kHeader);
     ASSERT_TRUE(std::getline(report, line));
-    EXPECT_EQ(line.rfind("0.000,200,0,0,0,0,0,0,", 0), 0u) << "a new player: " << line;
+    EXPECT_EQ(line.rfind("7,0.000,200,0,0,0,0,0,0,0,1,0,0,", 0), 0u) << "a new player, on its Kar98K and red dot: " << line;
     int rows = 1;
     while (std::getline(report, line)) ++rows;
     EXPECT_EQ(rows, 2) << "the start and the end of half an hour";
@@ -144,12 +168,38 @@ TEST_F(CareerAutoplayTest, AWonDuelPaysThePrizeAndTheExperience) {
     const auto room = attempt.OpenRoom(1, error);
     ASSERT_TRUE(room) << error;
     GameData::SetCoins(room->startCoins);
+    // Through the 6x, whose fine marks take the room's small holds to the mil.
+    for (int scope = 1; scope <= 3; ++scope) Loadout::SetOwned(ArsenalKind::Scope, scope);
+    Loadout::Equip(ArsenalKind::Scope, 3);
     const int experience = TotalExperience();
     const auto duel = attempt.Play(1, error);
     ASSERT_TRUE(duel) << error;
     ASSERT_EQ(duel->result, Pvp::ModeCtrl::GameResult::Win) << "a marksman of no error beats the rival";
     EXPECT_EQ(GameData::Coins(), 2 * room->startCoins);
     EXPECT_EQ(TotalExperience(), experience + duel->playerScore);
+}
+
+// The free wheel's spin of the day, once a day of the game clock: the first of the day is spun
+// and paid, a second try the same day spins nothing, and past midnight the next day's is spun.
+TEST_F(CareerAutoplayTest, TheFreeWheelIsSpunOnceADayOfTheGameClock) {
+    AutoplayGame game(8);
+    std::ostringstream errors;
+    ASSERT_TRUE(game.Started(errors)) << errors.str();
+    MenuHands hands(game.world());
+    hands.StepUntil([] { return false; }, 3);
+    engine::WallClock::Set(*engine::LocalDateTime::ParseIso("2026-01-05T23:59:00", engine::WallClock::DeviceOffset()));
+    WheelHands wheel(hands);
+    std::string error;
+    bool spun = false;
+    ASSERT_TRUE(wheel.SpinFreeWheel(spun, error)) << error;
+    EXPECT_TRUE(spun);
+    ASSERT_TRUE(wheel.SpinFreeWheel(spun, error)) << error;
+    EXPECT_FALSE(spun) << "today's free spin is taken";
+    hands.StepUntil([] { return engine::WallClock::Now().Date() > std::chrono::local_days(std::chrono::year{2026} / 1 / 5); },
+                    120 * 60);
+    ASSERT_TRUE(wheel.SpinFreeWheel(spun, error)) << error;
+    EXPECT_TRUE(spun) << "a new day's";
+    engine::WallClock::UseDevice();
 }
 
 }  // namespace

@@ -6,157 +6,148 @@
 #include <string>
 #include <vector>
 
-#include "engine/content/ContentLibrary.h"
-#include "engine/core/GameObject.h"
-#include "engine/core/Transform.h"
+#include "app/headless/autoplay/ReticleHold.h"
 #include "engine/system/Random.h"
-#include "game/data/GameData.h"
-#include "game/data/ReadCSV.h"
-#include "game/shooting/TargetConfig.h"
+#include "game/shooting/ReticleGeometry.h"
+#include "game/shooting/ScopePicture.h"
 #include "game/shooting/ballistics/BulletDemo.h"
-#include "game/shooting/ballistics/RoomManager.h"
-#include "support/game/GameWorldFixture.h"
 
 namespace {
 
-constexpr float kMuzzleVelocity = 120;
+constexpr engine::Vector2 kScreen{1280, 720};
+constexpr int kDraws = 4000;
 
-// The shipped solver on arms at 1.6 m, with a rifle of known velocity, and one target.
-class PlayerModelTest : public GameWorldFixture {
+class PlayerModelTest : public testing::Test {
 protected:
-    PlayerModelTest() {
-        ReadCSV::gunConfig.assign(3, GunConfig{"test", kMuzzleVelocity, 1, 1, 1, 1});
-        GameData::SetEquipingWeaponIndex(1);
-        arms_ = engine::GameObject::Create(std::string(BulletDemo::kArmsObjectName));
-        arms_->transform().SetPosition({0, 1.6f, 0});
-        solver_ = arms_->AddComponent<BulletDemo>();
-        solver_->playerPos = &arms_->transform();
-        std::string error;
-        solver_->spawnObj = engine::TemplateRef(world_->content().FindTemplate("Bullet", error));
-        engine::Random::Seed(7);
-    }
-
-    // The situation the solver will fire in: its wind, and the direction the HUD shows.
-    ShotSituation Situation(engine::Vector3 centre, float wind, float arrowDegrees) const {
-        BulletDemo::ValueWind = wind;
-        Pvp::RoomManager::currentPointerDirection = arrowDegrees;
-        ShotSituation shot;
-        shot.muzzle = arms_->transform().position();
-        shot.centre = centre;
-        shot.muzzleVelocity = kMuzzleVelocity;
-        shot.windSpeed = wind;
-        shot.angleWind = static_cast<int>(Pvp::RoomManager::CurrentWindDirection());
-        return shot;
-    }
-
-    // Where the solver lands a shot aimed at `aim`, in x and y.
-    static engine::Vector2 Landing(const ShotSituation& shot, engine::Vector3 aim) {
-        const engine::Vector2 deflection =
-            BulletDemo::Deflection(engine::Vector3::Distance(shot.muzzle, aim), shot.muzzleVelocity, shot.windSpeed,
-                                   shot.angleWind);
-        return {aim.x - deflection.x, aim.y - deflection.y};
-    }
-
-    engine::GameObject* arms_ = nullptr;
-    BulletDemo* solver_ = nullptr;
+    PlayerModelTest() { engine::Random::Seed(7); }
 };
 
-struct ShotCase {
+double Deviation(const std::vector<double>& values) {
+    double sum = 0, squares = 0;
+    for (const double v : values) sum += v;
+    const double mean = sum / static_cast<double>(values.size());
+    for (const double v : values) squares += (v - mean) * (v - mean);
+    return std::sqrt(squares / static_cast<double>(values.size()));
+}
+
+// ---- The hold on the reticle -----------------------------------------------------------------
+
+struct HoldCase {
     const char* name;
-    engine::Vector3 centre;
+    float distance;
     float wind;
     float arrowDegrees;
+    float pictureView;  // degrees: 22 the red dot's, 5.5 the 4x's, 3.67 the 6x's
 };
 
-class ZeroSkillTest : public PlayerModelTest, public testing::WithParamInterface<ShotCase> {};
+class ReticleHoldTest : public PlayerModelTest, public testing::WithParamInterface<HoldCase> {};
 
-// A player without error lands on the centre through the real Fire, wind and drop taken out.
-TEST_P(ZeroSkillTest, LandsOnTheCentreThroughTheSolver) {
-    const ShotCase& c = GetParam();
-    const ShotSituation shot = Situation(c.centre, c.wind, c.arrowDegrees);
-    engine::GameObject* target = engine::GameObject::Create("Target");
-    target->transform().SetPosition(c.centre);
-    target->AddComponent<TargetConfig>();
+// A player without error counts the hold that the solver's own reckoning asks, to the nearest
+// mark, on the marks the window draws: held there, the shot lands on the centre within half a mark.
+TEST_P(ReticleHoldTest, AFlawlessPlayerHoldsTheSolversReckoningToTheNearestMark) {
+    const HoldCase& c = GetParam();
+    const PlayerModel flawless(0);
+    const ShotReading reading{c.distance, c.wind, c.arrowDegrees, 100};
+    const ReticleHold hold = ReticleHold::Count(flawless, reading, c.pictureView, kScreen);
+    const float radius = ScopePicture::Radius(kScreen);
+    EXPECT_EQ(hold.milsPerMark, ReticleGeometry::Build(radius, c.pictureView, ReticleGeometry::kMarkReach).milsPerMark);
+    ASSERT_GT(hold.milsPerMark, 0);
 
-    const PlayerModel player(0);
-    solver_->Fire(player.Aim(shot), target);
-
-    EXPECT_EQ(solver_->AngleWind, shot.angleWind);
-    EXPECT_NEAR(solver_->returnPoiont.x, c.centre.x, 1e-4);
-    EXPECT_NEAR(solver_->returnPoiont.y, c.centre.y, 1e-4);
-    EXPECT_GT(std::hypot(solver_->DH, solver_->DV), 0.05f) << "the case must have something to take out";
+    const engine::Vector2 deflection =
+        BulletDemo::Deflection(c.distance, 100, c.wind, static_cast<int>(std::lround(c.arrowDegrees)));
+    const double step = hold.milsPerMark;
+    EXPECT_EQ(hold.marksAcross, std::lround(1000 * deflection.x / c.distance / step));
+    EXPECT_EQ(hold.marksUp, std::lround(1000 * deflection.y / c.distance / step));
+    EXPECT_GT(std::abs(hold.marksAcross) + std::abs(hold.marksUp), 0) << "the case must ask for a hold";
+    // The crosshair goes that many marks' pixels off the target, on the side the solver takes
+    // the shot back from.
+    EXPECT_NEAR(std::abs(hold.pixels.y),
+                ReticleGeometry::OffsetOfMils(static_cast<float>(std::abs(hold.marksUp) * hold.milsPerMark), radius, c.pictureView),
+                1e-3);
+    const double pixelsPerMil = radius / std::tan(c.pictureView * 0.5 * engine::kDegToRad) / 1000;
+    const double landingAcross = hold.pixels.x / pixelsPerMil - 1000 * deflection.x / c.distance;
+    const double landingUp = hold.pixels.y / pixelsPerMil - 1000 * deflection.y / c.distance;
+    EXPECT_LE(std::abs(landingAcross), 0.5 * step + 0.05) << "mils across";
+    EXPECT_LE(std::abs(landingUp), 0.5 * step + 0.05) << "mils up";
 }
 
-INSTANTIATE_TEST_SUITE_P(Shots, ZeroSkillTest,
-                         testing::Values(ShotCase{"still_air_near", {0, 1.5f, 50}, 0, 0},
-                                         ShotCase{"crosswind", {-3, 1.5f, 200}, 3, 90},
-                                         ShotCase{"quartering_wind", {6, 2, 300}, 4.5f, 50},
-                                         ShotCase{"far_and_strong", {-16, 1.5f, 400}, 6, 160}),
+INSTANTIATE_TEST_SUITE_P(Holds, ReticleHoldTest,
+                         testing::Values(HoldCase{"red_dot_still_air", 160, 0, 0, 22},
+                                         HoldCase{"four_x_crosswind", 200, 1.5f, 0, 5.5f},
+                                         HoldCase{"four_x_wind_from_below", 250, 1, 270, 5.5f},
+                                         HoldCase{"six_x_quartering", 300, 0.8f, 135, 55.0f / 15}),
                          [](const auto& info) { return std::string(info.param.name); });
 
-// The aiming error is S mils at the target's distance: the spread across in still air is S mm
-// per metre (the drop reading adds to the spread up and down only).
-TEST_F(PlayerModelTest, SpreadAcrossIsTheSkillInMils) {
-    const ShotSituation shot = Situation({0, 1.5f, 250}, 0, 0);
-    const double distance = engine::Vector3::Distance(shot.muzzle, shot.centre);
-    double previous = 0;
+// A hold is taken 10 % too long or short at skill 1, a novice's twice as far off: a long hold
+// comes out a mark wrong more often than a short one.
+TEST_F(PlayerModelTest, TheHoldsErrorGrowsWithTheSkillAndTheHold) {
+    const auto wrongShare = [](double skill, double marks) {
+        const PlayerModel player(skill);
+        int wrong = 0;
+        for (int i = 0; i < kDraws; ++i) wrong += player.CountMarks(marks) != std::lround(marks) ? 1 : 0;
+        return static_cast<double>(wrong) / kDraws;
+    };
+    EXPECT_EQ(wrongShare(0, 10.4), 0);
+    // 10.4 marks off by 10 %: a mark wrong past 0.1 too long or 0.9 too short of the mark.
+    EXPECT_NEAR(wrongShare(1, 10.4), 0.655, 0.03);
+    EXPECT_NEAR(wrongShare(2, 10.4), 0.815, 0.03);
+    EXPECT_EQ(wrongShare(2, 0.2), 0) << "a hold well short of half a mark is no mark, however taken";
+}
+
+// ---- The hand and the eye --------------------------------------------------------------------
+
+TEST_F(PlayerModelTest, ADragMissesByThreePixelsASkill) {
     for (const double skill : {0.3, 1.0, 2.0}) {
         const PlayerModel player(skill);
-        constexpr int kShots = 4000;
-        double sumSquares = 0;
-        for (int i = 0; i < kShots; ++i) sumSquares += std::pow(Landing(shot, player.Aim(shot)).x - shot.centre.x, 2);
-        const double spread = std::sqrt(sumSquares / kShots);
-        EXPECT_NEAR(spread, skill * distance / 1000, 0.05 * skill * distance / 1000) << "skill " << skill;
-        EXPECT_GT(spread, previous);
-        previous = spread;
-    }
-}
-
-// Misreading the wind costs more the stronger it is: at the same skill a windy shot spreads wider.
-TEST_F(PlayerModelTest, WindReadingErrorGrowsWithTheWind) {
-    const PlayerModel player(1);
-    const auto spread = [&](float wind) {
-        const ShotSituation shot = Situation({0, 1.5f, 300}, wind, 90);  // straight across
-        double sumSquares = 0;
-        for (int i = 0; i < 2000; ++i) sumSquares += std::pow(Landing(shot, player.Aim(shot)).x - shot.centre.x, 2);
-        return std::sqrt(sumSquares / 2000);
-    };
-    EXPECT_GT(spread(5), 1.5 * spread(0));
-}
-
-// The pace: never quicker than the raise, slower with the skill, the distance, the wind and a patrol.
-TEST_F(PlayerModelTest, ShotTimeGrowsWithTheSkillAndTheShotsDifficulty) {
-    const auto meanSeconds = [](double skill, ShotSituation shot) {
-        const PlayerModel player(skill);
-        double sum = 0;
-        for (int i = 0; i < 500; ++i) {
-            const float seconds = player.ShotSeconds(shot);
-            EXPECT_GT(seconds, 0.8f);
-            sum += seconds;
+        std::vector<double> across, up;
+        for (int i = 0; i < kDraws; ++i) {
+            const engine::Vector2 miss = player.DragMiss();
+            across.push_back(miss.x);
+            up.push_back(miss.y);
         }
-        return sum / 500;
-    };
-    const ShotSituation easy = Situation({0, 1.5f, 50}, 0, 0);
-    ShotSituation far = easy;
-    far.centre.z = 400;
-    ShotSituation windy = easy;
-    windy.windSpeed = 6;
-    ShotSituation patrol = easy;
-    patrol.patrolSpeed = 1;
-
-    EXPECT_LT(meanSeconds(0, easy), meanSeconds(1, easy));
-    EXPECT_LT(meanSeconds(1, easy), meanSeconds(2, easy));
-    for (const ShotSituation& harder : {far, windy, patrol}) EXPECT_LT(meanSeconds(1, easy), meanSeconds(1, harder));
+        EXPECT_NEAR(Deviation(across), 3 * skill, 0.05 * 3 * skill) << "skill " << skill;
+        EXPECT_NEAR(Deviation(up), 3 * skill, 0.05 * 3 * skill) << "skill " << skill;
+        EXPECT_GE(player.SteadyPixels(), 1.5);
+    }
+    EXPECT_EQ(PlayerModel(0).DragMiss(), (engine::Vector2{0, 0}));
 }
 
-// The same seed draws the same shots.
+TEST_F(PlayerModelTest, TheArrowAndTheDistanceAreMisjudgedByTheSkill) {
+    const PlayerModel average(1);
+    std::vector<double> arrow, distance;
+    for (int i = 0; i < kDraws; ++i) {
+        arrow.push_back(average.ReadArrow(40));
+        distance.push_back(average.JudgeDistance(300));
+    }
+    EXPECT_NEAR(Deviation(arrow), 8, 0.4);
+    EXPECT_NEAR(Deviation(distance), 24, 1.2) << "8 % of 300 m, said to 5 m";
+    for (const double judged : distance) EXPECT_EQ(std::fmod(judged, 5.0), 0) << judged;
+    const PlayerModel flawless(0);
+    EXPECT_EQ(flawless.ReadArrow(40), 40);
+    EXPECT_EQ(flawless.JudgeDistance(298), 300) << "a flawless judge still says round numbers";
+}
+
+// The pace: a reaction, a drag and a reading take longer at a lower skill, and a longer drag or
+// a hold of more marks longer still.
+TEST_F(PlayerModelTest, TheTimesGrowWithTheSkillAndTheWork) {
+    const PlayerModel expert(0.3), average(1), novice(2);
+    EXPECT_DOUBLE_EQ(average.ReactionSeconds(), 0.3);
+    EXPECT_LT(expert.ReactionSeconds(), average.ReactionSeconds());
+    EXPECT_LT(average.ReactionSeconds(), novice.ReactionSeconds());
+    EXPECT_LT(average.ReadingSeconds(2), novice.ReadingSeconds(2));
+    EXPECT_LT(average.ReadingSeconds(2), average.ReadingSeconds(8));
+    EXPECT_LT(average.DragSeconds(10), average.DragSeconds(200));
+    EXPECT_GT(average.DragSeconds(0), 0.1);
+}
+
+// The same seed draws the same player.
 TEST_F(PlayerModelTest, SeededDrawsRepeat) {
-    const ShotSituation shot = Situation({2, 1.5f, 200}, 3, 30);
     const PlayerModel player(1.5);
     const auto draw = [&] {
         engine::Random::Seed(99);
-        const engine::Vector3 aim = player.Aim(shot);
-        return std::vector<float>{aim.x, aim.y, player.ShotSeconds(shot)};
+        const engine::Vector2 miss = player.DragMiss();
+        return std::vector<double>{miss.x, miss.y, player.ReadArrow(10), player.JudgeDistance(250),
+                                   static_cast<double>(player.CountMarks(3.4)), player.PatrolSpeedRead()};
     };
     EXPECT_EQ(draw(), draw());
 }

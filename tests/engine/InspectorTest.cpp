@@ -145,6 +145,11 @@ TEST_F(ComponentFieldTest, AComponentsFieldsAreInspectedByTheirContentNames) {
     EXPECT_FALSE(Field("offset").get(holder));
     EXPECT_NE(Field("offset").set(holder, 1), "");
     EXPECT_TRUE(Field("offset.x").inspectOnly);
+    holder.size = {4, 5};  // a flat vector's parts alike
+    EXPECT_EQ(Field("size.x").get(holder), Value(4.0f));
+    EXPECT_EQ(Field("size.y").set(holder, 7), "");
+    EXPECT_EQ(holder.size.y, 7.0f);
+    EXPECT_FALSE(Field("size").get(holder));
     EXPECT_EQ(Field("scores.count").get(holder), Value(2));
     EXPECT_EQ(Field("scores").getAt(holder, 1), Value(6));
     EXPECT_FALSE(Field("scores").getAt(holder, 2));

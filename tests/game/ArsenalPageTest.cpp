@@ -11,7 +11,11 @@
 #include "game/meta/arsenal/ArsenalButton.h"
 #include "game/meta/arsenal/ArsenalSystem.h"
 #include "game/meta/arsenal/Loadout.h"
+#include "game/meta/arsenal/LoadoutCaption.h"
+#include "game/meta/arsenal/RifleStatBars.h"
 #include "game/meta/arsenal/StoreUIControl.h"
+#include "uifw/RectTransform.h"
+#include "uifw/widgets/Text.h"
 #include "support/game/GameWorldFixture.h"
 
 namespace {
@@ -136,7 +140,7 @@ TEST_F(ArsenalPageTest, TheTabsOpenOnePanelAndMarkItsTab) {
     EXPECT_TRUE(store.isScope);
     EXPECT_FALSE(store.isWeapon || store.isBullet);
     EXPECT_TRUE(store.scopePanel->activeSelf());
-    EXPECT_FALSE(store.weaponPanel->activeSelf() || store.ammoPanel->activeSelf());
+    EXPECT_FALSE(store.weaponPanel->activeSelf());
     EXPECT_EQ(store.scopeB->color, store.selected);
     EXPECT_EQ(store.weaponB->color, store.normal);
     store.TurnOffAllPanel();
@@ -155,6 +159,58 @@ TEST_F(ArsenalPageTest, ThePageSendsItsAnalyticsEventsAndAdvancesTheTutorial) {
               (std::vector<std::string>{"EnterShop EnterShop=", "EnterProfile EnterProfile=", "EnterArsenal EnterArsenal="}));
     store.TutAdd();
     EXPECT_EQ(GameData::TutorialIndex(), 4);
+}
+
+}  // namespace
+
+namespace {
+
+// The scope panel opens on the equipped scope, whichever item starts last.
+TEST_F(ArsenalPageTest, APanelOpensOnWhatIsEquipped) {
+    GameData::SetEquipingScopeIndex(2);
+    Store().ScopePanel();
+    Frames(1);
+    const ArsenalSystem& scopes = Panel("Scope Panel");
+    EXPECT_EQ(scopes.ShownIndex(), 2);
+    EXPECT_EQ(At(std::string(kPage) + "/Scope Panel/Big Name/Text").GetComponent<uifw::Text>()->text, "4x Scope");
+}
+
+// The bars are each rifle's share of the best in the gun table, and follow the rifle on show.
+TEST_F(ArsenalPageTest, TheStatisticBarsShowTheViewedRiflesShareOfTheBest) {
+    const auto barrett = RifleStatBars::SharesOf(9);
+    ASSERT_TRUE(barrett);
+    EXPECT_FLOAT_EQ(barrett->velocity, 1);    // the fastest bullet, 190
+    EXPECT_FLOAT_EQ(barrett->steadiness, 1);  // the least sway, 0.4
+    EXPECT_FLOAT_EQ(barrett->handling, 0.8f / 1.2f);
+    const auto m24 = RifleStatBars::SharesOf(0);
+    ASSERT_TRUE(m24);
+    EXPECT_FLOAT_EQ(m24->velocity, 90.0f / 190.0f);
+    EXPECT_FLOAT_EQ(m24->steadiness, 0.4f / 1.2f);
+    EXPECT_FALSE(RifleStatBars::SharesOf(Loadout::kRifleCount));
+
+    Item("Weapon Panel", "M24").LockButtonFunction();
+    Frames(1);
+    const std::string bars = std::string(kPage) + "/Weapon Panel/Stat/";
+    const auto fill = [&](const char* bar) {
+        return At(bars + bar + "/Bar/Fill").GetComponent<uifw::RectTransform>()->anchorMax.x;
+    };
+    EXPECT_FLOAT_EQ(fill("Velocity"), m24->velocity);
+    EXPECT_FLOAT_EQ(fill("Steadiness"), m24->steadiness);
+    EXPECT_FLOAT_EQ(fill("Handling"), m24->handling);
+}
+
+// The showcase's words say what is equipped; the page has no tab or panel for ammunition.
+TEST_F(ArsenalPageTest, TheShowcaseSaysWhatIsInUseAndThereIsNoAmmoTab) {
+    EXPECT_EQ(LoadoutCaption::Caption(8, 3), "In use: Cheytac + 6x Scope");
+    const auto* caption = At(std::string(kPage) + "/Loadout Label").GetComponent<uifw::Text>();
+    EXPECT_EQ(caption->text, "In use: Kar98K + Red Dot");
+    GameData::SetEquipingScopeIndex(1);
+    Frames(1);
+    EXPECT_EQ(caption->text, "In use: Kar98K + 2x Scope");
+    EXPECT_FALSE(Store().ammoB);
+    EXPECT_FALSE(Store().ammoPanel);
+    for (const engine::Transform* tab : At(std::string(kPage) + "/Tabs").transform().children())
+        EXPECT_NE(tab->gameObject().name(), "Ammo");
 }
 
 }  // namespace

@@ -123,6 +123,22 @@ TEST_F(AudioManagerTest, CallersReachThePlayerOfTheLoadedScenesOrPlayNothing) {
     EXPECT_EQ(traces_.Records("sound"), std::vector<std::string>{"5point"});
 }
 
+// The menu has a player for its screens and a mode's scene one for its shots: a name is played by
+// the first player, in load order, that holds it; one that none holds is told of once.
+TEST_F(AudioManagerTest, CallersReachTheFirstPlayerThatHoldsTheName) {
+    AudioManager& menu = MakePlayer({{"Click"}, {"5point"}});
+    AudioManager& mode = MakePlayer({{"5point"}, {"0Gun"}});
+    AudioManager::PlayIfPresent("0Gun");
+    EXPECT_TRUE(Playing(menu).empty());
+    EXPECT_EQ(Playing(mode).size(), 1u);
+    AudioManager::PlayIfPresent("5point");
+    EXPECT_EQ(Playing(menu).size(), 1u);
+    EXPECT_EQ(Playing(mode).size(), 1u) << "the name is played once, by the first player that holds it";
+    AudioManager::PlayIfPresent("9point");
+    EXPECT_EQ(traces_.Count("log"), 1u);
+    EXPECT_EQ(traces_.Records("sound"), (std::vector<std::string>{"0Gun", "5point"}));
+}
+
 TEST_F(AudioManagerTest, ASourceRemovedBehindThePlayersBackIsSkipped) {
     AudioManager& player = MakePlayer({{"0Gun"}});
     world_->DestroyImmediate(*player.sounds[0].source);

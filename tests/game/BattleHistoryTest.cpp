@@ -17,6 +17,7 @@
 #include "game/data/ReadCSV.h"
 #include "game/shooting/GameManager.h"
 #include "sdk/attribution/Attribution.h"
+#include "engine/system/WallClock.h"
 #include "support/game/GameWorldFixture.h"
 
 namespace {
@@ -240,6 +241,16 @@ TEST_F(BattleHistoryTest, AnEntryHoldsTheDateTheRivalAndTheScores) {
     EXPECT_EQ(entry.date.substr(0, 2), "20");
     EXPECT_NE(entry.date[first + 1], '0');
     EXPECT_NE(entry.date[second + 1], '0');
+}
+
+// The date is the game's calendar day (Clock.now), as the wheels count days, and turns with it.
+TEST_F(BattleHistoryTest, AnEntrysDateIsTheDayOfTheGamesClock) {
+    engine::WallClock::Set(*engine::LocalDateTime::ParseIso("2031-02-05T23:59:50", std::chrono::minutes(60)));
+    manager_.AddHistory("Late", 3, 1);
+    EXPECT_EQ(ReadCSV::historyList.back().date, "2031:2:5");
+    Frames(60 * 11);
+    manager_.AddHistory("Early", 3, 1);
+    EXPECT_EQ(ReadCSV::historyList.back().date, "2031:2:6");
 }
 
 TEST_F(BattleHistoryTest, ADrawIsAFailAndLeavesTheWinCounter) {

@@ -14,13 +14,17 @@
 #include "engine/core/World.h"
 #include "engine/physics/BoxCollider.h"
 #include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "game/audio/AudioManager.h"
 #include "game/audio/AudioPve.h"
 #include "game/modes/pve/FightingUi.h"
 #include "game/modes/pve/PveCtrl.h"
+#include "game/data/GameData.h"
 #include "game/data/LevelList.h"
 #include "game/shooting/BoltActionSniperRifle.h"
 #include "game/shooting/GameManager.h"
+#include "game/shooting/ScopeMagnification.h"
+#include "game/shooting/ScopePicture.h"
 #include "game/shooting/TargetConfig.h"
 #include "game/shooting/ballistics/BulletDemo.h"
 #include "game/ui/SceneLoader.h"
@@ -136,6 +140,29 @@ TEST_P(CampaignLevelTest, TheSlowestRifleCanAimForEveryTargetInAnyWind) {
     }
 }
 
+// The recommended scope keeps every target in sight while it is held off: the drop at its
+// distance and the whole drift of the level's wind, blowing straight up or down, for a new
+// profile's rifle (the slowest a player shoots with), stay inside the picture's circle.
+TEST_P(CampaignLevelTest, TheRecommendedScopeKeepsEveryTargetInSightWhileHeldOff) {
+    Load(Scene());
+    Frames(1);
+    GameData::SetEquipingScopeIndex(Level().recommendedScope);
+    auto& rifle = *At(Scene() + "/" + std::string(BulletDemo::kArmsObjectName)).GetComponent<BoltActionSniperRifle>();
+    engine::Camera* eye = rifle.gunCamera.Get();
+    engine::Camera* lens = rifle.camera.Get();
+    ASSERT_TRUE(eye && lens);
+    eye->fieldOfView = ScopeMagnification::AimFieldOfView(ScopePicture::kEyeRestFieldOfView, rifle.aimFOV);
+    const float toRim = ScopePicture::FieldOfView(*lens, eye) * 0.5f * engine::kDegToRad;
+    const float velocity = ShippedContent::StarterMuzzleVelocity();
+    const engine::Vector3 muzzle = rifle.bulletDemo->playerPos->position();
+    for (TargetConfig* target : Targets()) {
+        const float distance = engine::Vector3::Distance(muzzle, target->transform().parent()->position());
+        const engine::Vector2 deflection = BulletDemo::Deflection(distance, velocity, Level().vW, 90);
+        EXPECT_LE(std::atan(std::abs(deflection.y) / distance), toRim)
+            << target->gameObject().Path() << ": held off by " << deflection.y << " m at " << distance << " m";
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(EveryLevel, CampaignLevelTest, ::testing::Range(1, kCampaignLevels + 1));
 
 // The campaign as a whole: read from the scenes and the list, level by level.
@@ -167,7 +194,7 @@ TEST_F(CampaignCurveTest, DifficultyRisesSmoothlyOverTheFiftyLevels) {
     for (const Pve::LevelAsset& level : levels) layouts.push_back(Layout(level.level));
 
     // From one still target at about 50 m in calm air to several patrolling ones at about 400 m
-    // in a wind of about 6.
+    // in a wind, which the recommended scope's view takes (below).
     EXPECT_NEAR(layouts.front().distance, 50, 5);
     EXPECT_NEAR(layouts.back().distance, 400, 20);
     EXPECT_EQ(levels.front().targetNum, 1);
@@ -175,7 +202,7 @@ TEST_F(CampaignCurveTest, DifficultyRisesSmoothlyOverTheFiftyLevels) {
     EXPECT_GE(levels.back().targetNum, 3);
     EXPECT_EQ(layouts.back().moving, levels.back().targetNum);
     EXPECT_EQ(levels.front().vW, 0);
-    EXPECT_NEAR(levels.back().vW, 6, 1);
+    EXPECT_GE(levels.back().vW, 1);
 
     int timed = 0;
     const Pve::LevelAsset* lastShotLimited = nullptr;

@@ -21,6 +21,7 @@
 namespace {
 
 constexpr const char* kProfile = "Main Menu/Canvas/Profile";
+constexpr const char* kSocial = "Main Menu/Social";  // the social login's own object
 
 // The menu's profile page with the social SDK answering 0.1 s after each request.
 class FacebookScriptTest : public GameWorldFixture {
@@ -36,7 +37,7 @@ protected:
         Load("Main Menu");
         At(kProfile).SetActive(true);
     }
-    FacebookScript& Script() { return *At(kProfile).GetComponent<FacebookScript>(); }
+    FacebookScript& Script() { return *At(kSocial).GetComponent<FacebookScript>(); }
     std::string Name() { return At(kProfile + std::string("/Name")).GetComponent<uifw::Text>()->text; }
     const uifw::Picture* Picture() { return At(kProfile + std::string("/Avatar")).GetComponent<uifw::Image>()->picture.Get(); }
     void Wait(double seconds) { Frames(static_cast<int>(seconds * 60 + 0.5)); }
@@ -54,7 +55,7 @@ TEST_F(FacebookScriptTest, StartingLoggedInShowsTheDefaultsFirstThenTheFirstName
     EXPECT_NE(Name(), "Alex");
     Wait(0.15);  // both requests answered
     EXPECT_EQ(Name(), "Alex");
-    EXPECT_TRUE(traces_.Contains("log", "[info] Profile"));  // the object's name
+    EXPECT_TRUE(traces_.Contains("log", "[info] Social"));  // the object's name
     EXPECT_TRUE(traces_.Contains("log", "profile pic"));
     ASSERT_TRUE(Picture());
     EXPECT_EQ(Picture()->width(), 128);
@@ -116,7 +117,7 @@ TEST_F(FacebookScriptTest, AnswersThatArriveAfterThePageIsGoneAreDropped) {
     LoggedInBefore();
     OpenProfile();
     Wait(0.15);  // the requests are out
-    engine::DestroyImmediate(&At(kProfile));
+    engine::DestroyImmediate(&At(kSocial));
     Wait(0.15);
     EXPECT_FALSE(traces_.Contains("log", "profile pic"));
 }
@@ -128,9 +129,45 @@ TEST_F(FacebookScriptTest, APageGoneUnderTheLoginScreenStillLeavesTheGameRunning
     Script().FBLogin();
     Wait(0.05);
     ASSERT_EQ(engine::Time::timeScale(), 0);
-    engine::DestroyImmediate(&At(kProfile));
+    engine::DestroyImmediate(&At(kSocial));
     Wait(0.15);
     EXPECT_EQ(engine::Time::timeScale(), 1);
+}
+
+TEST_F(FacebookScriptTest, ALogoutShowsTheDefaultsAgainAndIsNotKeptForTheNextRun) {
+    Settings("");
+    LoggedInBefore();
+    OpenProfile();
+    Wait(0.3);
+    ASSERT_EQ(Name(), "Alex");
+    Script().FBLogout();
+    EXPECT_FALSE(sdk::Social::IsLoggedIn());
+    EXPECT_EQ(Name(), PlayerInfo::UserInfo::GetUserName());
+    ASSERT_TRUE(Picture());
+    EXPECT_EQ(Picture()->name(), "avatar_default");
+    EXPECT_FALSE(sdk::SocialLoginFile::Read());
+}
+
+TEST_F(FacebookScriptTest, AnAnswerOfASessionEndedSinceIsPassedOver) {
+    Settings("");
+    LoggedInBefore();
+    OpenProfile();
+    Wait(0.15);  // the requests are out
+    Script().FBLogout();
+    Wait(0.15);
+    EXPECT_NE(Name(), "Alex");
+    EXPECT_EQ(Picture()->name(), "avatar_default");
+}
+
+// The profile page need not be open: the login runs from the menu's start, so the name is the
+// first name before the page is ever shown.
+TEST_F(FacebookScriptTest, TheLoginIsShownWithoutThePageHavingBeenOpened) {
+    Settings("");
+    LoggedInBefore();
+    Load("Main Menu");
+    Wait(0.3);
+    EXPECT_FALSE(At(kProfile).activeSelf());
+    EXPECT_EQ(Name(), "Alex");
 }
 
 TEST_F(FacebookScriptTest, WithoutItsElementsOrARivalInfoItSaysWhatIsMissingAndStillStarts) {

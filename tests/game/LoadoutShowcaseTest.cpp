@@ -69,14 +69,13 @@ TEST_F(LoadoutShowcaseTest, EnablingShowsTheEquippedRifleAndTheScopeFollowsFromT
     Frames(1);
     EXPECT_EQ(ScopesShown(), std::vector<int>{2});
 
-    // Equipped elsewhere: the scope switches on the next frame, the rifle waits for the next enable.
+    // Equipped elsewhere (the arsenal's items): the rifle and the scope both switch on the next
+    // frame, with no need to leave the page. The rifle used to wait for the next enable.
     GameData::SetEquipingScopeIndex(4);
     GameData::SetEquipingWeaponIndex(6);
+    EXPECT_EQ(RiflesShown(), std::vector<int>{3});
     Frames(1);
     EXPECT_EQ(ScopesShown(), std::vector<int>{4});
-    EXPECT_EQ(RiflesShown(), std::vector<int>{3});
-    root_->SetActive(false);
-    root_->SetActive(true);
     EXPECT_EQ(RiflesShown(), std::vector<int>{6});
 }
 

@@ -5,6 +5,8 @@
 #include "game/data/ReadCSV.h"
 #include "game/ui/PlayerHistory.h"
 #include "support/game/GameWorldFixture.h"
+#include "uifw/RectTransform.h"
+#include "uifw/widgets/ScrollList.h"
 
 namespace {
 
@@ -15,7 +17,7 @@ protected:
         profile_ = &At("Main Menu/Canvas/Profile");
         history_ = profile_->GetComponent<PlayerHistory>();
     }
-    engine::Transform& Rows() { return At("Main Menu/Canvas/Profile/History").transform(); }
+    engine::Transform& Rows() { return At("Main Menu/Canvas/Profile/History/Rows").transform(); }
     std::string RowText(std::size_t row, const char* field) {
         return Rows().GetChild(row)->Find(field)->gameObject().GetComponent<uifw::Text>()->text;
     }
@@ -32,6 +34,8 @@ TEST_F(PlayerHistoryTest, EachVisitShowsLevelExperienceAndOneRowPerDuel) {
 
     EXPECT_EQ(history_->LevelText->text, "LV.2");
     EXPECT_NEAR(history_->progressor->value(), 0.5f, 0.01f);
+    EXPECT_EQ(history_->progressText->text, std::to_string(ReadCSV::playerSetUpList[2].LevelUp / 2) + " / " +
+                                                std::to_string(ReadCSV::playerSetUpList[2].LevelUp));
     ASSERT_EQ(Rows().childCount(), 2u);
     EXPECT_EQ(RowText(0, "Date"), "2024:3:7");
     EXPECT_EQ(RowText(0, "Name"), "VS Viper");
@@ -57,6 +61,32 @@ TEST_F(PlayerHistoryTest, ANewPlayerShowsLevelZero) {
     profile_->SetActive(true);
     EXPECT_EQ(history_->LevelText->text, "LV.0");
     EXPECT_EQ(history_->progressor->value(), 0.0f);
+    EXPECT_EQ(history_->progressText->text, "0 / " + std::to_string(ReadCSV::playerSetUpList[0].LevelUp));
+}
+
+// The rows are laid out by the page's list, one under the other, and a full history scrolls.
+TEST_F(PlayerHistoryTest, TwentyRowsStackInTheirListWhichScrolls) {
+    ReadCSV::historyList.clear();
+    for (int i = 0; i < 20; ++i) ReadCSV::historyList.push_back({"2026:1:" + std::to_string(i + 1), "R", "1:2", false});
+    profile_->SetActive(true);
+    Frames(1);
+    ASSERT_EQ(Rows().childCount(), 20u);
+    const auto* list = At("Main Menu/Canvas/Profile/History").GetComponent<uifw::ScrollList>();
+    ASSERT_NE(list, nullptr);
+    EXPECT_GT(list->ScrollableLength(), 0);
+    const auto top = [this](std::size_t row) {
+        return Rows().GetChild(row)->gameObject().GetComponent<uifw::RectTransform>()->anchoredPosition.y;
+    };
+    for (std::size_t row = 1; row < 20; ++row) EXPECT_LT(top(row), top(row - 1)) << row;
+}
+
+// Past the ladder the bar shows full and the numbers say what has been gathered.
+TEST_F(PlayerHistoryTest, PastTheLadderTheBarIsFullAndShowsTheGatheredExperience) {
+    GameData::SetPlayerLevel(static_cast<int>(ReadCSV::playerSetUpList.size()));
+    GameData::SetPlayerExperienceStore(7);
+    profile_->SetActive(true);
+    EXPECT_EQ(history_->progressor->value(), 1.0f);
+    EXPECT_EQ(history_->progressText->text, "7");
 }
 
 TEST_F(PlayerHistoryTest, ALevelPastTheLadderShowsAFullBarInsteadOfReadingPastTheTable) {

@@ -46,6 +46,7 @@ protected:
             auto* window = holder.GetChild(0)->gameObject().GetComponent<LevelUpConfig>();
             if (!window) break;
             texts.push_back(window->diamondText->text);
+            reached_.push_back(window->levelText->text);
             EXPECT_TRUE(window->uiPopup && window->uiPopup->isShown());
             window->CloseWin();
             Frames(60);  // the hide runs, the window goes and the next one shows
@@ -54,6 +55,7 @@ protected:
     }
 
     PlayerLevelUp* levelUp_ = nullptr;
+    std::vector<std::string> reached_;  // what the windows Windows() closed said of their level
 };
 
 struct LadderCase {
@@ -172,6 +174,24 @@ TEST_F(PlayerLevelUpTest, WithoutAWindowTheSetupIsWarnedAboutAndNothingIsCredite
     Frames(61);
     EXPECT_TRUE(traces_.Contains("log", PlayerLevelUp::kMissingWindowWarning));
     EXPECT_EQ(GameData::PlayerExperience(), 50);
+}
+
+TEST_F(PlayerLevelUpTest, EachWindowNamesTheLevelItsDiamondsAreFor) {
+    StartAt(0, 0);
+    levelUp_->AddExperience(600);  // rows 0 and 1: to level 1 and on to level 2
+    EXPECT_EQ(Windows(), (std::vector<std::string>{"+5", "+6"}));
+    EXPECT_EQ(reached_, (std::vector<std::string>{"You reached level 1", "You reached level 2"}));
+}
+
+TEST_F(PlayerLevelUpTest, TheCreditedExperienceShowsBesideTheLevelForAFewSeconds) {
+    StartAt(0, 0);
+    const uifw::Text* gain = levelUp_->gainText.Get();
+    ASSERT_NE(gain, nullptr);
+    AudioControl::InToMainRoom();
+    Frames(61);
+    EXPECT_EQ(gain->text, "+50 XP");
+    Frames(static_cast<int>(60 * PlayerLevelUp::kGainShownSeconds) + 1);
+    EXPECT_EQ(gain->text, "");
 }
 
 TEST_F(PlayerLevelUpTest, TheWindowShowsItselfAndItsCloseButtonHidesIt) {

@@ -41,12 +41,14 @@ TEST_F(PlayerSettingsTest, AFreshProfileHasTheDefaultsAppliedAndWritesNothing) {
     EXPECT_EQ(PlayerSettings::EffectsVolume(), 100);
     EXPECT_EQ(PlayerSettings::AimSensitivity(), 100);
     EXPECT_TRUE(PlayerSettings::Vibration());
+    EXPECT_FALSE(PlayerSettings::DeveloperTools());
     EXPECT_FLOAT_EQ(Group(AudioMix::kMusicGroup), 0.8f);
     EXPECT_FLOAT_EQ(Group(AudioMix::kEffectsGroup), 1.0f);
     EXPECT_FLOAT_EQ(PlayerSettings::AimScale(), 1.0f);
     EXPECT_TRUE(Ticks());
     for (const char* key : {PlayerSettings::kMusicVolumeKey, PlayerSettings::kEffectsVolumeKey,
-                            PlayerSettings::kAimSensitivityKey, PlayerSettings::kVibrationKey})
+                            PlayerSettings::kAimSensitivityKey, PlayerSettings::kVibrationKey,
+                            PlayerSettings::kDeveloperToolsKey})
         EXPECT_FALSE(engine::Prefs::HasKey(key)) << key;
 }
 
@@ -60,8 +62,10 @@ TEST_F(PlayerSettingsTest, EachChangeActsAtOnceAndTheNextRunStartsFromIt) {
     PlayerSettings::SetVibration(false);
     EXPECT_FALSE(Ticks()) << "a tick while vibration is off";
     EXPECT_EQ(traces_.Count("haptic"), 0u);
+    PlayerSettings::SetDeveloperTools(true);
 
     StartNextRun();
+    EXPECT_TRUE(PlayerSettings::DeveloperTools());
     EXPECT_EQ(PlayerSettings::MusicVolume(), 30);
     EXPECT_EQ(PlayerSettings::EffectsVolume(), 55);
     EXPECT_EQ(PlayerSettings::AimSensitivity(), 150);
@@ -106,6 +110,7 @@ struct StoredCase {
 void PrintTo(const StoredCase& c, std::ostream* out) { *out << c.key; }
 
 int VibrationAsInt() { return PlayerSettings::Vibration() ? 1 : 0; }
+int DeveloperToolsAsInt() { return PlayerSettings::DeveloperTools() ? 1 : 0; }
 
 class BadStoredSettingTest : public PlayerSettingsTest, public ::testing::WithParamInterface<StoredCase> {};
 
@@ -129,7 +134,8 @@ INSTANTIATE_TEST_SUITE_P(
                       StoredCase{PlayerSettings::kAimSensitivityKey, 49, &PlayerSettings::AimSensitivity, 100},
                       StoredCase{PlayerSettings::kAimSensitivityKey, 201, &PlayerSettings::AimSensitivity, 100},
                       StoredCase{PlayerSettings::kVibrationKey, 2, &VibrationAsInt, 1},
-                      StoredCase{PlayerSettings::kVibrationKey, std::string("off"), &VibrationAsInt, 1}));
+                      StoredCase{PlayerSettings::kVibrationKey, std::string("off"), &VibrationAsInt, 1},
+                      StoredCase{PlayerSettings::kDeveloperToolsKey, 3, &DeveloperToolsAsInt, 0}));
 
 // The edges of each range are good values, stored and read back without a word.
 TEST_F(PlayerSettingsTest, ValuesAtTheEdgesOfTheirRangesAreReadAsStored) {

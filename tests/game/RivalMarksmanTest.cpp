@@ -288,8 +288,13 @@ TEST_F(RivalMarksmanTest, ADestroyedPointIsNeverChosen) {
 
 // ---- The shipped target -----------------------------------------------------------------------
 
-TEST_F(RivalMarksmanTest, TheShippedLevelOneScoresFollowItsPointsOverManySeededShots) {
+class ShippedRivalTest : public RivalMarksmanTest, public testing::WithParamInterface<int> {};
+
+// Each room's duel scenes carry the rival's level-one points of that room beside the shipped
+// target, which carries the other levels': a seeded rival scores as those points say.
+TEST_P(ShippedRivalTest, TheRoomsLevelOneScoresFollowItsPointsOverManySeededShots) {
     engine::GameObject* target = engine::Instantiate(Shipped("DuelTarget"));
+    engine::Instantiate(Shipped("RoomRivalPoints" + std::to_string(GetParam())));
     Frames(1);
     auto& control = *target->GetComponent<ThirdPersonTargetControl>();
     for (int level = 1; level <= ThirdPersonTargetPoint::kLevelCount; ++level)
@@ -311,5 +316,7 @@ TEST_F(RivalMarksmanTest, TheShippedLevelOneScoresFollowItsPointsOverManySeededS
     ASSERT_LT(shares.size(), std::size(kChiSquare999));
     EXPECT_LT(ChiSquare(counts, shares, kShots), kChiSquare999[shares.size() - 1]);
 }
+
+INSTANTIATE_TEST_SUITE_P(EveryRoom, ShippedRivalTest, testing::Range(1, 6));
 
 }  // namespace

@@ -126,13 +126,17 @@ TEST_F(TutorialTest, TheDuelButtonAdvancingTheCounterOpensTheArsenalPopupInTheNe
     EXPECT_TRUE(sent_.empty());
 }
 
-TEST_F(TutorialTest, TheCampaignButtonLeadsToTheCampaignAndCloses) {
+// It leads to the level selection, where a level is chosen; "Go To PVE" with none chosen used
+// to load nothing.
+TEST_F(TutorialTest, TheCampaignButtonOpensTheLevelSelectionAndCloses) {
     LoadMenu(0);
     Frames(1);
     TutorialManager::Instance->TutIndex();
     Buttons(PopupHub::kPveTutorial).PveTutorialButton();
-    EXPECT_EQ(sent_, std::vector<std::string>{"Go To PVE"});
-    EXPECT_EQ(popups_.back(), "hide PveTutorial");
+    EXPECT_TRUE(sent_.empty());
+    ASSERT_EQ(popups_.size(), 3u);
+    EXPECT_EQ(popups_[1], "hide PveTutorial");
+    EXPECT_NE(popups_[2].find(" PVE - Level Selection"), std::string::npos) << "the selection is not asked for";
     Frames(1);
     EXPECT_EQ(popups_.back(), "show PvpToturial");
 }

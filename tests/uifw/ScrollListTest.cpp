@@ -126,6 +126,17 @@ TEST_F(ScrollListTest, WithCentredEndsEitherEndBringsItsItemToTheMiddle) {
     EXPECT_FLOAT_EQ(items[4]->GetComponent<uifw::RectTransform>()->pivot.y, 0.5f);
 }
 
+// A carousel's bar has a handle for one item of its five, whatever room its ends take; an item
+// put away leaves one of four.
+TEST_F(ScrollListTest, ACarouselsBarHandleIsOneItemsShare) {
+    list->centreEnds = true;
+    Frames(1);
+    EXPECT_FLOAT_EQ(list->scrollbar.Get()->size(), 1.0f / 5.0f);
+    items[3]->SetActive(false);
+    Frames(1);
+    EXPECT_FLOAT_EQ(list->scrollbar.Get()->size(), 1.0f / 4.0f);
+}
+
 }  // namespace
 
 namespace {

@@ -165,6 +165,11 @@ std::vector<SoundBank::Sound> SoundBank::All() {
     sounds.push_back({"takeout", TakeOut()});
     sounds.push_back({"reload", Reload()});
     sounds.push_back({"silencerShot", SilencedShot()});
+    sounds.push_back({"Click", Click()});
+    sounds.push_back({"Purchase", Purchase()});
+    sounds.push_back({"Prize", Prize()});
+    sounds.push_back({"Victory", Victory()});
+    sounds.push_back({"Defeat", Defeat()});
     for (int tune = 0; tune < static_cast<int>(std::size(kTunes)); ++tune) sounds.push_back({kTunes[tune].name, Tune(tune)});
     return sounds;
 }
@@ -251,6 +256,56 @@ std::vector<std::int16_t> SoundBank::Reload() {
     AddClick(sound, noise, 0.34, 2300, 0.9);
     AddClick(sound, noise, 0.44, 1700, 1.0);
     AddThump(sound, 0.44, 160, 0.02, 0.3);
+    return Finish(sound, 0.7);
+}
+
+// A soft tick under the finger: the button took the press.
+std::vector<std::int16_t> SoundBank::Click() {
+    SoundBuffer sound(0.07);
+    Noise noise(21);
+    AddClick(sound, noise, 0, 2200, 0.6);
+    AddThump(sound, 0, 420, 0.008, 0.25);
+    return Finish(sound, 0.45);
+}
+
+// The till: two coins landing and a bright note a fifth above.
+std::vector<std::int16_t> SoundBank::Purchase() {
+    SoundBuffer sound(0.5);
+    Noise noise(22);
+    AddClick(sound, noise, 0, 3400, 0.5);
+    AddClick(sound, noise, 0.07, 3900, 0.45);
+    AddNote(sound, 0.1, 0.18, 83, kBell, 0.5);
+    AddNote(sound, 0.2, 0.3, 90, kBell, 0.55);
+    return Finish(sound, 0.7);
+}
+
+// A prize lands: a quick major arpeggio up two octaves.
+std::vector<std::int16_t> SoundBank::Prize() {
+    constexpr int kRun[] = {72, 76, 79, 84, 88, 91};
+    SoundBuffer sound(0.75);
+    for (std::size_t note = 0; note < std::size(kRun); ++note)
+        AddNote(sound, 0.06 * static_cast<double>(note), 0.4, kRun[note], kBell, 0.4);
+    return Finish(sound, 0.75);
+}
+
+// Won: a short fanfare climbing to a held chord.
+std::vector<std::int16_t> SoundBank::Victory() {
+    SoundBuffer sound(1.3);
+    constexpr int kCall[] = {67, 72, 76};
+    for (std::size_t note = 0; note < std::size(kCall); ++note)
+        AddNote(sound, 0.13 * static_cast<double>(note), 0.2, kCall[note], kFlute, 0.45);
+    for (const int note : {72, 76, 79, 84}) AddNote(sound, 0.39, 0.9, note, kFlute, 0.3);
+    AddNote(sound, 0.39, 0.9, 48, kBass, 0.4);
+    return Finish(sound, 0.75);
+}
+
+// Lost: three slow notes falling through a minor chord, a low one under the last.
+std::vector<std::int16_t> SoundBank::Defeat() {
+    SoundBuffer sound(1.4);
+    constexpr int kFall[] = {67, 63, 60};
+    for (std::size_t note = 0; note < std::size(kFall); ++note)
+        AddNote(sound, 0.3 * static_cast<double>(note), note + 1 < std::size(kFall) ? 0.35 : 0.8, kFall[note], kPad, 0.5);
+    AddNote(sound, 0.6, 0.8, 48, kBass, 0.4);
     return Finish(sound, 0.7);
 }
 

@@ -7,8 +7,9 @@
 namespace soundgen {
 
 // Every sound the game plays, made from scratch: the ten rifles' shots and the silenced one,
-// the score calls, the diamond sparkle, the handling noises of the rifle and the background
-// music, two tunes for each of the menu, the duel and the campaign.
+// the score calls, the diamond sparkle, the handling noises of the rifle, the screens' answers
+// (a button's click, a purchase, a prize, a victory and a defeat) and the background music,
+// two tunes for each of the menu, the duel and the campaign.
 class SoundBank {
 public:
     struct Sound {
@@ -26,6 +27,11 @@ private:
     static std::vector<std::int16_t> Holster();
     static std::vector<std::int16_t> TakeOut();
     static std::vector<std::int16_t> Reload();
+    static std::vector<std::int16_t> Click();
+    static std::vector<std::int16_t> Purchase();
+    static std::vector<std::int16_t> Prize();
+    static std::vector<std::int16_t> Victory();
+    static std::vector<std::int16_t> Defeat();
     static std::vector<std::int16_t> Tune(int index);
 };
 

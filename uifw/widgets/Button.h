@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,6 +22,11 @@ public:
 
     // Pressing; false when the button is off, inactive or not interactable.
     bool Press();
+
+    // Watchers of every press that went through (a click sound), before the bound operations;
+    // each is removed by the id adding it returned.
+    static int AddPressWatcher(std::function<void(const Button&)> watcher);
+    static void RemovePressWatcher(int id);
 
     bool interactable = true;
     std::vector<ButtonBinding> onClick;

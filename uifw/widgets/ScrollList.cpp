@@ -84,10 +84,12 @@ void ScrollList::Arrange() {
     };
     RectTransform* first = nullptr;
     RectTransform* last = nullptr;
+    itemCount_ = 0;
     for (engine::Transform* child : holder->transform().children())
         if (RectTransform* item = itemOf(child)) {
             if (!first) first = item;
             last = item;
+            ++itemCount_;
         }
     float cursor = padding + endRoom(first);
     for (engine::Transform* child : holder->transform().children()) {
@@ -135,8 +137,10 @@ void ScrollList::Place() {
         else box->anchoredPosition.y = position_ * length;
     }
     if (Scrollbar* bar = scrollbar.Get()) {
+        // A carousel shows one item at a time: its handle is one item's share of the bar.
         const float contentLength = length + ViewportLength();
-        bar->SetSize(contentLength > 0 ? 1 - length / contentLength : 1);
+        if (centreEnds) bar->SetSize(itemCount_ > 0 ? 1.0f / static_cast<float>(itemCount_) : 1.0f);
+        else bar->SetSize(contentLength > 0 ? 1 - length / contentLength : 1);
         bar->SetValue(position_);
         shownOnBar_ = bar->value();
     }

@@ -16,7 +16,8 @@ namespace uifw {
 // (horizontal) with `spacing` between them and `padding` before the first and after the last,
 // each as long as its RectTransform says; content grows to hold them. A drag moves the list with the pointer; let go, it glides on and slows
 // by `decelerationRate` (the part of its speed kept after a second), in unscaled time, and
-// stops at either end. A linked scrollbar shows and sets the position.
+// stops at either end. A linked scrollbar shows and sets the position; its handle is the
+// viewport's share of the content, or one item's share for a carousel (centreEnds).
 class ScrollList : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "ScrollList";
@@ -69,6 +70,7 @@ private:
     float draggedSinceUpdate_ = 0;  // reference pixels toward the end
     bool dragging_ = false;
     float shownOnBar_ = -1;  // the position last given to the scrollbar
+    int itemCount_ = 0;      // the items the last arrangement placed
 };
 
 }  // namespace uifw

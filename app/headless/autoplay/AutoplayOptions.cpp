@@ -13,6 +13,8 @@ constexpr double kMostSkill = 100;
 constexpr int kMostRuns = 100000;
 constexpr int kMostRoomId = 5;
 constexpr double kMostHours = 10000;
+constexpr int kRifleCount = 10;
+constexpr int kScopeCount = 5;
 
 // How a mode takes a flag.
 enum class FlagUse { Refused, Optional, Needed };
@@ -29,12 +31,14 @@ constexpr FlagUse kOptional = FlagUse::Optional;
 constexpr FlagUse kNeeded = FlagUse::Needed;
 
 // Which mode takes which flag: everything the command line can say to the autoplay.
-constexpr std::array<AutoplayFlag, 7> kAutoplayFlags{{
+constexpr std::array<AutoplayFlag, 9> kAutoplayFlags{{
     {"--skill", &AutoplayOptions::Words::skill, "S", {kOptional, kRefused, kOptional, kOptional}},
     {"--runs", &AutoplayOptions::Words::runs, "N", {kOptional, kRefused, kOptional, kRefused}},
     {"--levels", &AutoplayOptions::Words::levels, "A-B", {kOptional, kRefused, kRefused, kRefused}},
     {"--room", &AutoplayOptions::Words::room, "I", {kRefused, kRefused, kNeeded, kRefused}},
     {"--hours", &AutoplayOptions::Words::hours, "H", {kRefused, kRefused, kRefused, kNeeded}},
+    {"--rifle", &AutoplayOptions::Words::rifle, "I", {kRefused, kRefused, kOptional, kRefused}},
+    {"--scope", &AutoplayOptions::Words::scope, "I", {kRefused, kRefused, kOptional, kRefused}},
     {"--seed", &AutoplayOptions::Words::seed, "N", {kOptional, kRefused, kOptional, kOptional}},
     {"--report", &AutoplayOptions::Words::report, "FILE", {kNeeded, kNeeded, kOptional, kOptional}},
 }};
@@ -107,7 +111,7 @@ bool ReadValues(const AutoplayOptions::Words& words, AutoplayOptions& options, s
     if (words.skill) {
         const auto skill = ReadNumber<double>(*words.skill);
         if (!skill || !std::isfinite(*skill) || *skill < 0 || *skill > kMostSkill) {
-            error = "--skill takes the aiming error in mils, a number from 0 to 100, not " + quoted(words.skill);
+            error = "--skill takes the player's skill, a number from 0 to 100, not " + quoted(words.skill);
             return false;
         }
         options.skill = *skill;
@@ -131,6 +135,22 @@ bool ReadValues(const AutoplayOptions::Words& words, AutoplayOptions& options, s
             return false;
         }
         options.room = *room;
+    }
+    if (words.rifle) {
+        const auto rifle = ReadNumber<int>(*words.rifle);
+        if (!rifle || *rifle < 0 || *rifle >= kRifleCount) {
+            error = "--rifle takes a rifle's index, a whole number from 0 to 9, not " + quoted(words.rifle);
+            return false;
+        }
+        options.rifle = *rifle;
+    }
+    if (words.scope) {
+        const auto scope = ReadNumber<int>(*words.scope);
+        if (!scope || *scope < 0 || *scope >= kScopeCount) {
+            error = "--scope takes a scope's index, a whole number from 0 to 4, not " + quoted(words.scope);
+            return false;
+        }
+        options.scope = *scope;
     }
     if (words.hours) {
         const auto hours = ReadNumber<double>(*words.hours);

@@ -9,8 +9,9 @@
 //   campaign: play every level of the campaign (or `--levels A-B`) `--runs` times at `--skill`,
 //             and write the report to `--report`;
 //   merge:    join the reports given after the options (one range of levels each) into `--report`;
-//   duel:     play `--runs` duels in room `--room` at `--skill`, print the win, draw and fail rates
-//             and, with `--report`, write them too;
+//   duel:     play `--runs` duels in room `--room` at `--skill` with the rifle `--rifle` and the
+//             scopes up to `--scope`, print the win, draw and fail rates and, with `--report`,
+//             write them too;
 //   career:   play a career of `--hours` game hours at `--skill` in one process, the campaign in
 //             order and duels beside it, and with `--report` write its course hour by hour.
 // Each mode takes only the flags it uses; another is refused, so that nothing given is ignored.
@@ -25,6 +26,8 @@ struct AutoplayOptions {
         std::optional<std::string> levels;
         std::optional<std::string> room;
         std::optional<std::string> hours;
+        std::optional<std::string> rifle;
+        std::optional<std::string> scope;
         std::optional<std::string> seed;
         std::optional<std::string> report;
         std::vector<std::string> parts;
@@ -33,7 +36,8 @@ struct AutoplayOptions {
     // Reading. None, with the reason, for an unknown mode, a flag the mode does not take or one
     // it needs and lacks, a skill that is not a number of mils from 0 to 100, runs that are not a
     // whole number from 1 to 100000, levels that are not `A-B` with 1 <= A <= B, a room that is
-    // not a whole number from 1 to 5, hours that are not a number above 0 up to 10000, a seed
+    // not a whole number from 1 to 5, hours that are not a number above 0 up to 10000, a rifle
+    // that is not a whole number from 0 to 9 or a scope from 0 to 4, a seed
     // that is not a whole number from 0 to 2^64-1, or an empty report name.
     static std::optional<AutoplayOptions> Read(const Words& words, std::string& error);
     // The first autoplay flag among `words` (not the mode, which names none), for a command line
@@ -47,6 +51,8 @@ struct AutoplayOptions {
     std::optional<int> lastLevel;  // none: to the campaign's last
     int room = 0;                  // duel: the room's id
     double hours = 0;              // career: game hours to play
+    int rifle = 1;                 // duel: the rifle owned and equipped (a new profile's Kar98K)
+    int scope = 0;                 // duel: the best scope owned, those before it too (the red dot)
     std::string reportPath;        // empty for a duel or a career without a report
     std::vector<std::string> parts;
     std::uint64_t seed = 1;

@@ -4,25 +4,34 @@
 #include <string>
 #include <vector>
 
+#include "app/headless/autoplay/RateInterval.h"
+#include "app/headless/autoplay/SeedList.h"
+
 // The autoplay's measure of the campaign: one row per level, written as a CSV
-//   level,skill,runs,win_rate,mean_stars,mean_score
-// with a picture of the win rate and the mean stars over the level number beside it (the same
-// name with .svg for .csv). Reports of separate ranges of levels merge into one.
+//   level,skill,seeds,runs,wins,win_rate,win_low,win_high,mean_stars,mean_score
+// (win_low and win_high the 95 % Wilson interval of the win rate) with its picture beside it
+// (the same name with .svg for .csv). Reports merge: rows of separate levels join, and rows of
+// one level played from other seeds pool into one.
 class AutoplayReport {
 public:
     struct Row {
         int level = 0;
-        double skill = 0;  // mils
+        double skill = 0;
+        SeedList seeds;
         int runs = 0;
-        double winRate = 0;  // 0 to 1
-        double meanStars = 0;
-        double meanScore = 0;
+        int wins = 0;
+        double stars = 0;  // over all runs
+        double score = 0;  // over all runs
+
+        RateInterval WinRate() const { return RateInterval::Wilson(wins, runs); }
+        double MeanStars() const { return runs > 0 ? stars / runs : 0; }
+        double MeanScore() const { return runs > 0 ? score / runs : 0; }
     };
 
-    // Rows, kept in level order
-    void Add(const Row& row);
+    // Rows, kept in level order. Add pools a row into the one of its level; false, with the
+    // reason, when the two differ in skill or share a seed.
+    bool Add(const Row& row, std::string& error);
     const std::vector<Row>& rows() const { return rows_; }
-    // Takes in another report's rows; false, with the level, when both have a row for it.
     bool Merge(const AutoplayReport& other, std::string& error);
 
     // Files. The CSV at `csvPath` and the picture beside it; false, with the reason, when either
@@ -30,6 +39,8 @@ public:
     bool Write(const std::string& csvPath, std::string& error) const;
     static std::optional<AutoplayReport> Read(const std::string& csvPath, std::string& error);
     static std::string PicturePath(const std::string& csvPath);
+
+    static constexpr const char* kHeader = "level,skill,seeds,runs,wins,win_rate,win_low,win_high,mean_stars,mean_score";
 
 private:
     std::string Csv() const;

@@ -45,12 +45,24 @@ const Pve::LevelList* CampaignLevels(engine::World& world, std::ostream& errors)
     return list;
 }
 
-std::uint64_t AttemptSeed(std::uint64_t seed, int place, int run) {
-    std::uint64_t z = seed ^ (static_cast<std::uint64_t>(place) << 32 | static_cast<std::uint32_t>(run));
+namespace {
+
+// splitmix64's finaliser: every bit of the input moves about half the bits of the output.
+std::uint64_t SplitMix64(std::uint64_t z) {
     z += 0x9e3779b97f4a7c15ull;
     z = (z ^ (z >> 30)) * 0xbf58476d1ce4e5b9ull;
     z = (z ^ (z >> 27)) * 0x94d049bb133111ebull;
     return z ^ (z >> 31);
+}
+
+}  // namespace
+
+std::uint64_t AttemptSeed(std::uint64_t seed, int place, int run) {
+    // Each part is mixed in by itself, so that no two (seed, place, run) share a stream for
+    // being equal under some combination of their bits.
+    std::uint64_t z = SplitMix64(seed);
+    z = SplitMix64(z ^ static_cast<std::uint32_t>(place));
+    return SplitMix64(z ^ static_cast<std::uint32_t>(run));
 }
 
 bool CanWrite(const std::string& path) {

@@ -67,8 +67,9 @@ private:
 // The campaign's level list as the game reads it; none, said on `errors`, when it cannot be read.
 const Pve::LevelList* CampaignLevels(engine::World& world, std::ostream& errors);
 
-// splitmix64 over the seed and the attempt (a level or room, and the run), so neighbouring
-// attempts draw unrelated streams.
+// The generator's seed for one attempt (a level or a room, and the run): the run's seed, the
+// place and the run each mixed in by splitmix64 in turn, so that runs of different seeds, and
+// neighbouring attempts, draw unrelated streams.
 std::uint64_t AttemptSeed(std::uint64_t seed, int place, int run);
 
 // A report that cannot be written is found out before anything is played, not after.

@@ -6,11 +6,16 @@
 #include "app/headless/autoplay/AutoplayReport.h"
 #include "app/headless/autoplay/AutoplaySession.h"
 #include "app/headless/autoplay/CareerAutoplay.h"
+#include "app/headless/autoplay/CareerReport.h"
+#include "app/headless/autoplay/CsvCells.h"
+#include "app/headless/autoplay/DuelReport.h"
 #include "app/headless/autoplay/DuelAutoplay.h"
+#include "app/headless/autoplay/GearPolicy.h"
 #include "app/headless/autoplay/LevelAttempt.h"
 #include "app/headless/autoplay/PlayerModel.h"
 #include "engine/core/World.h"
 #include "engine/system/Random.h"
+#include "game/data/GameData.h"
 #include "game/data/LevelList.h"
 #include "game/data/PveRecordManager.h"
 
@@ -33,10 +38,19 @@ public:
         for (int level = options_.firstLevel; level <= last; ++level)
             if (Pve::PveRecord* record = Pve::PveRecordManager::GetPveRecord(level))
                 record->Status = Pve::LevelStatus::Unlocked;
+        std::string error;
+        const auto policy = GearPolicy::OfGame(world, error);
+        if (!policy) {
+            errors_ << "sniper: the arsenal cannot be read: " << error << '\n';
+            return kCannotStart;
+        }
+        const int newProfileCoins = GameData::Coins();
         LevelAttempt attempt(world, player_);
         const std::clock_t cpuStart = std::clock();
-        for (int level = options_.firstLevel; level <= last; ++level)
+        for (int level = options_.firstLevel; level <= last; ++level) {
+            EquipAsOnReaching(*list.Level(level), list, *policy, newProfileCoins);
             if (!PlayLevel(*list.Level(level), attempt)) return kAttemptFailed;
+        }
         cpuSeconds_ = static_cast<double>(std::clock() - cpuStart) / CLOCKS_PER_SEC;
         return kDone;
     }
@@ -46,10 +60,24 @@ public:
     void PrintPace() const { output_ << PaceLine(playSeconds_, cpuSeconds_); }
 
 private:
+    // The gear a player has on reaching the level from the campaign alone: a new profile's
+    // coins and the reward of every level before it, won once, spent by the gear policy.
+    static void EquipAsOnReaching(const Pve::LevelAsset& level, const Pve::LevelList& list, const GearPolicy& policy,
+                                  int newProfileCoins) {
+        int coins = newProfileCoins;
+        for (const Pve::LevelAsset& before : list.levels())
+            if (before.level < level.level) coins += before.reward;
+        const Gear gear = policy.Bought(Gear::Starting(), coins, 0, level.recommendedScope, 0);
+        gear.Grant();
+        Loadout::Equip(ArsenalKind::Scope, GearPolicy::LevelScope(gear, level.recommendedScope));
+    }
+
     bool PlayLevel(const Pve::LevelAsset& level, LevelAttempt& attempt) {
-        int wins = 0;
-        int stars = 0;
-        double score = 0;
+        AutoplayReport::Row row;
+        row.level = level.level;
+        row.skill = options_.skill;
+        row.seeds = SeedList(options_.seed);
+        row.runs = options_.runs;
         for (int run = 1; run <= options_.runs; ++run) {
             engine::Random::Seed(AttemptSeed(options_.seed, level.level, run));
             std::string error;
@@ -58,14 +86,13 @@ private:
                 errors_ << "sniper: level " << level.level << ", run " << run << ": " << error << '\n';
                 return false;
             }
-            wins += result->won ? 1 : 0;
-            stars += result->stars;
-            score += result->score;
+            row.wins += result->won ? 1 : 0;
+            row.stars += result->stars;
+            row.score += result->score;
             playSeconds_ += result->playSeconds;
         }
-        const double runs = options_.runs;
-        report_.Add({level.level, options_.skill, options_.runs, wins / runs, stars / runs, score / runs});
-        return true;
+        std::string error;
+        return report_.Add(row, error);
     }
 
     const AutoplayOptions& options_;
@@ -98,11 +125,13 @@ int PlayCampaign(const AutoplayOptions& options, std::ostream& output, std::ostr
     return kDone;
 }
 
-int MergeReports(const AutoplayOptions& options, std::ostream& errors) {
-    AutoplayReport merged;
+// Reports of one kind, told by the first one's header, merged into one of that kind.
+template <class Report>
+int MergeReportsOfKind(const AutoplayOptions& options, std::ostream& errors) {
+    Report merged;
     std::string error;
     for (const std::string& part : options.parts) {
-        const auto report = AutoplayReport::Read(part, error);
+        const auto report = Report::Read(part, error);
         if (!report || !merged.Merge(*report, error)) {
             errors << "sniper: " << error << '\n';
             return kBadRequest;
@@ -110,6 +139,21 @@ int MergeReports(const AutoplayOptions& options, std::ostream& errors) {
     }
     if (merged.Write(options.reportPath, error)) return kDone;
     errors << "sniper: " << error << '\n';
+    return kBadRequest;
+}
+
+int MergeReports(const AutoplayOptions& options, std::ostream& errors) {
+    std::string error;
+    const auto lines = CsvCells::ReadLines(options.parts.front(), error);
+    if (!lines) {
+        errors << "sniper: " << error << '\n';
+        return kBadRequest;
+    }
+    const std::string header = lines->empty() ? "" : lines->front();
+    if (header == AutoplayReport::kHeader) return MergeReportsOfKind<AutoplayReport>(options, errors);
+    if (header == DuelReport::kHeader) return MergeReportsOfKind<DuelReport>(options, errors);
+    if (header == CareerReport::kHeader) return MergeReportsOfKind<CareerReport>(options, errors);
+    errors << "sniper: " << options.parts.front() << ":1: expected the header of a campaign, duel or career report\n";
     return kBadRequest;
 }
 

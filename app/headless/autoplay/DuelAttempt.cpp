@@ -1,17 +1,13 @@
 #include "app/headless/autoplay/DuelAttempt.h"
 
 #include <algorithm>
-#include <cmath>
 
 #include "app/headless/ScenarioRunner.h"
-#include "app/headless/autoplay/TargetSight.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
 #include "engine/core/World.h"
 #include "game/data/GameData.h"
 #include "game/shooting/GameManager.h"
-#include "game/shooting/PvpEventCtrl.h"
-#include "game/shooting/ballistics/BulletDemo.h"
 #include "game/shooting/ballistics/RoomManager.h"
 #include "game/ui/PopupHub.h"
 #include "uifw/popups/Popup.h"
@@ -30,6 +26,7 @@ constexpr int kDuelFrames = 300 * script::kFramesPerSecond;
 // The player reads the settlement before claiming, as a person does: a press in the frame it
 // opens would come before the settlement has worked out the payout.
 constexpr int kReadingFrames = script::kFramesPerSecond;
+constexpr double kTurnHurrySeconds = 1;
 
 std::string RoomCoinEntry(int roomId) {
     return "Main Menu/Popups/" + kRoomSelectionName + "/Rooms/Room " + std::to_string(roomId) + "/Coins";
@@ -132,21 +129,18 @@ bool DuelAttempt::PlayersTurnReady() const {
 }
 
 bool DuelAttempt::Shoot(std::string& error) {
-    BulletDemo* solver = engine::FindObjectOfType<BulletDemo>();
-    engine::GameObject* body = solver ? TargetSight::NearestTarget(*solver) : nullptr;
-    if (!body) {
-        error = "the duel has no solver or no target to shoot at";
-        return false;
-    }
-    const long release = hands_.frames() + std::lround(player_.ShotSeconds(TargetSight::Situation(*solver, *body)) *
-                                                       script::kFramesPerSecond);
-    // Too slow a player loses the turn to the timer, as a person would.
-    while (hands_.frames() < release && PlayersTurnReady()) hands_.Step();
-    if (!PlayersTurnReady()) return true;
-    Pvp::PvpEventCtrl::NotifyPlayerFire();
-    solver->Fire(player_.Aim(TargetSight::Situation(*solver, *body)), body);
-    GameManager::single().isFire = false;
-    ++shotsFired_;
+    const auto turnGoesOn = [] {
+        const Pvp::ModeCtrl* mode = Pvp::ModeCtrl::Instance.Get();
+        return mode && mode->isPlayersTurn && mode->_isTimmerEnabled;
+    };
+    // A player who sees the turn's bar about to run out lets go at once.
+    const auto hurry = [&] {
+        const Pvp::ModeCtrl* mode = Pvp::ModeCtrl::Instance.Get();
+        return mode && mode->_timeLeft < kTurnHurrySeconds + player_.ReactionSeconds();
+    };
+    const auto outcome = shot_.Take(turnGoesOn, hurry, error);
+    if (!outcome) return false;
+    if (*outcome == RifleShot::Outcome::Released) ++shotsFired_;
     return true;
 }
 

@@ -6,6 +6,7 @@
 
 #include "app/headless/autoplay/MenuHands.h"
 #include "app/headless/autoplay/PlayerModel.h"
+#include "app/headless/autoplay/RifleShot.h"
 #include "game/data/RoomSetting.h"
 #include "game/modes/pvp/ModeCtrl.h"
 
@@ -23,13 +24,13 @@ struct DuelResult {
 
 // Plays one duel through the menu's screens, as a player would: the room's coin entry on the
 // room selection, paid from the player's coins, then on each of the player's turns, once its
-// banner has gone and the rifle is given back, the player takes its time and fires through the
-// rifle's solver at the duel target, while the rival's turns play by themselves; Claim on the
+// banner has gone and the rifle is given back, the player takes a shot at the duel target
+// through the rifle's own input (RifleShot), while the rival's turns play by themselves; Claim on the
 // settlement, once read, goes back to the rooms. Cards that come up over the screens (the
 // tutorial's, a level-up window) are put away.
 class DuelAttempt {
 public:
-    DuelAttempt(engine::World& world, const PlayerModel& player) : hands_(world), player_(player) {}
+    DuelAttempt(engine::World& world, const PlayerModel& player) : hands_(world), player_(player), shot_(hands_, player) {}
 
     // The rooms as the room selection lists them, the selection opened (and cards over it put
     // away) first; none, with the reason, when it lists none.
@@ -49,6 +50,7 @@ private:
 
     MenuHands hands_;
     const PlayerModel& player_;
+    RifleShot shot_;
     std::string scene_;
     std::size_t shotsFired_ = 0;
 };

@@ -5,14 +5,12 @@
 
 #include "app/headless/ScenarioRunner.h"
 #include "app/headless/WidgetUse.h"
-#include "app/headless/autoplay/TargetSight.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
 #include "game/data/LevelAsset.h"
 #include "game/modes/pve/PveCtrl.h"
 #include "game/shooting/GameManager.h"
-#include "game/shooting/PvpEventCtrl.h"
 #include "game/shooting/ballistics/BulletDemo.h"
 #include "game/ui/PopupHub.h"
 #include "game/ui/SceneLoader.h"
@@ -33,6 +31,8 @@ const std::string kLevelFailName = "PVE - Settlement Fail";
 constexpr int kLevelScreenFrames = 10 * script::kFramesPerSecond;
 constexpr int kLevelFrames = 600 * script::kFramesPerSecond;
 constexpr int kLateScoreFrames = 10 * script::kFramesPerSecond;  // the flight (6 s at half speed), then 2 s to the score
+// A player who sees the clock about to run out lets go at once.
+constexpr double kLevelHurrySeconds = 1;
 
 std::string LevelEntryPath(int level) { return kLevelSelection + "/Levels/Content/Level " + std::to_string(level); }
 
@@ -84,6 +84,11 @@ bool LevelAttempt::ShootUntilSettled(std::string& error) {
     // that however slow a player the skill makes, only a stuck level runs out of it.
     long lastFrame = hands_.frames() + kLevelFrames;
     const auto over = [&] { return Settled() || hands_.frames() >= lastFrame; };
+    const auto mayGoOn = [&] { return !Settled(); };
+    const auto hurry = [&] {
+        const Pve::PveCtrl* ctrl = Pve::PveCtrl::Instance.Get();
+        return ctrl && !Pve::PveCtrl::IsShotLimit() && ctrl->TimeLeft() < kLevelHurrySeconds + player_.ReactionSeconds();
+    };
     while (!over()) {
         // The rifle is given back once the bullet's camera has gone; the player also waits for
         // the last shot's score to come in before taking the next.
@@ -92,23 +97,11 @@ bool LevelAttempt::ShootUntilSettled(std::string& error) {
             hands_.Step();
             continue;
         }
-        BulletDemo* solver = engine::FindObjectOfType<BulletDemo>();
-        engine::GameObject* body = solver ? TargetSight::NearestTarget(*solver) : nullptr;
-        if (!body) {
-            error = "the level has no solver or no target to shoot at";
-            return false;
-        }
-        const long aiming = std::lround(player_.ShotSeconds(TargetSight::Situation(*solver, *body)) *
-                                        script::kFramesPerSecond);
-        lastFrame += aiming;
-        const long release = hands_.frames() + aiming;
-        while (!over() && hands_.frames() < release) hands_.Step();
-        if (over()) break;
-        // Aimed where the target is at the release: a patrol has moved it meanwhile.
-        Pvp::PvpEventCtrl::NotifyPlayerFire();
-        solver->Fire(player_.Aim(TargetSight::Situation(*solver, *body)), body);
-        GameManager::single().isFire = false;
-        ++shotsFired_;
+        const long aimingFrom = hands_.frames();
+        const auto outcome = shot_.Take(mayGoOn, hurry, error);
+        lastFrame += hands_.frames() - aimingFrom;
+        if (!outcome) return false;
+        if (*outcome == RifleShot::Outcome::Released) ++shotsFired_;
     }
     if (Settled()) return true;
     error = "the level did not end within " + std::to_string(kLevelFrames / script::kFramesPerSecond) +

@@ -6,15 +6,14 @@
 
 #include "app/headless/autoplay/MenuHands.h"
 #include "app/headless/autoplay/PlayerModel.h"
+#include "app/headless/autoplay/RifleShot.h"
 
 namespace engine {
-class GameObject;
 class World;
-}  // namespace engine
+}
 namespace Pve {
 struct LevelAsset;
 }
-class BulletDemo;
 namespace uifw {
 class Popup;
 }
@@ -29,14 +28,12 @@ struct AttemptResult {
 
 // Plays one attempt at a campaign level through the menu's screens, as a player would: the
 // level's entry on the selection, Start on its card, shots at the nearest target through the
-// rifle's solver, and Leave on the settlement, which brings the selection back. The level must
-// be unlocked already. Fire is called as the rifle's release calls it; the raise and the settle
-// are the player's pace, stepped as game time, and the next shot waits for the rifle to be given
-// back and for the last shot's score. Cards that come up over the screens (the tutorial's) are
-// put away.
+// rifle's own input (RifleShot), and Leave on the settlement, which brings the selection back.
+// The level must be unlocked already. The next shot waits for the rifle to be given back and for
+// the last shot's score. Cards that come up over the screens (the tutorial's) are put away.
 class LevelAttempt {
 public:
-    LevelAttempt(engine::World& world, const PlayerModel& player) : hands_(world), player_(player) {}
+    LevelAttempt(engine::World& world, const PlayerModel& player) : hands_(world), player_(player), shot_(hands_, player) {}
 
     // The attempt's end; none, with the reason, when the game does not get through it (a screen
     // that never comes, a level that never ends).
@@ -49,11 +46,11 @@ private:
     AttemptResult ReadSettlement() const;
     bool LeaveSettlement(const Pve::LevelAsset& level, std::string& error);
 
-
     uifw::Popup* LatestSettlement() const;
     bool Settled() const;
 
     MenuHands hands_;
     const PlayerModel& player_;
+    RifleShot shot_;
     int shotsFired_ = 0;
 };

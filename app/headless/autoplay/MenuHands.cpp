@@ -8,10 +8,14 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "sdk/ads/AdScreen.h"
 #include "uifw/popups/Popup.h"
 #include "uifw/popups/PopupStack.h"
 
 namespace {
+
+// The shipped rewarded video plays 10 s: well past it an ad is stuck, not slow.
+constexpr int kLongestAdFrames = 60 * script::kFramesPerSecond;
 
 // The popup that a widget at `path` is part of; none for a widget outside every popup.
 const uifw::Popup* PopupOfWidget(const engine::World& world, const std::string& path) {
@@ -25,6 +29,7 @@ const uifw::Popup* PopupOfWidget(const engine::World& world, const std::string& 
 }  // namespace
 
 bool MenuHands::Press(const std::string& path, int maxFrames, std::string& error) {
+    WaitOutAd();
     for (int frame = 0; frame <= maxFrames; ++frame) {
         error = WidgetUse::PressButton(world_, path);
         if (error.empty()) return true;
@@ -35,11 +40,15 @@ bool MenuHands::Press(const std::string& path, int maxFrames, std::string& error
 }
 
 // Popups stack in the order they showed: a popup above the screen, once that screen shows, came
-// up over it. A screen still on its way in is waited for.
+// up over it, and every popup is over a page of the menu. A screen still on its way in is waited for.
 void MenuHands::PutAwayCardOver(const std::string& path) const {
     const uifw::Popup* screen = PopupOfWidget(world_, path);
     uifw::Popup* top = uifw::PopupStack::Top();
-    if (screen && screen->isShown() && top && top != screen) top->Hide();
+    if (top && top != screen && (!screen || screen->isShown()) && top->isShown()) top->Hide();
+}
+
+void MenuHands::WaitOutAd() {
+    for (int frame = 0; frame < kLongestAdFrames && sdk::ads::AdScreen::FullScreen(); ++frame) Step();
 }
 
 bool MenuHands::StepUntil(const std::function<bool()>& done, int maxFrames) {

@@ -20,8 +20,12 @@ public:
     explicit MenuHands(engine::World& world) : world_(world) {}
 
     // Presses the button at `path` within `maxFrames`; false with the reason when it never takes.
-    // A card that comes up over the button's screen meanwhile (a level-up window) is put away.
+    // A full-screen ad is waited out first (nothing under it takes a finger, and it holds the
+    // game's time), and a card that comes up over the button's screen meanwhile (a level-up
+    // window) is put away.
     bool Press(const std::string& path, int maxFrames, std::string& error);
+    // Steps while a full-screen ad is up, as long as the longest one plays.
+    void WaitOutAd();
     // Steps until `done` holds, at most `maxFrames`; whether it held.
     bool StepUntil(const std::function<bool()>& done, int maxFrames);
     void Step();

@@ -5,66 +5,70 @@
 #include <numbers>
 
 #include "engine/system/Random.h"
-#include "game/shooting/ballistics/BulletDemo.h"
 
 namespace {
 
-// Relative reading errors per mil of skill: the wind is read from an arrow and a number, the drop
-// from the reticle's marks, which is easier.
-constexpr double kWindReadErrorPerMil = 0.1;
-constexpr double kDropReadErrorPerMil = 0.05;
-// Tracking a patrol widens the aiming error by this much per metre a second of patrol speed.
-constexpr double kTrackingErrorPerSpeed = 0.5;
+// Per unit of skill.
+constexpr double kHandPixelsPerSkill = 3.0;
+constexpr double kTremorPixelsPerSkill = 0.5;
+constexpr double kReactionSeconds = 0.15;
+constexpr double kReactionSecondsPerSkill = 0.15;
+constexpr double kArrowDegreesPerSkill = 8.0;
+constexpr double kDistanceSharePerSkill = 0.08;
+constexpr double kHoldSharePerSkill = 0.10;
+constexpr double kPatrolSpeedSharePerSkill = 0.25;
 
-// The pace: the rifle's raise until the scope is open, then the settle.
-constexpr double kRaiseSeconds = 0.8;
-constexpr double kSettleSeconds = 1.2;
-constexpr double kSettlePerMetre = 0.004;
-constexpr double kSettlePerWind = 0.25;
-constexpr double kSettleForPatrol = 1.0;
-constexpr double kSlownessPerMil = 0.5;
-constexpr double kPaceSpread = 0.15;  // of the settle's logarithm, shot to shot
-
-// The aim moves the distance a little, and the distance moves the deflection: a few rounds of
-// aiming again settle it to the last digit.
-constexpr int kAimRounds = 4;
+// A finger settles on what it sees within about 1.5 of its own spread; never finer than a pixel and a half.
+constexpr double kSteadyShareOfHand = 1.5;
+constexpr double kSteadiestPixels = 1.5;
+// A judged distance is said in round numbers.
+constexpr float kJudgedMetres = 5;
+// The pace: a drag's time grows with the log of its length (Fitts), the reading with the marks counted.
+constexpr double kDragSeconds = 0.15;
+constexpr double kDragSecondsPerDoubling = 0.1;
+constexpr double kDragPixelsScale = 4;
+constexpr double kReadingSeconds = 0.6;
+constexpr double kReadingSecondsPerMark = 0.1;
+constexpr double kSlownessPerSkill = 0.5;
 
 }  // namespace
 
-engine::Vector3 PlayerModel::CompensatedAim(const ShotSituation& shot, float windRead, float dropRead) {
-    engine::Vector3 aim = shot.centre;
-    for (int round = 0; round < kAimRounds; ++round) {
-        const float distance = engine::Vector3::Distance(shot.muzzle, aim);
-        const engine::Vector2 drop = BulletDemo::Deflection(distance, shot.muzzleVelocity, 0, shot.angleWind);
-        const engine::Vector2 total =
-            BulletDemo::Deflection(distance, shot.muzzleVelocity, shot.windSpeed * windRead, shot.angleWind);
-        const engine::Vector2 drift = total - drop;
-        // Fire lands at the aim point less the deflection, so the aim is the centre plus it.
-        aim.x = shot.centre.x + drift.x + drop.x * dropRead;
-        aim.y = shot.centre.y + drift.y + drop.y * dropRead;
-    }
-    return aim;
+double PlayerModel::HandPixels() const { return kHandPixelsPerSkill * skill_; }
+
+double PlayerModel::TremorPixels() const { return kTremorPixelsPerSkill * skill_; }
+
+double PlayerModel::SteadyPixels() const { return std::max(kSteadiestPixels, kSteadyShareOfHand * HandPixels()); }
+
+engine::Vector2 PlayerModel::DragMiss() const {
+    const double across = Normal(HandPixels());
+    const double up = Normal(HandPixels());
+    return {static_cast<float>(across), static_cast<float>(up)};
 }
 
-engine::Vector3 PlayerModel::Aim(const ShotSituation& shot) const {
-    const auto windRead = static_cast<float>(1 + Normal(kWindReadErrorPerMil * skill_));
-    const auto dropRead = static_cast<float>(1 + Normal(kDropReadErrorPerMil * skill_));
-    engine::Vector3 aim = CompensatedAim(shot, windRead, dropRead);
-    const double distance = engine::Vector3::Distance(shot.muzzle, shot.centre);
-    const double mils = skill_ * (1 + kTrackingErrorPerSpeed * shot.patrolSpeed);
-    const double metresPerMil = distance / 1000;
-    aim.x += static_cast<float>(Normal(mils) * metresPerMil);
-    aim.y += static_cast<float>(Normal(mils) * metresPerMil);
-    return aim;
+double PlayerModel::ReactionSeconds() const { return kReactionSeconds + kReactionSecondsPerSkill * skill_; }
+
+double PlayerModel::DragSeconds(double pixels) const {
+    return kDragSeconds + kDragSecondsPerDoubling * std::log2(1 + std::abs(pixels) / kDragPixelsScale);
 }
 
-float PlayerModel::ShotSeconds(const ShotSituation& shot) const {
-    const double distance = engine::Vector3::Distance(shot.muzzle, shot.centre);
-    double settle = kSettleSeconds + kSettlePerMetre * distance + kSettlePerWind * shot.windSpeed;
-    if (shot.patrolSpeed > 0) settle += kSettleForPatrol;
-    settle *= (1 + kSlownessPerMil * skill_) * std::exp(Normal(kPaceSpread));
-    return static_cast<float>(kRaiseSeconds + settle);
+double PlayerModel::ReadingSeconds(int marks) const {
+    return (kReadingSeconds + kReadingSecondsPerMark * std::abs(marks)) * (1 + kSlownessPerSkill * skill_);
 }
+
+float PlayerModel::ReadArrow(float degrees) const {
+    return degrees + static_cast<float>(Normal(kArrowDegreesPerSkill * skill_));
+}
+
+float PlayerModel::JudgeDistance(float metres) const {
+    const double judged = metres * (1 + Normal(kDistanceSharePerSkill * skill_));
+    return std::max(kJudgedMetres, kJudgedMetres * std::round(static_cast<float>(judged) / kJudgedMetres));
+}
+
+int PlayerModel::CountMarks(double exactMarks) const {
+    return static_cast<int>(std::lround(exactMarks * (1 + Normal(kHoldSharePerSkill * skill_))));
+}
+
+double PlayerModel::PatrolSpeedRead() const { return 1 + Normal(kPatrolSpeedSharePerSkill * skill_); }
 
 double PlayerModel::Normal(double sigma) {
     if (sigma <= 0) return 0;

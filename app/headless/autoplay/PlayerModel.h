@@ -2,42 +2,48 @@
 
 #include "engine/core/Math.h"
 
-// What the player sees of a shot just before taking it.
-struct ShotSituation {
-    engine::Vector3 muzzle;
-    engine::Vector3 centre;  // of the chosen target's best-scoring zone, where it is now
-    float muzzleVelocity = 100;
-    float windSpeed = 0;
-    int angleWind = 0;       // degrees, as the HUD's arrow shows it
-    float patrolSpeed = 0;   // 0 for a target that stands still
-};
-
-// The autoplay's player of skill S: S mils of aiming error (1 mil = 1/1000 rad), a reading of the
-// wind and the drop that is off by a relative error growing with S, and a human pace per shot
-// that slows with S and with the shot's difficulty. Every draw comes from the shared generator,
-// so a seeded run plays the same shots.
+// The autoplay's player of skill S, as a person plays on a 1280x720 screen: S = 2 a novice, 1 an
+// average player, 0.3 an expert, 0 a player without error (0 to 100 are taken). S scales every
+// error of the hand, the eye and the reading:
+//   hand     a drag lands off where it was meant by 3 S pixels (normal, each axis), and the held
+//            finger shakes by 0.5 S pixels (a slow tremor, a quarter second long);
+//   time     it reacts 0.15 + 0.15 S seconds after it sees (to look again, and to let go once it
+//            decides), and misjudges a patrol's speed by 25 S % when it leads one;
+//   reading  it reads the wind's speed and the duel's distance as the HUD shows them, misreads
+//            the wind's arrow by 8 S degrees, judges a level's distance (which no HUD shows)
+//            within 8 S % to the nearest 5 m, and takes its hold 10 S % too long or short before
+//            rounding it to a whole mark of the reticle.
+// Its pace grows with S too. Every draw comes from the shared generator, so a seeded run plays
+// the same shots.
 class PlayerModel {
 public:
-    explicit PlayerModel(double skillMils) : skill_(skillMils) {}
+    explicit PlayerModel(double skill) : skill_(skill) {}
+    double skill() const { return skill_; }
 
-    // Aiming
-    // The aim point that, by the solver's own reckoning, lands on the centre when the wind and
-    // the drop are read as `windRead` and `dropRead` times their true size (1 and 1: exactly).
-    static engine::Vector3 CompensatedAim(const ShotSituation& shot, float windRead, float dropRead);
-    // This player's aim: the reading errors and the angular error drawn for one shot. A moving
-    // target is tracked, which widens the angular error; the shot freezes the targets as it is
-    // fired, so no lead is taken.
-    engine::Vector3 Aim(const ShotSituation& shot) const;
+    // The hand, in screen pixels
+    double HandPixels() const;
+    double TremorPixels() const;
+    // It lets go once the crosshair looks within this of where it wants it.
+    double SteadyPixels() const;
+    engine::Vector2 DragMiss() const;
 
-    // Pace
-    // Game seconds from deciding on a target to the release: the raise, then a settle that grows
-    // with the distance, the wind and a patrol, and with S.
-    float ShotSeconds(const ShotSituation& shot) const;
+    // Time, in game seconds
+    double ReactionSeconds() const;
+    // A drag of that length, as a finger moves: quicker for short ones.
+    double DragSeconds(double pixels) const;
+    // Reading the HUD and counting a hold of that many marks on the reticle.
+    double ReadingSeconds(int marks) const;
+
+    // Reading, each a draw
+    float ReadArrow(float degrees) const;
+    float JudgeDistance(float metres) const;
+    // A hold of `exactMarks` marks as taken: off by the hold's error, then to a whole mark.
+    int CountMarks(double exactMarks) const;
+    // How fast it takes a patrol to go, as a share of its real speed.
+    double PatrolSpeedRead() const;
 
     // A draw from the normal distribution of mean 0 and that deviation, from the shared generator.
     static double Normal(double sigma);
-
-    double skill() const { return skill_; }
 
 private:
     double skill_;

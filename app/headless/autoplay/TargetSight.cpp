@@ -7,8 +7,6 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
-#include "game/data/GameData.h"
-#include "game/data/ReadCSV.h"
 #include "game/shooting/TargetConfig.h"
 #include "game/shooting/ballistics/BulletDemo.h"
 
@@ -22,7 +20,10 @@ std::optional<int> ZonePoints(const std::string& name) {
     return points;
 }
 
-// Where a player aims on a target: the centre of its best-scoring zone, else its middle.
+}  // namespace
+
+namespace TargetSight {
+
 engine::Vector3 AimCentre(const engine::GameObject& body) {
     const engine::Transform* best = nullptr;
     int bestPoints = std::numeric_limits<int>::min();
@@ -40,10 +41,6 @@ engine::Vector3 Muzzle(const BulletDemo& solver) {
     return (muzzle ? *muzzle : solver.transform()).position();
 }
 
-}  // namespace
-
-namespace TargetSight {
-
 engine::GameObject* NearestTarget(const BulletDemo& solver) {
     const engine::Vector3 muzzle = Muzzle(solver);
     engine::GameObject* nearest = nullptr;
@@ -57,19 +54,9 @@ engine::GameObject* NearestTarget(const BulletDemo& solver) {
     return nearest;
 }
 
-ShotSituation Situation(const BulletDemo& solver, const engine::GameObject& body) {
-    ShotSituation shot;
-    shot.muzzle = Muzzle(solver);
-    shot.centre = AimCentre(body);
-    // The player knows the rifle: the gun table's muzzle velocity, as Fire takes it.
-    const int rifle = GameData::EquipingWeaponIndex();
-    shot.muzzleVelocity = rifle >= 0 && static_cast<std::size_t>(rifle) < ReadCSV::gunConfig.size()
-                              ? ReadCSV::gunConfig[static_cast<std::size_t>(rifle)].VA
-                              : BulletDemo::ValueAwake;
-    shot.windSpeed = BulletDemo::ValueWind;
-    shot.angleWind = solver.AngleWind;
-    if (const auto* config = body.GetComponent<TargetConfig>(); config && config->isMove) shot.patrolSpeed = config->moveSpeed;
-    return shot;
+bool Patrols(const engine::GameObject& body) {
+    const auto* config = body.GetComponent<TargetConfig>();
+    return config && config->isMove && config->moveSpeed > 0 && (config->isLeft || config->isForward || config->isUp);
 }
 
 }  // namespace TargetSight

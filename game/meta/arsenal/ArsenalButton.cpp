@@ -51,8 +51,12 @@ void ArsenalButton::Start() {
     ShowPanelParts();
     if (arsenalSystem) SetShown(arsenalSystem->gunModelParent, true);
     GameData::SetTempGunIndex(-1);
-    ShowOnly(gunIndex);
-    const engine::GameObject* model = arsenalSystem ? arsenalSystem->Model(gunIndex) : nullptr;
+    // Every item of the panel starts the same way, so the viewer opens on what is equipped,
+    // whichever item starts last.
+    const std::optional<ArsenalKind> kind = store_ ? store_->OpenKind() : std::nullopt;
+    const int opening = kind ? Loadout::Equipped(*kind) : gunIndex;
+    ShowOnly(opening);
+    const engine::GameObject* model = arsenalSystem ? arsenalSystem->Model(opening) : nullptr;
     if (bigGunName && model) bigGunName->text = model->name();
 }
 

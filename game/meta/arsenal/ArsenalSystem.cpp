@@ -5,9 +5,11 @@
 #include <string>
 
 #include "engine/system/Log.h"
+#include "game/audio/AudioManager.h"
 #include "game/data/GameData.h"
 #include "game/meta/arsenal/StoreUIControl.h"
 #include "game/services/Tracking.h"
+#include "game/ui/PopupHub.h"
 
 namespace {
 
@@ -50,7 +52,10 @@ void ArsenalSystem::Buy(ArsenalKind kind, const ArsenalButton& item) {
         return;
     }
     const Currency currency = item.isCoin ? Currency::Coins : Currency::Diamonds;
-    if (GameData::Balance(currency) < *price) return;
+    if (GameData::Balance(currency) < *price) {
+        SayToPlayer(currency == Currency::Coins ? kTooFewCoins : kTooFewDiamonds);
+        return;
+    }
     {
         const auto purchase = GameData::Transaction();  // the item and its price: both or neither
         Loadout::SetOwned(kind, item.gunIndex);
@@ -58,6 +63,14 @@ void ArsenalSystem::Buy(ArsenalKind kind, const ArsenalButton& item) {
         GameData::AddToBalance(currency, -*price);
     }
     if (buyButtonParent) buyButtonParent->SetActive(false);
+    AudioManager::PlayIfPresent(kPurchaseSound);
+    SayToPlayer(BoughtMessage(item.gameObject().name()));
+}
+
+std::string ArsenalSystem::BoughtMessage(const std::string& item) { return item + " is yours and equipped."; }
+
+void ArsenalSystem::SayToPlayer(const std::string& message) {
+    if (PopupHub* hub = PopupHub::Instance.Get()) hub->OpenToolTip(message);
 }
 
 void ArsenalSystem::CheatGold() { GameData::AddToBalance(Currency::Coins, kCheatAmount); }
@@ -70,6 +83,12 @@ void ArsenalSystem::HideModels() {
 
 void ArsenalSystem::ShowModel(int index) {
     if (index >= 0 && static_cast<std::size_t>(index) < guns.size() && guns[index]) guns[index]->SetActive(true);
+}
+
+int ArsenalSystem::ShownIndex() const {
+    for (std::size_t index = 0; index < guns.size(); ++index)
+        if (guns[index] && guns[index]->activeSelf()) return static_cast<int>(index);
+    return -1;
 }
 
 const engine::GameObject* ArsenalSystem::Model(int index) const {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <string>
 #include <string_view>
 #include <vector>
 
@@ -29,11 +30,16 @@ public:
 
     // Buying, on the weapon or the scope panel (with neither open it does nothing): the
     // selected item, if the balance of its currency covers the price on the purchase button
-    // (the number its item wrote there), becomes owned and
-    // equipped, the purchase button hides and the price is paid. Then "BuyWeapon" or "BuyScope"
-    // goes to analytics with the equipped index, bought or not. An item owned already is not
-    // sold again.
+    // (the number its item wrote there), becomes owned and equipped, the purchase button hides,
+    // the price is paid, the purchase sound plays and a tool tip says so; a balance too small
+    // says that in the tool tip ("Not Enough Coins.", "Gem is not enough"). Then "BuyWeapon" or
+    // "BuyScope" goes to analytics with the equipped index, bought or not. An item owned
+    // already is not sold again.
     void BuyButtonFunction();
+    static std::string BoughtMessage(const std::string& item);  // "SVD is yours and equipped."
+    static constexpr const char* kTooFewCoins = "Not Enough Coins.";
+    static constexpr const char* kTooFewDiamonds = "Gem is not enough";
+    static constexpr const char* kPurchaseSound = "Purchase";
 
     // Developer operations for tests: 10000 coins or diamonds more. No shipped button has them.
     void CheatGold();
@@ -44,6 +50,7 @@ public:
     void HideModels();
     void ShowModel(int index);
     const engine::GameObject* Model(int index) const;
+    int ShownIndex() const;  // the model on show; -1 for none
 
     engine::Handle<uifw::Text> buyButtonText;  // the selected item's price, as its item wrote it
     engine::Handle<engine::GameObject> buyButtonParent;  // the purchase button
@@ -53,4 +60,5 @@ public:
 
 private:
     void Buy(ArsenalKind kind, const ArsenalButton& item);
+    static void SayToPlayer(const std::string& message);
 };

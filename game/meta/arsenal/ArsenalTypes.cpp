@@ -5,6 +5,9 @@
 #include "game/meta/arsenal/ArsenalSystem.h"
 #include "game/meta/arsenal/GunRotate.h"
 #include "game/meta/arsenal/GunScopeController.h"
+#include "game/meta/arsenal/LoadoutCaption.h"
+#include "game/meta/arsenal/PlayerLevelLock.h"
+#include "game/meta/arsenal/RifleStatBars.h"
 #include "game/meta/arsenal/ScopeRotate.h"
 #include "game/meta/arsenal/StoreUIControl.h"
 
@@ -15,4 +18,7 @@ void RegisterArsenalTypes() {
     engine::TypeRegistry::Register<GunScopeController>();
     engine::TypeRegistry::Register<GunRotate>();
     engine::TypeRegistry::Register<ScopeRotate>();
+    engine::TypeRegistry::Register<PlayerLevelLock>();
+    engine::TypeRegistry::Register<RifleStatBars>();
+    engine::TypeRegistry::Register<LoadoutCaption>();
 }

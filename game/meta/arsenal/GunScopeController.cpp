@@ -47,7 +47,13 @@ void GunScopeController::OnEnable() {
     ShowGun(GameData::EquipingWeaponIndex());
 }
 
-void GunScopeController::Update() { ShowScope(GameData::EquipingScopeIndex()); }
+// The showcase follows what the arsenal equips, rifle and scope, while the page is open.
+void GunScopeController::Update() {
+    ShowScope(GameData::EquipingScopeIndex());
+    const int rifle = GameData::EquipingWeaponIndex();
+    const bool shown = rifle >= 0 && static_cast<std::size_t>(rifle) < guns.size() && guns[rifle] && guns[rifle]->activeSelf();
+    if (!shown) ShowGun(rifle);
+}
 
 void GunScopeController::TurnOffAllGuns() { ShowAll(guns, false); }
 

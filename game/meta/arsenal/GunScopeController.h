@@ -10,10 +10,10 @@
 #include "engine/core/Handle.h"
 #include "game/meta/arsenal/Loadout.h"
 
-// The loadout showcase: the equipped rifle's model with the equipped scope mounted on it. The
-// scope follows the profile every frame; the rifle is set when the showcase is enabled and by
-// the Gun operations, which equip a rifle directly (owned or not), as the scope operations
-// without "A" equip a scope.
+// The loadout showcase: the equipped rifle's model with the equipped scope mounted on it, both
+// following the profile every frame, so what the arsenal equips shows at once. The Gun
+// operations equip a rifle directly (owned or not), as the scope operations without "A" equip a
+// scope.
 class GunScopeController : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "GunScopeController";

@@ -2,9 +2,11 @@
 
 #include "engine/content/ComponentType.h"
 #include "game/meta/wheel/CashWheel.h"
+#include "game/meta/wheel/FreeSpinLabel.h"
 #include "game/meta/wheel/FreeWheel.h"
 #include "game/meta/wheel/GemWheel.h"
 #include "game/meta/wheel/Spinner.h"
+#include "game/meta/wheel/WheelButtons.h"
 #include "game/meta/wheel/WheelSector.h"
 
 void RegisterWheelTypes() {
@@ -13,5 +15,7 @@ void RegisterWheelTypes() {
     engine::TypeRegistry::Register<MiniGame::FreeWheel>();
     engine::TypeRegistry::Register<MiniGame::GemWheel>();
     engine::TypeRegistry::Register<MiniGame::CashWheel>();
+    engine::TypeRegistry::Register<MiniGame::WheelButtons>();
+    engine::TypeRegistry::Register<MiniGame::FreeSpinLabel>();
     MiniGame::FreeWheel::RegisterInspectables();
 }

@@ -28,6 +28,7 @@ void LevelInfoPopup::Start() {
     SetText(star1Desc, std::to_string(level.star1Cond) + " Score");
     SetText(star2Desc, std::to_string(level.star2Cond) + " Score");
     SetText(star3Desc, std::to_string(level.star3Cond) + " Score");
+    SetText(rewardText, "+" + std::to_string(level.reward));
     // Without the scope table there is no name to give: the line stays empty.
     const auto scope = ScopeMagnification::Name(level.recommendedScope);
     SetText(scopeAdvice, scope ? "Recommended: " + *scope : std::string());

@@ -12,8 +12,9 @@
 
 namespace UiCtrl::Popup {
 
-// A level's card: its title, its goal, the scores of its three stars, the scope it recommends
-// (through which its targets show large enough to aim at), and the button that starts it.
+// A level's card: its title, its goal, the scores of its three stars, the coins a win pays, the
+// scope it recommends (through which its targets show large enough to aim at), and the button
+// that starts it.
 class LevelInfoPopup : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "LevelInfoPopup";
@@ -23,6 +24,7 @@ public:
             .Field("star1Desc", &LevelInfoPopup::star1Desc)
             .Field("star2Desc", &LevelInfoPopup::star2Desc)
             .Field("star3Desc", &LevelInfoPopup::star3Desc)
+            .Field("rewardText", &LevelInfoPopup::rewardText)
             .Field("scopeAdvice", &LevelInfoPopup::scopeAdvice)
             .Method("StartGame", &LevelInfoPopup::StartGame);
     }
@@ -37,6 +39,7 @@ public:
     engine::Handle<uifw::Text> star1Desc;
     engine::Handle<uifw::Text> star2Desc;
     engine::Handle<uifw::Text> star3Desc;
+    engine::Handle<uifw::Text> rewardText;   // "+100", beside a coin
     engine::Handle<uifw::Text> scopeAdvice;  // "Recommended: 4x Scope"
 
 protected:

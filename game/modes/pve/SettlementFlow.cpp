@@ -4,6 +4,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/system/Log.h"
 #include "game/data/LevelAsset.h"
+#include "game/data/PveRecordManager.h"
 #include "game/modes/pve/LevelSelectPopup.h"
 #include "game/ui/PopupHub.h"
 #include "uifw/events/UiEvents.h"
@@ -40,6 +41,21 @@ void Next(engine::Component& settlement, bool traced) {
     if (traced) engine::Log::Info("Next Level-----------------");
     LevelAsset::CurrentLevelAsset = next;
     uifw::UiEvents::Send("Go To PVE");
+}
+
+void Retry(engine::Component& settlement) {
+    Hide(settlement);
+    if (!LevelAsset::CurrentLevelAsset) {
+        BackToSelection();
+        return;
+    }
+    uifw::UiEvents::Send("Go To PVE");
+}
+
+bool NextLevelIsOpen(int level) {
+    if (!UiCtrl::Popup::LevelSelectPopup::FindLevel(level + 1)) return false;
+    const PveRecord* next = PveRecordManager::GetPveRecord(level + 1);
+    return next && next->Status != LevelStatus::Locked;
 }
 
 }  // namespace Pve::SettlementFlow

@@ -7,6 +7,7 @@
 #include "engine/core/World.h"
 #include "engine/system/Log.h"
 #include "game/data/GameData.h"
+#include "game/data/SaturatingSum.h"
 #include "game/modes/pvp/DuelEntry.h"
 #include "game/modes/pvp/RivalInfo.h"
 #include "game/modes/pvp/RoomSelectPopup.h"
@@ -38,10 +39,11 @@ void OpenRoomToolTip(const std::string& message) {
 
 }  // namespace
 
+// The prize shown is what a win pays: twice the fee (the settlement's payout).
 void Room::Start() {
-    const std::string fee = std::to_string(roomSetting.startCoins);
-    if (uifw::Text* text = prizeText.Get()) text->text = fee;
-    if (uifw::Text* text = enterFeeText.Get()) text->text = fee;
+    const int prize = SaturatingSum(roomSetting.startCoins, roomSetting.startCoins, "room prize");
+    if (uifw::Text* text = prizeText.Get()) text->text = std::to_string(prize);
+    if (uifw::Text* text = enterFeeText.Get()) text->text = std::to_string(roomSetting.startCoins);
 }
 
 void Room::EnterRoomByCoins() {

@@ -40,8 +40,8 @@ public:
     static constexpr const char* kUnplayableMessage = "This room cannot be played now.";
 
     RoomSetting roomSetting;
-    engine::Handle<uifw::Text> prizeText;     // both show the fee
-    engine::Handle<uifw::Text> enterFeeText;
+    engine::Handle<uifw::Text> prizeText;     // what a win pays, twice the fee
+    engine::Handle<uifw::Text> enterFeeText;  // the fee
 
 protected:
     void Start() override;

@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "engine/system/Log.h"
 #include "game/audio/AudioManager.h"
+#include "game/shooting/ScoreCall.h"
 #include "game/modes/pvp/ThirdPersonTargetControl.h"
 #include "game/shooting/PvpEventCtrl.h"
 
@@ -61,7 +62,7 @@ void ThirdPersonControl::ShowCamAndBulletHole() {
 engine::Routine ThirdPersonControl::TurnOffBulletCam(engine::Handle<ThirdPersonTargetControl> target) {
     co_await engine::WaitForSeconds{kScoreCallSeconds};
     const int score = target ? target->score : 0;
-    if (score != 0) AudioManager::PlayIfPresent(std::to_string(score) + "point");
+    if (score != 0) ScoreCall::Announce(score);
     co_await engine::WaitForSeconds{kResultSeconds};
     ShowShoulderCam();
     PvpEventCtrl::NotifyRivalBulletHit(true, score);

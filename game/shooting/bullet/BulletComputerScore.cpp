@@ -8,7 +8,7 @@
 #include "engine/core/Transform.h"
 #include "engine/physics/Collider2D.h"
 #include "engine/system/Log.h"
-#include "game/audio/AudioManager.h"
+#include "game/shooting/ScoreCall.h"
 #include "game/shooting/ballistics/BulletDemo.h"
 #include "sdk/haptics/Haptics.h"
 
@@ -61,7 +61,7 @@ void BulletComputerScore::OnDisable() {
     const int total = Total();
     HandToSolver(total);
     if (dictionary.empty()) return;
-    AudioManager::PlayIfPresent(std::to_string(total) + "point");
+    ScoreCall::Announce(total);
     sdk::Haptics::Trigger(sdk::HapticKind::Selection);
 }
 

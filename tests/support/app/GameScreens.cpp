@@ -55,8 +55,6 @@ const std::vector<GameScreen>& GameScreens() {
         {"Arsenal", kMenu + "send \"Go To Arsenal\"\nwait 0.5\n"},
         {"Arsenal Scopes",
          kMenu + "send \"Go To Arsenal\"\nwait 0.5\n" + Press("Main Menu/Canvas/Arsenal/Arsenal Page/Tabs/Scopes")},
-        {"Arsenal Ammo",
-         kMenu + "send \"Go To Arsenal\"\nwait 0.5\n" + Press("Main Menu/Canvas/Arsenal/Arsenal Page/Tabs/Ammo")},
         {"Store", kMenu + "send \"Go To Store\"\nwait 0.5\n"},
         {"PvpToturial", "frames 2\nwait 0.5\n"},
         {"ShopTutorial", "frames 2\n" + Press("Main Menu/Popups/PvpToturial/Next")},

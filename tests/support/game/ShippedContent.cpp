@@ -7,6 +7,7 @@
 #include <string>
 
 #include "game/data/ConfigTableReader.h"
+#include "game/data/GameData.h"
 #include "game/data/ReadCSV.h"
 #include "game/shooting/ballistics/RoomManager.h"
 #include "uifw/popups/PopupCatalogue.h"
@@ -25,6 +26,15 @@ float SlowestMuzzleVelocity() {
     float slowest = INFINITY;
     for (const GunConfig& rifle : rifles) slowest = std::min(slowest, rifle.VA);
     return slowest;
+}
+
+float StarterMuzzleVelocity() {
+    std::vector<GunConfig> rifles;
+    const auto read = ConfigTableReader::ReadGunConfig("GunConfig", ReadCSV::ReadTextAsset("GunConfig"), rifles);
+    EXPECT_EQ(read.error, "");
+    const auto rifle = static_cast<std::size_t>(GameData::EquipingWeaponIndex());
+    EXPECT_LT(rifle, rifles.size());
+    return rifle < rifles.size() ? rifles[rifle].VA : 0;
 }
 
 }  // namespace ShippedContent

@@ -13,5 +13,7 @@ std::vector<Pvp::RoomSetting> Rooms();
 
 // The slowest muzzle velocity of the shipped rifles: the one that needs the longest hold-off.
 float SlowestMuzzleVelocity();
+// The muzzle velocity of a new profile's rifle.
+float StarterMuzzleVelocity();
 
 }  // namespace ShippedContent

@@ -6,6 +6,8 @@
 #include "app/render/AdLayout.h"
 #include "app/render/AdOverlay.h"
 #include "app/render/BannerPainter.h"
+#include "uifw/popups/Popup.h"
+#include "uifw/popups/PopupCatalogue.h"
 
 namespace {
 
@@ -69,6 +71,25 @@ TEST_F(AdScreenshotTest, TheBannerSitsAtTheBottomOverTheMenuAPlaceholderUntilIts
         EXPECT_GT(PixelsLike(shot, Opaque(moment.colour), banner), Area(banner) / 2) << "no " << moment.what;
         EXPECT_GT(PixelsLike(shot, kCoinGold, coin), Area(coin) * 3 / 10) << "the menu is not drawn beside " << moment.what;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// The level selection's banner covers no control: the menu is laid out above it, so the tab bar
+// and its words stand clear of the banner, and the selection's Close above both.
+TEST_F(AdScreenshotTest, TheListsBannerCoversNoControl) {
+    const engine::Rect banner =
+        AdLayout::Banner({sdk::ads::AdSize::SmartBanner, sdk::ads::AdPosition::Bottom, true}, kScreen);
+    const float lifted = banner.height;  // the menu's canvas keeps clear of the banner's height
+    engine::Rect home = RectOf("Main Menu/Canvas/TabBar/Home Tab", kScreen);
+    home.y += lifted;
+    const PngImage shot = Shot("wait 1\ncall PopupHub.OpenLevelSelection\nwait 2\n");
+    EXPECT_GT(PixelsLike(shot, Opaque(BannerPainter::kFilled), banner), Area(banner) / 2) << "no banner";
+    const Pixel underTheDim = DimmedBy(kWhite, *uifw::PopupCatalogue::Get("PVE - Level Selection"));
+    EXPECT_GT(PixelsLike(shot, underTheDim, home), 200) << "the Home tab's word is not above the banner";
+    EXPECT_GT(home.y, banner.y + banner.height - 1) << "the tab bar reaches into the banner";
 }
 
 }  // namespace

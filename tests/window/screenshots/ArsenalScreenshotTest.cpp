@@ -6,6 +6,8 @@
 
 #include "UiScreenshotTest.h"
 #include "engine/core/GameObject.h"
+#include "uifw/popups/Popup.h"
+#include "uifw/popups/PopupCatalogue.h"
 
 namespace {
 
@@ -71,6 +73,54 @@ TEST_F(ArsenalScreenshotTest, ThePageShowsItsItemsAndTheShowcaseDrawsItsModels) 
     const float height = view.height * 0.85f;
     EXPECT_GT(ModelPixels(*shot, {view.x, view.y, half, height}), 1500) << "no rifle in the viewer";
     EXPECT_GT(ModelPixels(*shot, {view.x + half, view.y, half, height}), 800) << "no rifle in the loadout";
+}
+
+}  // namespace
+
+namespace {
+
+// Buying with too few coins says so in the tool tip; the purchase that goes through says so too.
+TEST_F(ArsenalScreenshotTest, APurchaseAndARefusalAreEachSaidInTheToolTip) {
+    uifw::PopupCatalogue::Get("ToolTip")->Show();
+    Frames(30);
+    const engine::Rect message = RectOf("Main Menu/Popups/ToolTip/Message", kScreen);
+    const Pixel words{255, 217, 77, 255};  // the tool tip's text
+    const std::string select = std::string(kOpenArsenal) + "frames 2\npress \"" + kPage +
+                               "/Weapon Panel/Items/M24/Lock\"\npress \"" + kPage + "/Weapon Panel/Buy Button\"\nwait 0.4\n";
+    for (const char* coins : {"300", "500"}) {
+        std::string output;
+        const auto shot = Shot(std::string("set GameData.Coins ") + coins + "\n" + select, output);
+        ASSERT_TRUE(shot) << output;
+        EXPECT_GT(PixelsLike(*shot, words, message), 150) << coins << " coins: nothing said";
+    }
+}
+
+}  // namespace
+
+namespace {
+
+// Equipped with the Barrett M82, the page opens on it: its velocity bar full, its handling bar
+// two thirds (0.8 of the quickest 1.2); the words over the showcase say what is in use; beside
+// the two tabs there is no third.
+TEST_F(ArsenalScreenshotTest, ThePageOpensOnTheEquippedRifleWithItsBarsAndSaysWhatIsInUse) {
+    const std::string stat = std::string(kPage) + "/Weapon Panel/Stat/";
+    const Pixel fill{230, 160, 40, 255};  // the stat_fill picture's body
+    std::string output;
+    const auto shot = Shot("set GameData.IsRifleNineLock 1\nset GameData.EquipingWeaponIndex 9\n" + std::string(kOpenArsenal) +
+                               "frames 3\n",
+                           output);
+    ASSERT_TRUE(shot) << output;
+    const auto filledShare = [&](const char* bar) {
+        const engine::Rect track = RectOf(stat + bar + "/Bar", kScreen);
+        return static_cast<float>(PixelsLike(*shot, fill, {track.x, track.y + track.height / 2, track.width, 1})) / track.width;
+    };
+    EXPECT_GT(filledShare("Velocity"), 0.9f);
+    EXPECT_NEAR(filledShare("Handling"), 0.8f / 1.2f, 0.08f);
+    EXPECT_GT(PixelsLike(*shot, Opaque({0.85f, 0.85f, 0.88f, 1}), RectOf(std::string(kPage) + "/Loadout Label", kScreen)), 100)
+        << "nothing says what is in use";
+    const engine::Rect scopes = RectOf(std::string(kPage) + "/Tabs/Scopes", kScreen);
+    const engine::Rect beyond{scopes.x + scopes.width + 4, scopes.y, 36, scopes.height};
+    EXPECT_LT(PixelsLike(*shot, Opaque({0.2f, 0.24f, 0.3f, 1}), beyond), 20) << "a third tab";
 }
 
 }  // namespace

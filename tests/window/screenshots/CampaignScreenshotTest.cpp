@@ -98,7 +98,11 @@ TEST_F(CampaignScreenshotTest, TheSelectionShowsEachLevelsStarsOrItsLock) {
 TEST_F(CampaignScreenshotTest, TheHudShowsTheGoalTheLimitTheWindAndTheStarBarWithItsMarks) {
     Pve::LevelAsset::CurrentLevelAsset = Pve::LevelAsset{};
     Load("Level - 1");
-    const std::string output = Take(std::string(kStartLevel1) + "call PveCtrl.NotifyHit 40\n", 10);
+    // The wind's direction is drawn at random as the level starts: the arrow is stood upright, so
+    // that it fills its box whatever the draw.
+    const std::string output = Take(std::string(kStartLevel1) + "call PveCtrl.NotifyHit 40\n"
+                                    "set \"Level - 1/Canvas/Wind/Arrow:Transform.localEulerAngles.z\" 0\n",
+                                    10);
     ASSERT_TRUE(shot_) << output;
     EXPECT_GT(Share("Level - 1/Canvas/Target/Value", kWhite), 0.01f) << "no target score";
     EXPECT_GT(Share("Level - 1/Canvas/Limit/Title", kHudTitle), 0.02f) << "no limit title";
@@ -152,7 +156,7 @@ TEST_F(CampaignScreenshotTest, TheLevelCardTheFailSettlementAndThePauseCardShowT
           {"Scope", kScopeAdvice}, {"Start", kWhite}}},
         {"PVE - Settlement Fail", kFail, failLevel1,
          {{"Stage", kWhite}, {"Score", kWhite}, {"Amount", kWhite}, {"Offer", kWhite}, {"Continue", kWhite},
-          {"Leave", kWhite}, {"Next", kWhite}}},
+          {"Leave", kWhite}, {"Retry", kWhite}}},
         {"PVE - Pause", kPause, std::string(kStartLevel1) + "call PopupHub.OpenPvePause\nwait 1\n",
          {{"Resume", kWhite}, {"Quit", kWhite}}},
     };
@@ -165,6 +169,78 @@ TEST_F(CampaignScreenshotTest, TheLevelCardTheFailSettlementAndThePauseCardShowT
         for (const auto& [element, colour] : card.shown)
             EXPECT_GT(Share(std::string(card.root) + element, colour), 0.01f) << card.popup << ": no " << element;
     }
+}
+
+}  // namespace
+
+namespace {
+
+// A three-star win shows the won star's picture three times; the selection shows a level's won
+// stars as that picture and the rest as the empty socket's, both as shaped pictures.
+TEST_F(CampaignScreenshotTest, TheStarsAreThePicturesOfWonAndOfEmptyStars) {
+    Pve::LevelAsset::CurrentLevelAsset = Pve::LevelAsset{};
+    uifw::PopupCatalogue::Get("PVE - Settlement Win")->Show();
+    Frames(30);
+    std::string output = Take(std::string(kStartLevel1) + "call PveCtrl.NotifyHit 65\n", 40);
+    ASSERT_TRUE(shot_) << output;
+    for (const char* star : {"Star 1", "Star 2", "Star 3"})
+        EXPECT_TRUE(ShowsPicture(*shot_, RectOf(std::string(kWin) + "Stars/" + star, kScreen), "star_full")) << star;
+
+    Pve::PveRecordManager::CompleteRecord(1, 2);
+    engine::FindObjectOfType<PopupHub>()->OpenLevelSelection();
+    Frames(40);
+    output = Take(std::string(kLevel1WithTwoStars) + "call PopupHub.OpenLevelSelection\n", 40);
+    ASSERT_TRUE(shot_) << output;
+    const std::string stars = std::string(kSelection) + "Level 1/Stars/";
+    EXPECT_TRUE(ShowsPicture(*shot_, RectOf(stars + "Star 1", kScreen), "star_full"));
+    EXPECT_TRUE(ShowsPicture(*shot_, RectOf(stars + "Star 2", kScreen), "star_full"));
+    EXPECT_TRUE(ShowsPicture(*shot_, RectOf(stars + "Star 3", kScreen), "star_empty"));
+    EXPECT_FALSE(ShowsPicture(*shot_, RectOf(stars + "Star 3", kScreen), "star_full"));
+}
+
+// Level 1's card: a star picture beside each star score, and the coins of a win beside a coin.
+TEST_F(CampaignScreenshotTest, TheLevelCardShowsItsStarsAndItsReward) {
+    Pve::LevelAsset::CurrentLevelAsset = Pve::LevelAsset{};
+    uifw::PopupCatalogue::Get("PVE - Level Info")->Show();
+    Frames(30);
+    const std::string output = Take(
+        "call PopupHub.OpenLevelSelection\nwait 1\npress \"Main Menu/Popups/PVE - Level Selection/Levels/Content/"
+        "Level 1\"\nwait 1\n",
+        40);
+    ASSERT_TRUE(shot_) << output;
+    EXPECT_TRUE(ShowsPicture(*shot_, RectOf(std::string(kInfo) + "Star 1/Star 1", kScreen), "star_full"));
+    for (const char* star : {"Star 1", "Star 2", "Star 3"})
+        EXPECT_TRUE(ShowsPicture(*shot_, RectOf(std::string(kInfo) + "Star 3/" + star, kScreen), "star_full")) << star;
+    EXPECT_TRUE(ShowsPicture(*shot_, RectOf(std::string(kInfo) + "Reward/Coin", kScreen), "coin"));
+    EXPECT_GT(Share(std::string(kInfo) + "Reward", kStarScore), 0.01f) << "no reward";
+}
+
+// The fail settlement of a level whose next is locked: Retry beside Levels, no Next, and the
+// continue offer inside the card.
+TEST_F(CampaignScreenshotTest, AFailedLevelOffersRetryAndNoNextWhileTheNextIsLocked) {
+    Pve::LevelAsset::CurrentLevelAsset = Pve::LevelAsset{};
+    Pve::LevelAsset::CurrentLevelAsset->level = 1;
+    uifw::PopupCatalogue::Get("PVE - Settlement Fail")->Show();
+    Frames(30);
+    std::string failLevel1 = kStartLevel1;
+    for (int shot = 0; shot < 10; ++shot) failLevel1 += "call PveCtrl.NotifyHit 0\n";
+    const std::string output = Take(failLevel1, 40);
+    ASSERT_TRUE(shot_) << output;
+    const Pixel retry = Opaque({0.85f, 0.55f, 0.15f, 1});
+    EXPECT_GT(Share(std::string(kFail) + "Retry", retry), 0.5f) << "no Retry button";
+    EXPECT_GT(Share(std::string(kFail) + "Retry", kWhite), 0.02f) << "Retry has no label";
+    // Where Next would stand (Retry's place moved right by as far as Levels is left of it) there
+    // is only the card.
+    const engine::Rect leave = RectOf(std::string(kFail) + "Leave", kScreen);
+    engine::Rect next = RectOf(std::string(kFail) + "Retry", kScreen);
+    next.x += next.x - leave.x;
+    const Pixel card = Opaque({0.09f, 0.1f, 0.12f, 1});
+    EXPECT_GT(static_cast<float>(PixelsLike(*shot_, card, next)) / (next.width * next.height), 0.9f) << "a Next button shows";
+    // The offer's words stay inside the card: nothing white beside it, left or right of the card.
+    const engine::Rect popup = RectOf(std::string(kFail).substr(0, std::string(kFail).size() - 1), kScreen);
+    const engine::Rect offer = RectOf(std::string(kFail) + "Offer", kScreen);
+    EXPECT_EQ(PixelsLike(*shot_, kWhite, {popup.x - 60, offer.y, 60, offer.height}), 0) << "the offer runs out at the left";
+    EXPECT_EQ(PixelsLike(*shot_, kWhite, {popup.x + popup.width, offer.y, 60, offer.height}), 0) << "the offer runs out at the right";
 }
 
 }  // namespace

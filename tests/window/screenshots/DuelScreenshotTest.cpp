@@ -12,6 +12,7 @@
 #include "engine/core/World.h"
 #include "uifw/popups/Popup.h"
 #include "uifw/popups/PopupCatalogue.h"
+#include "uifw/widgets/Image.h"
 
 namespace {
 
@@ -114,6 +115,79 @@ TEST_F(DuelScreenshotTest, TheFirstBannerShowsItsTitleTheRoundAndTheAvatar) {
                        Pixel{15, 18, 23, 255}),
               40)
         << "the avatar is the banner's background";
+}
+
+}  // namespace
+
+namespace {
+
+// Into the room with the player first; its 10 and the rival's miss on the bus, then the
+// player's second turn after its banner.
+constexpr const char* kAfterAHitAndAMiss =
+    "key Escape\nwait 0.5\nset RoomManager.CurrentRoomSetting.id 1\nseed 3\nsend \"Go To PVP\"\nwait 2.5\n"
+    "call PvpEventCtrl.NotifyPlayerBulletHit true 10\nwait 2.5\ncall PvpEventCtrl.NotifyRivalBulletHit false 0\n"
+    "wait 2.5\n";
+
+// The player's 10 is the hit's picture in the player's green, the rival's miss the miss's cross
+// in its orange; the seconds of the player's turn show beside its bar, none beside the rival's.
+TEST_F(DuelScreenshotTest, TheHudTellsAMissFromAHitAndShowsTheTurnsSeconds) {
+    std::string output;
+    const auto shot = duelWindow_.Take({.script = kAfterAHitAndAMiss, .onRange = false, .frames = 4}, output);
+    ASSERT_TRUE(shot) << output;
+    for (const char* side : {"Player", "Rival"}) At(hudPath_ + side + "/Shots/Shot 1/Taken").SetActive(true);
+    const auto tintOf = [this](const std::string& side) {
+        return At(hudPath_ + side + "/Shots/Shot 1/Taken").GetComponent<uifw::Image>()->color;
+    };
+    EXPECT_TRUE(ShowsPicture(*shot, RectOf(hudPath_ + "Player/Shots/Shot 1/Taken", kScreen), "shot_hit", tintOf("Player")));
+    EXPECT_TRUE(ShowsPicture(*shot, RectOf(hudPath_ + "Rival/Shots/Shot 1/Taken", kScreen), "shot_miss", tintOf("Rival")));
+    EXPECT_FALSE(ShowsPicture(*shot, RectOf(hudPath_ + "Rival/Shots/Shot 1/Taken", kScreen), "shot_hit", tintOf("Rival")));
+    EXPECT_GT(PixelsLike(*shot, kWhite, RectOf(hudPath_ + "Player/Counter/Seconds", kScreen)), 30) << "no seconds";
+    EXPECT_EQ(PixelsLike(*shot, kWhite, RectOf(hudPath_ + "Rival/Counter/Seconds", kScreen)), 0) << "seconds off turn";
+}
+
+// A lost duel's settlement says Defeat in its red, and offers no video claim to double nothing.
+TEST_F(DuelScreenshotTest, ALostDuelsSettlementSaysDefeatAndOffersNoVideo) {
+    OpenScene("Main Menu");
+    uifw::PopupCatalogue::Get("PVP - Settlement")->Show();
+    Frames(30);
+    std::string script = "key Escape\nwait 0.5\nset RoomManager.CurrentRoomSetting.id 1\nseed 3\nsend \"Go To PVP\"\nframes 10\n";
+    for (int shot = 0; shot < 5; ++shot)
+        script += "call PvpEventCtrl.NotifyPlayerBulletHit false 0\ncall PvpEventCtrl.NotifyRivalBulletHit true 9\n";
+    script += "wait 8\n";  // the interstitial has come and gone
+    std::string output;
+    const auto shot = duelWindow_.Take({.script = script, .onRange = false, .frames = 20}, output);
+    ASSERT_TRUE(shot) << output;
+    const std::string settlement = "Main Menu/Popups/PVP - Settlement/";
+    // Red words, though the HUD may lie over them.
+    EXPECT_GT(ReddishPixels(*shot, RectOf(settlement + "Title", kScreen)), 150) << "no Defeat";
+    const Pixel videoButton = Opaque(At(settlement + "Double Claim").GetComponent<uifw::Image>()->color);
+    EXPECT_LT(PixelsLike(*shot, videoButton, RectOf(settlement + "Double Claim", kScreen)), 50) << "a video claim shows";
+}
+
+}  // namespace
+
+namespace {
+
+// Logged in before the duel, the player's picture on the HUD is the profile photo's square (its
+// blue ground), not the default avatar's grey, though the menu is put away while the duel plays.
+TEST_F(DuelScreenshotTest, AfterALoginTheHudShowsThePlayersOwnPicture) {
+    OpenScene("Main Menu");  // for the banner's dim
+    const std::string script =
+        "key Escape\nwait 1\npress \"Main Menu/Canvas/TabBar/Profile Tab\"\nframes 2\npress \"Main Menu/Canvas/Profile/Log in\"\n"
+        "wait 1.5\npress \"Main Menu/Canvas/TabBar/Home Tab\"\nframes 2\nset RoomManager.CurrentRoomSetting.id 1\nseed 3\n"
+        "send \"Go To PVP\"\nwait 0.5\n";
+    std::string output;
+    const auto shot = duelWindow_.Take({.script = script, .onRange = false, .frames = 4}, output);
+    ASSERT_TRUE(shot) << output;
+    const engine::Rect avatar = RectOf(hudPath_ + "Player/Avatar", kScreen);
+    // social_photo's ground and avatar_default's, as the picture generator paints them, under the
+    // first banner's dim.
+    const uifw::Popup& banner = *uifw::PopupCatalogue::Get("PVP - Your Turn");
+    const Pixel photoBlue = DimmedBy({60, 150, 200, 255}, banner);
+    const Pixel defaultGrey = DimmedBy({120, 120, 125, 255}, banner);
+    EXPECT_GT(PixelsLike(*shot, photoBlue, avatar), static_cast<int>(avatar.width * avatar.height * 0.2f)) << "no photo";
+    EXPECT_LT(PixelsLike(*shot, defaultGrey, avatar), static_cast<int>(avatar.width * avatar.height * 0.05f))
+        << "the default avatar";
 }
 
 }  // namespace

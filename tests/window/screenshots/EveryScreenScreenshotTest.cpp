@@ -79,7 +79,7 @@ const std::vector<ScreenLook> kLooks{
      true},
     {"Arsenal",
      {{kMenuCanvas + "Arsenal/Heading", PartLook::Ink},
-      {kMenuCanvas + "Arsenal/Arsenal Page/Tabs/Ammo", PartLook::Ink},
+      {kMenuCanvas + "Arsenal/Arsenal Page/Tabs/Scopes", PartLook::Ink},
       {kMenuCanvas + "Arsenal/Arsenal Page/Weapon Panel/Big Name/Text", PartLook::Ink},
       {kMenuCanvas + "Arsenal/Arsenal Page/Weapon Panel/Items/Kar98K/Name", PartLook::Ink}},
      true},

@@ -1,6 +1,7 @@
 #include "GameWindow.h"
 
 #include <cstdlib>
+#include <filesystem>
 #include <fstream>
 
 #include "support/engine/FileText.h"
@@ -41,11 +42,14 @@ std::optional<PngImage> GameWindow::Take(const Shot& shot, std::string& output) 
     // A scripted window starts as a headless run does, on the menu alone; the range is one card
     // away, and entering it puts the menu away.
     std::ofstream(script) << (shot.onRange ? kEnterRange : "") << shot.script;
+    const std::string data = dir_.File("data" + run);
+    if (!shot.dataFiles.empty()) std::filesystem::create_directories(data);
+    for (const auto& [name, text] : shot.dataFiles) std::ofstream(data + "/" + name, std::ios::binary) << text;
 
     // A game that hangs is ended, so the test fails instead of waiting for ever.
     std::string command = "timeout 120 env SDL_VIDEODRIVER=x11 LIBGL_ALWAYS_SOFTWARE=1 SDL_AUDIODRIVER=dummy " +
                           SanitizerOptions() + (shot.desktopGl ? "SNIPER_GL=core " : "") + Quoted(SNIPER_EXECUTABLE) +
-                          " --data-dir " + Quoted(dir_.File("data" + run)) +
+                          " --data-dir " + Quoted(data) +
                           " --content " + Quoted(content_) + " --seed 1 --no-vsync" +
                           " --width " + std::to_string(shot.width) + " --height " + std::to_string(shot.height) +
                           " --script " + Quoted(script) + " --frames " + std::to_string(shot.frames) +

@@ -2,6 +2,8 @@
 
 #include <optional>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "app/render/PngImage.h"
 #include "support/engine/TempDir.h"
@@ -18,6 +20,8 @@ public:
         int width = 1280;
         int height = 720;
         bool desktopGl = false;  // ask for the desktop OpenGL context instead of OpenGL ES
+        // Files the run's data directory holds before the game starts (a battle history), by name.
+        std::vector<std::pair<std::string, std::string>> dataFiles{};
     };
 
     // Why no window can be shown here, if none can: then the tests skip.

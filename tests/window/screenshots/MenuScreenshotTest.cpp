@@ -8,6 +8,8 @@
 #include "uifw/layout/UiLayout.h"
 #include "engine/core/GameObject.h"
 #include "uifw/popups/Popup.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/core/World.h"
 #include "uifw/popups/PopupCatalogue.h"
 
 namespace {
@@ -148,6 +150,105 @@ TEST_F(MenuScreenshotTest, TheLoadingIndicatorDimsTheMenuWhileTheRangeLoads) {
     // The menu's backdrop shows only darkened.
     const engine::Rect screen{0, 0, 1280, 720};
     EXPECT_LT(PixelsLike(*shot, kBackdrop, screen), 1280 * 720 / 100) << "the menu is not dimmed";
+}
+
+}  // namespace
+
+namespace {
+
+// A new player's home page shows its mode cards with no lock on them, and the arsenal shows its
+// level-30 rifles under a cover with the lock and its words.
+TEST_F(MenuScreenshotTest, LocksCoverTheLevelThirtyRiflesAndNoModeCard) {
+    const Pixel lockBody{120, 125, 135, 255};  // as the picture generator paints the padlock
+    std::string output;
+    auto shot = window.Take({.script = kCloseTutorial, .onRange = false, .frames = 10}, output);
+    ASSERT_TRUE(shot) << output;
+    // The duel card beside the first: a red card whose picture has no grey.
+    EXPECT_LT(PixelsLike(*shot, lockBody, RectOf("Main Menu/Canvas/Home/Modes/Content/Duel", kScreen)), 20)
+        << "a lock on the duel card";
+
+    At("Main Menu/Canvas/Home").SetActive(false);
+    At("Main Menu/Canvas/Arsenal").SetActive(true);
+    shot = window.Take({.script = std::string(kCloseTutorial) + "press \"Main Menu/Canvas/TabBar/Arsenal Tab\"\nwait 0.5\n",
+                        .onRange = false, .frames = 10},
+                       output);
+    ASSERT_TRUE(shot) << output;
+    const std::string items = "Main Menu/Canvas/Arsenal/Arsenal Page/Weapon Panel/Items/";
+    const Pixel words = Opaque({1, 0.8f, 0.35f, 1});
+    for (const char* rifle : {"HQSR-2077", "Cheytac", "Barrett M82"}) {
+        const std::string cover = items + rifle + "/Lock/Level Lock";
+        EXPECT_TRUE(ShowsPicture(*shot, RectOf(cover + "/Icon", kScreen), "lock")) << rifle;
+        EXPECT_GT(PixelsLike(*shot, words, RectOf(cover + "/Text", kScreen)), 40) << rifle << ": no words on the cover";
+    }
+    EXPECT_EQ(PixelsLike(*shot, words, RectOf(items + "L96", kScreen)), 0) << "the L96 is covered";
+}
+
+}  // namespace
+
+namespace {
+
+// The level-up window names the level reached, and the experience just credited shows beside
+// the player's level in the top bar.
+TEST_F(MenuScreenshotTest, ALevelUpNamesItsLevelAndTheCreditedExperienceShowsOnTheTopBar) {
+    std::string error;
+    const engine::Template* levelUp = world_->content().FindTemplate("LevelUp", error);
+    ASSERT_NE(levelUp, nullptr) << error;
+    engine::Instantiate(*levelUp, &At("Main Menu/Level Up").transform());
+    Frames(30);
+    std::string output;
+    const auto shot = window.Take({.script = std::string(kCloseTutorial) +
+                                              "set GameData.PlayerLevel 4\nset GameData.PlayerExperienceStore 200\n"
+                                              "set GameData.PlayerExperience 30\nsend \"Back To Level Select\"\nwait 1.5\n",
+                                    .onRange = false, .frames = 10},
+                                   output);
+    ASSERT_TRUE(shot) << output;
+    const Pixel reached = Opaque({1, 0.85f, 0.3f, 1});
+    const uifw::Popup& window = *At("Main Menu/Level Up/LevelUp").GetComponent<uifw::Popup>();
+    const Pixel gain = DimmedBy(Opaque({0.55f, 0.9f, 1, 1}), window);  // under the window's dim
+    EXPECT_GT(PixelsLike(*shot, reached, RectOf("Main Menu/Level Up/LevelUp/Level", kScreen)), 100) << "no level named";
+    EXPECT_GT(PixelsLike(*shot, gain, RectOf("Main Menu/Canvas/TopBar/Experience Gain", kScreen)), 50) << "no +30 XP";
+}
+
+}  // namespace
+
+namespace {
+
+// The open page's tab carries the glow's bar under its word and the others do not; the
+// carousel's bar has a handle of one card of the four.
+TEST_F(MenuScreenshotTest, TheOpenPagesTabIsMarkedAndTheCarouselBarShowsOneCardsShare) {
+    const Pixel glowBar{255, 190, 60, 255};  // the tab_selected picture's bar
+    std::string output;
+    const auto shot = window.Take({.script = kCloseTutorial, .onRange = false, .frames = 10}, output);
+    ASSERT_TRUE(shot) << output;
+    const engine::Rect home = RectOf("Main Menu/Canvas/TabBar/Home Tab", kScreen);
+    const engine::Rect profile = RectOf("Main Menu/Canvas/TabBar/Profile Tab", kScreen);
+    EXPECT_GT(PixelsLike(*shot, glowBar, home), static_cast<int>(home.width * 3)) << "the open tab is not marked";
+    EXPECT_EQ(PixelsLike(*shot, glowBar, profile), 0) << "a closed tab is marked";
+    // The handle: the bar's white, a quarter of its length.
+    const engine::Rect bar = RectOf("Main Menu/Canvas/Home/ModesBar", kScreen);
+    const engine::Rect line{bar.x, bar.y + bar.height / 2, bar.width, 1};
+    EXPECT_NEAR(PixelsLike(*shot, Pixel{247, 247, 247, 255}, line), bar.width / 4, bar.width * 0.02f);
+}
+
+}  // namespace
+
+namespace {
+
+// The campaign tutorial's Go opens the level selection: its title and its first level's entry
+// are on the screen (the next step's card comes up over its middle).
+TEST_F(MenuScreenshotTest, TheCampaignTutorialsGoOpensTheLevelSelection) {
+    PopupRect("PVE - Level Selection", kScreen);
+    const engine::Rect title = RectOf("Main Menu/Popups/PVE - Level Selection/Title", kScreen);
+    const engine::Rect first = RectOf("Main Menu/Popups/PVE - Level Selection/Levels/Content/Level 1/Number", kScreen);
+    std::string output;
+    const auto shot = window.Take({.script = "set GameData.TutorialIndex 0\nframes 2\npress \"Main Menu/Popups/PveTutorial/Go\"\n"
+                                             "wait 1\n",
+                                   .onRange = false, .frames = 10},
+                                  output);
+    ASSERT_TRUE(shot) << output;
+    const uifw::Popup& nextCard = *uifw::PopupCatalogue::Get("PvpToturial");  // its dim lies over the selection
+    EXPECT_GT(PixelsLike(*shot, DimmedBy(kWhite, nextCard), title), 100) << "no level selection";
+    EXPECT_GT(PixelsLike(*shot, DimmedBy(kWhite, nextCard), first), 40) << "no level 1 in the selection";
 }
 
 }  // namespace

@@ -2,6 +2,8 @@
 
 #include <string>
 
+#include <gtest/gtest.h>
+
 #include "GameWindow.h"
 #include "engine/core/Math.h"
 #include "support/game/GameWorldFixture.h"
@@ -25,6 +27,13 @@ public:
     // popup's dim.
     static Pixel Blend(Pixel below, engine::Color over);
     static Pixel DimmedBy(Pixel below, const uifw::Popup& popup);
+    // How many pixels of the region are of a red hue, whatever lies translucent over them.
+    static int ReddishPixels(const PngImage& image, engine::Rect rect);
+    // Whether the region shows the content picture `name` (content/pictures/NAME.png) drawn
+    // over it, tinted by `tint`: where the picture is opaque the screen has its colours, and where
+    // it is clear the screen is not the picture's colour, so a square of that colour does not pass.
+    static ::testing::AssertionResult ShowsPicture(const PngImage& image, engine::Rect rect, const std::string& name,
+                                                   engine::Color tint = {1, 1, 1, 1});
 
 protected:
     static constexpr engine::Vector2 kScreen{1280, 720};

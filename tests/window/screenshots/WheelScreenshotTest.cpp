@@ -70,3 +70,31 @@ TEST_F(WheelScreenshotTest, AWheelAtRestShowsItsSectorsPointerAndPrizeOnTopAndTh
 }
 
 }  // namespace
+
+namespace {
+
+// The wheel at rest after its first spin: the top bar's coin counter shows above the popup, only
+// Spin shows and it says the next spin takes a video, and the prize card lies clear of it.
+TEST_F(WheelScreenshotTest, AtRestOnlySpinShowsSayingItTakesAVideoAndTheCoinCounterAndSpinAreClear) {
+    At(std::string(kWheel) + "/Stop").SetActive(false);
+    const engine::Rect coin = RectOf("Main Menu/Canvas/TopBar/Coin Icon", kScreen);
+    const engine::Rect spin = RectOf(std::string(kWheel) + "/Spin", kScreen);
+    const engine::Rect card = RectOf("Main Menu/Popups/Wheel Prize", kScreen);
+    std::string output;
+    const auto shot = window.Take({.script = kScript, .onRange = false, .frames = 30}, output);
+    ASSERT_TRUE(shot) << output;
+    // The counter shows through the wheel's dim, where the popup once covered it.
+    const Pixel dimmedGold = DimmedBy(kCoinGold, *uifw::PopupCatalogue::Get("Fortune Wheel"));
+    EXPECT_GT(PixelsLike(*shot, dimmedGold, coin), static_cast<int>(coin.width * coin.height * 0.3f))
+        << "the coin counter is covered";
+    const Pixel spinGreen = Opaque({0.2f, 0.55f, 0.25f, 1});
+    const Pixel stopRed = Opaque({0.6f, 0.2f, 0.2f, 1});
+    EXPECT_GT(PixelsLike(*shot, spinGreen, spin), static_cast<int>(spin.width * spin.height * 0.4f)) << "no Spin";
+    EXPECT_GT(PixelsLike(*shot, kWhite, spin), 400) << "Spin has no words (\"Spin (video)\")";
+    EXPECT_EQ(PixelsLike(*shot, stopRed, spin), 0) << "Stop shows where Spin is";
+    const bool apart = card.x + card.width <= spin.x || spin.x + spin.width <= card.x || card.y + card.height <= spin.y ||
+                       spin.y + spin.height <= card.y;
+    EXPECT_TRUE(apart) << "the prize card lies over Spin";
+}
+
+}  // namespace
