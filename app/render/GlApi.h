@@ -44,6 +44,7 @@ namespace gl {
     X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D)           \
     X(PFNGLFRONTFACEPROC, FrontFace)                                 \
     X(PFNGLGENBUFFERSPROC, GenBuffers)                               \
+    X(PFNGLGENERATEMIPMAPPROC, GenerateMipmap)                       \
     X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)                     \
     X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers)                   \
     X(PFNGLGENTEXTURESPROC, GenTextures)                             \

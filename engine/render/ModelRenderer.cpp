@@ -10,7 +10,11 @@ namespace engine {
 void ModelRenderer::Describe(FieldSet<ModelRenderer>& fields) {
     fields.Field("model", &ModelRenderer::model)
         .Field("color", &ModelRenderer::color)
-        .Field("follow", &ModelRenderer::follow);
+        .Field("offset", &ModelRenderer::offset)
+        .Field("rotation", &ModelRenderer::rotation)
+        .Field("scale", &ModelRenderer::scale)
+        .Field("follow", &ModelRenderer::follow)
+        .Field("hides", &ModelRenderer::hides);
 }
 
 void ModelRenderer::Awake() {
@@ -31,6 +35,16 @@ void ModelRenderer::Awake() {
             continue;
         }
         followers_.emplace_back(node, &object->gameObject());
+    }
+}
+
+// The scene's other objects are there only once every object has woken.
+void ModelRenderer::Start() {
+    hidden_.clear();
+    if (!loaded_) return;
+    for (const std::string& path : hides) {
+        if (GameObject* object = GameObject::Find(path)) hidden_.emplace_back(object);
+        else Log::Warning(gameObject().Path() + ": ModelRenderer.hides \"" + path + "\": there is no such object");
     }
 }
 
