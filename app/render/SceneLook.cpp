@@ -17,7 +17,7 @@ struct DaylightLook {
 DaylightLook DaylightAt(engine::TimeOfDay time) {
     switch (time) {
     case engine::TimeOfDay::Morning:
-        return {{0.55f, 0.38f, -0.6f}, {0.62f, 0.55f, 0.44f}, {0.44f, 0.48f, 0.56f}, {0.86f, 0.86f, 0.84f}, {0.38f, 0.58f, 0.86f}};
+        return {{0.55f, 0.38f, -0.6f}, {0.62f, 0.55f, 0.44f}, {0.46f, 0.47f, 0.52f}, {0.93f, 0.85f, 0.74f}, {0.38f, 0.58f, 0.86f}};
     case engine::TimeOfDay::Dusk:
         return {{-0.6f, 0.16f, -0.55f}, {0.72f, 0.46f, 0.28f}, {0.38f, 0.36f, 0.44f}, {0.93f, 0.66f, 0.46f}, {0.27f, 0.33f, 0.58f}};
     case engine::TimeOfDay::Noon: break;
