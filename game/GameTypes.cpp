@@ -9,6 +9,7 @@
 #include "game/audio/AudioTypes.h"
 #include "game/data/GameData.h"
 #include "game/data/PlayerSettings.h"
+#include "game/data/RenderQuality.h"
 #include "game/data/PveRecordManager.h"
 #include "game/data/ReadCSV.h"
 #include "game/meta/LevelUpConfig.h"
@@ -54,6 +55,7 @@
 #include "game/ui/MenuStateCtrl.h"
 #include "game/ui/PopupHub.h"
 #include "game/ui/SceneLoader.h"
+#include "game/ui/QualityToggle.h"
 #include "game/ui/SettingsPopup.h"
 #include "game/ui/StorePage.h"
 #include "game/ui/SwipeMenu.h"
@@ -120,6 +122,7 @@ void RegisterGameTypes() {
     engine::TypeRegistry::Register<FacebookScript>();
     engine::TypeRegistry::Register<SocialLoginButton>();
     engine::TypeRegistry::Register<SettingsPopup>();
+    engine::TypeRegistry::Register<QualityToggle>();
     engine::TypeRegistry::Register<PlayerLevelUp>();
     engine::TypeRegistry::Register<LevelUpConfig>();
     engine::TypeRegistry::Register<StorePage>();
@@ -148,5 +151,6 @@ void RegisterGameTypes() {
     Pve::RegisterLevelAssetInspectables();
     Monetize::AdManager::RegisterInspectables();
     PlayerSettings::RegisterInspectables();
+    RenderQuality::RegisterInspectables();
     PlayerLevelUp::RegisterInspectables();
 }

@@ -44,6 +44,7 @@ uniform sampler2D uTexture;
 uniform float uAlphaCutoff;
 uniform float uRoughness;
 uniform float uMetallic;
+uniform float uSheen;
 uniform vec3 uEye;
 uniform vec3 uSunDirection;
 uniform vec3 uSunColor;
@@ -71,7 +72,7 @@ void main() {
         light += uLightColors[i] * reach * reach * max(dot(normal, normalize(toLight)), 0.25);
     }
     vec3 color = base.rgb * light;
-    float smoothness = 1.0 - uRoughness;
+    float smoothness = (1.0 - uRoughness) * uSheen;
     if (smoothness > 0.0) {
         vec3 halfway = normalize(uSunDirection + toEye);
         float sheen = pow(max(dot(normal, halfway), 0.0), 4.0 + 60.0 * smoothness) * smoothness;

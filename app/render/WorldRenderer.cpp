@@ -9,6 +9,7 @@
 #include "app/render/SpriteLibrary.h"
 #include "app/render/TextRenderer.h"
 #include "engine/core/GameObject.h"
+#include "game/data/RenderQuality.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
@@ -86,6 +87,11 @@ void WorldRenderer::Gather() {
     particles_.clear();
     lights_.clear();
     look_ = SceneLook::Of(SceneEnvironment());
+    high_ = RenderQuality::High();
+    if (!high_) {
+        look_.cloudCover = 0;
+        look_.sway = 0;
+    }
     GatherModels();
     GatherMeshes();
     GatherSprites();
@@ -313,6 +319,7 @@ void WorldRenderer::UseLights(const View& view) {
     gl::Uniform2f(lit_.Location("uSway"), sway.x, sway.y);
     gl::Uniform1f(lit_.Location("uTime"), engine::Time::time());
     gl::Uniform1i(lit_.Location("uTexture"), 0);
+    gl::Uniform1f(lit_.Location("uSheen"), high_ ? 1.0f : 0.0f);
     gl::Uniform1i(lit_.Location("uLightCount"), count);
     gl::Uniform4fv(lit_.Location("uLightPlaces"), shaders::kMaxPointLights, places);
     gl::Uniform3fv(lit_.Location("uLightColors"), shaders::kMaxPointLights, colors);

@@ -112,6 +112,7 @@ private:
     std::map<const engine::Model*, std::unique_ptr<GpuModel>> models_;
     std::map<std::string, std::unique_ptr<Texture>, std::less<>> modelTextures_;  // null: it could not be read
     SceneLook look_;
+    bool high_ = true;  // the quality setting, read once a frame
     std::vector<const engine::Transform*> replaced_;  // sorted
 
     std::vector<MeshItem> opaque_;
