@@ -40,6 +40,7 @@ SceneLook SceneLook::Of(const engine::Environment* environment) {
     look.cloudColor = Vector3{1, 1, 1} * 0.96f + day.sunColor * 0.05f;
     look.cloudCover = 0.35f;
     look.hazeDensity = 0.0009f;
+    look.shadowStrength = 0.8f;
     switch (weather) {
     case engine::Weather::Overcast: {
         // The sun behind cloud: its light goes to the sky's, the sky greys.
@@ -51,6 +52,7 @@ SceneLook SceneLook::Of(const engine::Environment* environment) {
         look.cloudColor = grey;
         look.cloudCover = 0.9f;
         look.hazeDensity = 0.0016f;
+        look.shadowStrength = 0.3f;
         break;
     }
     case engine::Weather::Haze:
@@ -58,6 +60,7 @@ SceneLook SceneLook::Of(const engine::Environment* environment) {
         look.zenith = (day.zenith + day.horizon) * 0.5f;
         look.cloudCover = 0.15f;
         look.hazeDensity = 0.004f;
+        look.shadowStrength = 0.6f;
         break;
     case engine::Weather::Clear: break;
     }

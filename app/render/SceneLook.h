@@ -21,6 +21,7 @@ struct SceneLook {
     float cloudCover;       // 0 none to 1 all
     engine::Vector3 hazeColor;
     float hazeDensity;      // per metre: 1 - exp(-distance * density) of the colour is haze
+    float shadowStrength;   // how much of the sun a shadow takes away, 0 to 1
     float sway;             // 0 to 1
     engine::Vector2 swayToward;  // on the ground, unit
 

@@ -41,6 +41,7 @@ in vec2 vUv;
 uniform vec4 uColor;
 uniform int uTextured;
 uniform sampler2D uTexture;
+uniform vec2 uTextureSize;
 uniform float uAlphaCutoff;
 uniform float uRoughness;
 uniform float uMetallic;
@@ -55,17 +56,43 @@ uniform float uHazeDensity;
 uniform int uLightCount;
 uniform vec4 uLightPlaces[4];
 uniform vec3 uLightColors[4];
+uniform float uShadowStrength;
+uniform mat4 uShadowMatrix;
+uniform highp sampler2DShadow uShadowMap;
+uniform float uShadowTexel;
 out vec4 fragColor;
+// How much of the sun reaches the point: four taps of the sun's depth map, none beyond it, and
+// nothing taken off things at arm's length (the rifle in the hands is finer than the map).
+float SunReaching(vec3 normal) {
+    if (uShadowStrength <= 0.0 || length(uEye - vWorld) < 2.5) return 1.0;
+    vec4 place = uShadowMatrix * vec4(vWorld + normal * 0.06, 1.0);
+    vec3 at = place.xyz * 0.5 + 0.5;
+    if (at.x <= 0.0 || at.x >= 1.0 || at.y <= 0.0 || at.y >= 1.0 || at.z >= 1.0) return 1.0;
+    float lit = 0.0;
+    for (int i = 0; i < 4; ++i) {
+        vec2 offset = vec2(float(i / 2) - 0.5, float(i % 2) - 0.5) * uShadowTexel;
+        lit += texture(uShadowMap, vec3(at.xy + offset, at.z - 0.0015));
+    }
+    return 1.0 - uShadowStrength * (1.0 - lit * 0.25);
+}
 void main() {
     vec4 base = uColor;
     if (uTextured == 1) base *= texture(uTexture, vUv);
+    // Far foliage would fade to nothing as the small mipmaps average its leaves with the gaps:
+    // its cut is read no coarser than one step down.
+    if (uAlphaCutoff > 0.0 && uTextured == 1) {
+        vec2 texels = vUv * uTextureSize;
+        float lod = log2(max(max(length(dFdx(texels)), length(dFdy(texels))), 1.0));
+        base.a = uColor.a * textureLod(uTexture, vUv, min(lod, 1.0)).a;
+    }
     if (base.a < uAlphaCutoff) discard;
     if (uAlphaCutoff > 0.0) base.a = 1.0;
     vec3 normal = normalize(vNormal);
     if (!gl_FrontFacing && uAlphaCutoff > 0.0) normal = -normal;
     vec3 toEye = normalize(uEye - vWorld);
     // The sky lights from above, the ground's bounce from below.
-    vec3 light = mix(uGroundAmbient, uAmbient, normal.y * 0.5 + 0.5) + uSunColor * max(dot(normal, uSunDirection), 0.0);
+    float sun = SunReaching(normal);
+    vec3 light = mix(uGroundAmbient, uAmbient, normal.y * 0.5 + 0.5) + uSunColor * (max(dot(normal, uSunDirection), 0.0) * sun);
     for (int i = 0; i < uLightCount; ++i) {
         vec3 toLight = uLightPlaces[i].xyz - vWorld;
         float reach = max(1.0 - length(toLight) / uLightPlaces[i].w, 0.0);
@@ -76,10 +103,33 @@ void main() {
     if (smoothness > 0.0) {
         vec3 halfway = normalize(uSunDirection + toEye);
         float sheen = pow(max(dot(normal, halfway), 0.0), 4.0 + 60.0 * smoothness) * smoothness;
-        color += mix(uSunColor, uSunColor * base.rgb * 2.0, uMetallic) * sheen;
+        color += mix(uSunColor, uSunColor * base.rgb * 2.0, uMetallic) * (sheen * sun);
     }
     float haze = 1.0 - exp(-length(uEye - vWorld) * uHazeDensity);
     fragColor = vec4(mix(color, uHazeColor, haze), base.a);
+}
+)";
+
+// The sun's depth map: what stands between the sun and a point, cut out where foliage is clear.
+inline constexpr const char* kShadowVertex = R"(
+layout(location = 0) in vec3 aPosition;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat4 uLightViewProjection;
+out vec2 vUv;
+void main() {
+    vUv = aUv;
+    gl_Position = uLightViewProjection * (uModel * vec4(aPosition, 1.0));
+}
+)";
+
+inline constexpr const char* kShadowFragment = R"(
+in vec2 vUv;
+uniform int uTextured;
+uniform sampler2D uTexture;
+uniform float uAlphaCutoff;
+void main() {
+    if (uAlphaCutoff > 0.0 && uTextured == 1 && textureLod(uTexture, vUv, 0.0).a < uAlphaCutoff) discard;
 }
 )";
 
@@ -120,7 +170,7 @@ void main() {
 )";
 
 // The sky behind everything: a gradient by the height of the view direction, the sun's disc and
-// its glow, and clouds drifting on a plane high above.
+// its glow, and clouds drifting on a plane high above (two scales of a tiling noise picture).
 inline constexpr const char* kSkyVertex = R"(
 layout(location = 0) in vec3 aPosition;
 uniform vec3 uRight;
@@ -143,15 +193,8 @@ uniform vec3 uSunColor;
 uniform vec3 uCloudColor;
 uniform float uCloudCover;
 uniform vec2 uCloudDrift;
+uniform sampler2D uClouds;
 out vec4 fragColor;
-float cloudHash(vec2 p) { return fract(sin(dot(p, vec2(127.1, 311.7))) * 43758.5453); }
-float cloudNoise(vec2 p) {
-    vec2 cell = floor(p);
-    vec2 f = fract(p);
-    f = f * f * (3.0 - 2.0 * f);
-    return mix(mix(cloudHash(cell), cloudHash(cell + vec2(1.0, 0.0)), f.x),
-               mix(cloudHash(cell + vec2(0.0, 1.0)), cloudHash(cell + vec2(1.0, 1.0)), f.x), f.y);
-}
 void main() {
     vec3 direction = normalize(vDirection);
     float height = direction.y;
@@ -160,7 +203,7 @@ void main() {
     color += uSunColor * (pow(toSun, 300.0) * 4.0 + pow(toSun, 12.0) * 0.25);
     if (height > 0.02 && uCloudCover > 0.0) {
         vec2 plane = direction.xz / height * 0.6 + uCloudDrift;
-        float puffs = cloudNoise(plane) * 0.55 + cloudNoise(plane * 2.3) * 0.3 + cloudNoise(plane * 5.1) * 0.15;
+        float puffs = texture(uClouds, plane * 0.12).r * 0.7 + texture(uClouds, plane * 0.37 + vec2(0.31, 0.17)).r * 0.3;
         float cover = smoothstep(1.0 - uCloudCover, 1.15 - uCloudCover * 0.5, puffs) * smoothstep(0.02, 0.2, height);
         color = mix(color, uCloudColor * (0.85 + 0.15 * puffs), cover);
     }

@@ -4,6 +4,7 @@
 #include <cmath>
 
 #include "app/render/BuiltInMeshes.h"
+#include "app/render/CloudPicture.h"
 #include "app/render/PngImage.h"
 #include "app/render/ShaderSources.h"
 #include "app/render/SpriteLibrary.h"
@@ -31,8 +32,14 @@ using engine::Vector3;
 
 namespace {
 
-// Clouds drift this many sky units a second.
+// The cloud noise picture's side, in texels. Clouds drift this many sky units a second.
+constexpr int kCloudPictureSize = 256;
 constexpr engine::Vector2 kCloudDrift{0.004f, 0.0015f};
+// The sun's shadows cover a square this wide, centred this far ahead of the first view: the
+// shooter's ground and the nearer targets. The map has this many texels a side.
+constexpr float kShadowHalfWidth = 80;
+constexpr float kShadowAhead = 60;
+constexpr int kShadowMapSize = 2048;
 // A swaying top leans this far per unit of sway.
 constexpr float kSwayReach = 1.0f;
 
@@ -75,6 +82,11 @@ bool WorldRenderer::Build(gl::Dialect dialect, std::string& error) {
     const auto d = screen.AddVertex({-1, 1, 0}, {0, 0, -1}, {0, 1});
     screen.AddQuad(a, b, c, d);
     skyQuad_ = std::make_unique<GpuMesh>(screen);
+    clouds_ = std::make_unique<Texture>(kCloudPictureSize, kCloudPictureSize, CloudPicture::Make(kCloudPictureSize).data(),
+                                        Texture::Sampling::RepeatedMipmapped);
+    std::string shadowError;
+    shadowReady_ = shadow_.Build(dialect, kShadowMapSize, shadowError);
+    if (!shadowReady_) engine::Log::Info(shadowError + "; no sun shadows");
     return true;
 }
 
@@ -86,6 +98,7 @@ void WorldRenderer::Gather() {
     flats_.clear();
     particles_.clear();
     lights_.clear();
+    shadowDrawn_ = false;
     look_ = SceneLook::Of(SceneEnvironment());
     high_ = RenderQuality::High();
     if (!high_) {
@@ -241,6 +254,7 @@ bool WorldRenderer::View::Shows(const engine::Transform& transform) const {
 
 void WorldRenderer::Draw(const engine::Camera& camera, engine::Rect viewport, const engine::Transform* hidden,
                          std::optional<float> fieldOfView) {
+    if (high_ && shadowReady_ && !shadowDrawn_) DrawShadows(camera);
     const float fov = fieldOfView.value_or(camera.fieldOfView);
     const auto x = static_cast<GLint>(std::lround(viewport.x));
     const auto y = static_cast<GLint>(std::lround(viewport.y));
@@ -266,6 +280,29 @@ void WorldRenderer::Draw(const engine::Camera& camera, engine::Rect viewport, co
     gl::Disable(GL_SCISSOR_TEST);
 }
 
+void WorldRenderer::DrawShadows(const engine::Camera& camera) {
+    shadowDrawn_ = true;
+    const engine::Transform& eye = camera.transform();
+    Vector3 ahead = eye.forward();
+    ahead.y = 0;
+    ahead = ahead.SqrMagnitude() > 1e-6f ? ahead.Normalized() : Vector3::Forward();
+    shadow_.Begin(eye.position() + ahead * kShadowAhead, kShadowHalfWidth, look_.towardSun);
+    ShaderProgram& program = shadow_.program();
+    const GLint model = program.Location("uModel");
+    const GLint textured = program.Location("uTextured");
+    const GLint cutoff = program.Location("uAlphaCutoff");
+    for (const MeshItem& item : opaque_) {
+        gl::UniformMatrix4fv(model, 1, GL_FALSE, item.model.m.data());
+        const GpuModel::Part* part = item.part;
+        gl::Uniform1i(textured, part && part->texture ? 1 : 0);
+        if (part && part->texture) part->texture->Bind(0);
+        gl::Uniform1f(cutoff, part ? part->alphaCutoff : 0.0f);
+        if (part) GpuModel::Draw(*part);
+        else item.mesh->Draw();
+    }
+    shadow_.End();
+}
+
 void WorldRenderer::DrawSky(const engine::Camera& camera, float fieldOfView, float aspect) {
     gl::Disable(GL_DEPTH_TEST);
     gl::DepthMask(GL_FALSE);
@@ -288,6 +325,8 @@ void WorldRenderer::DrawSky(const engine::Camera& camera, float fieldOfView, flo
     gl::Uniform1f(sky_.Location("uCloudCover"), look.cloudCover);
     const engine::Vector2 drift = kCloudDrift * engine::Time::time();
     gl::Uniform2f(sky_.Location("uCloudDrift"), drift.x, drift.y);
+    gl::Uniform1i(sky_.Location("uClouds"), 0);
+    clouds_->Bind(0);
     skyQuad_->Draw();
 }
 
@@ -320,6 +359,14 @@ void WorldRenderer::UseLights(const View& view) {
     gl::Uniform1f(lit_.Location("uTime"), engine::Time::time());
     gl::Uniform1i(lit_.Location("uTexture"), 0);
     gl::Uniform1f(lit_.Location("uSheen"), high_ ? 1.0f : 0.0f);
+    const bool shadowed = high_ && shadowReady_;
+    gl::Uniform1f(lit_.Location("uShadowStrength"), shadowed ? look.shadowStrength : 0.0f);
+    gl::Uniform1i(lit_.Location("uShadowMap"), 1);
+    if (shadowed) {
+        gl::UniformMatrix4fv(lit_.Location("uShadowMatrix"), 1, GL_FALSE, shadow_.lightViewProjection().m.data());
+        gl::Uniform1f(lit_.Location("uShadowTexel"), shadow_.texel());
+        shadow_.BindDepth(1);
+    }
     gl::Uniform1i(lit_.Location("uLightCount"), count);
     gl::Uniform4fv(lit_.Location("uLightPlaces"), shaders::kMaxPointLights, places);
     gl::Uniform3fv(lit_.Location("uLightColors"), shaders::kMaxPointLights, colors);
@@ -353,6 +400,7 @@ void WorldRenderer::DrawMeshes(const View& view, std::vector<MeshItem>& items, b
     const GLint cutoff = lit_.Location("uAlphaCutoff");
     const GLint roughness = lit_.Location("uRoughness");
     const GLint metallic = lit_.Location("uMetallic");
+    const GLint textureSize = lit_.Location("uTextureSize");
     for (const MeshItem& item : items) {
         if (!view.Shows(*item.transform)) continue;
         gl::UniformMatrix4fv(model, 1, GL_FALSE, item.model.m.data());
@@ -360,7 +408,10 @@ void WorldRenderer::DrawMeshes(const View& view, std::vector<MeshItem>& items, b
         gl::Uniform4f(color, item.color.r, item.color.g, item.color.b, item.color.a);
         const GpuModel::Part* part = item.part;
         gl::Uniform1i(textured, part && part->texture ? 1 : 0);
-        if (part && part->texture) part->texture->Bind(0);
+        if (part && part->texture) {
+            part->texture->Bind(0);
+            gl::Uniform2f(textureSize, static_cast<float>(part->texture->width()), static_cast<float>(part->texture->height()));
+        }
         gl::Uniform1f(cutoff, part ? part->alphaCutoff : 0.0f);
         gl::Uniform1f(roughness, part ? part->roughness : 1.0f);
         gl::Uniform1f(metallic, part ? part->metallic : 0.0f);

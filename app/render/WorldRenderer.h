@@ -14,6 +14,7 @@
 #include "app/render/Matrix4.h"
 #include "app/render/SceneLook.h"
 #include "app/render/ShaderProgram.h"
+#include "app/render/ShadowMap.h"
 #include "engine/core/Math.h"
 
 namespace engine {
@@ -25,8 +26,9 @@ class Transform;
 class SpriteLibrary;
 class TextRenderer;
 
-// Draws the world as a camera sees it: the sky, the models and mesh renderers lit by a sun, the
-// sky and the lights that are on, hazed with distance as the scene's environment has it, then the sprites by their sorting order, text placed in the world and the live
+// Draws the world as a camera sees it: the sky, the models and mesh renderers lit by a sun (with
+// its shadows over the first view's near ground, on High), the sky and the lights that are on,
+// hazed with distance as the scene's environment has it, then the sprites by their sorting order, text placed in the world and the live
 // particles. What to draw is gathered once a frame and then drawn from each camera.
 class WorldRenderer {
 public:
@@ -95,6 +97,7 @@ private:
     void GatherLights();
     const GpuMesh* MeshNamed(const std::string& name);
 
+    void DrawShadows(const engine::Camera& camera);
     void DrawSky(const engine::Camera& camera, float fieldOfView, float aspect);
     void UseLights(const View& view);
     void DrawMeshes(const View& view, std::vector<MeshItem>& items, bool blended);
@@ -107,12 +110,16 @@ private:
     ShaderProgram lit_;
     ShaderProgram sky_;
     std::unique_ptr<GpuMesh> skyQuad_;
+    std::unique_ptr<Texture> clouds_;
     std::map<std::string, std::unique_ptr<GpuMesh>, std::less<>> meshes_;
     std::set<std::string, std::less<>> unknownMeshes_;
     std::map<const engine::Model*, std::unique_ptr<GpuModel>> models_;
     std::map<std::string, std::unique_ptr<Texture>, std::less<>> modelTextures_;  // null: it could not be read
     SceneLook look_;
     bool high_ = true;  // the quality setting, read once a frame
+    ShadowMap shadow_;
+    bool shadowReady_ = false;  // the context draws depth maps
+    bool shadowDrawn_ = false;  // this frame's, by the first view drawn
     std::vector<const engine::Transform*> replaced_;  // sorted
 
     std::vector<MeshItem> opaque_;

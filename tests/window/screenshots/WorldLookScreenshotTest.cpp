@@ -123,4 +123,32 @@ TEST_F(WorldLookScreenshotTest, TheRivalAndTheArsenalsRifleAreTexturedModels) {
     EXPECT_GT(ColoursIn(arsenal, {700, 260, 140, 170}), 15u);
 }
 
+// On High the sun casts shadows over the shooter's ground: the duel lane and the trees by it, in
+// the player's turn, against the same moment on Low, which has none.
+// What High darkens is shadow, darker than the lit ground about it.
+TEST_F(WorldLookScreenshotTest, OnHighTheSunsShadowsDarkenTheGroundNearTheTrees) {
+    const std::string duel = "key Escape\nwait 0.5\nset RoomManager.CurrentRoomSetting.id 1\nseed 1\nsend \"Go To PVP\"\nframes 10\nwait 3\n";
+    const PngImage high = Shot(duel, false);
+    const PngImage low = Shot("set RenderQuality.High false\n" + duel, false);
+    constexpr Region kGround{0, 370, 700, 200};  // left of the rifle
+    int shadowed = 0;
+    double shadowLight = 0, litLight = 0;
+    int lit = 0;
+    for (int y = kGround.y; y < kGround.y + kGround.height; ++y)
+        for (int x = kGround.x; x < kGround.x + kGround.width; ++x) {
+            const auto luminance = [&](const PngImage& image) { return MeanOf(image, {x, y, 1, 1}).Luminance(); };
+            const double withShadows = luminance(high), without = luminance(low);
+            if (without - withShadows > 25) {
+                ++shadowed;
+                shadowLight += withShadows;
+            } else if (std::abs(without - withShadows) < 5) {
+                ++lit;
+                litLight += withShadows;
+            }
+        }
+    ASSERT_GT(shadowed, 100) << "no shadows on High";  // seen low across the lane, they are thin
+    ASSERT_GT(lit, 0);
+    EXPECT_LT(shadowLight / shadowed, litLight / lit - 20) << "the shadows are no darker than the lit ground";
+}
+
 }  // namespace
