@@ -3,7 +3,7 @@
 #include <string>
 
 #include "engine/inspect/Inspector.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/Log.h"
 
 RenderQuality::Level RenderQuality::Current() {

@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "engine/core/Transform.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/WriteBoundary.h"
 #include "game/audio/AudioControl.h"
 #include "game/data/GameData.h"

@@ -2,7 +2,7 @@
 
 #include <gtest/gtest.h>
 
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/RunState.h"
 #include "support/game/GameWorldFixture.h"
 
