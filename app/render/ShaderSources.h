@@ -59,21 +59,17 @@ uniform vec3 uLightColors[4];
 uniform float uShadowStrength;
 uniform mat4 uShadowMatrix;
 uniform highp sampler2DShadow uShadowMap;
-uniform float uShadowTexel;
 out vec4 fragColor;
-// How much of the sun reaches the point: four taps of the sun's depth map, none beyond it, and
+// How much of the sun reaches the point from the sun's depth map (all of it beyond the map), and
 // nothing taken off things at arm's length (the rifle in the hands is finer than the map).
 float SunReaching(vec3 normal) {
     if (uShadowStrength <= 0.0 || length(uEye - vWorld) < 2.5) return 1.0;
     vec4 place = uShadowMatrix * vec4(vWorld + normal * 0.06, 1.0);
     vec3 at = place.xyz * 0.5 + 0.5;
     if (at.x <= 0.0 || at.x >= 1.0 || at.y <= 0.0 || at.y >= 1.0 || at.z >= 1.0) return 1.0;
-    float lit = 0.0;
-    for (int i = 0; i < 4; ++i) {
-        vec2 offset = vec2(float(i / 2) - 0.5, float(i % 2) - 0.5) * uShadowTexel;
-        lit += texture(uShadowMap, vec3(at.xy + offset, at.z - 0.0015));
-    }
-    return 1.0 - uShadowStrength * (1.0 - lit * 0.25);
+    // One tap: the map's linear compare blends the four texels about it.
+    float lit = texture(uShadowMap, vec3(at.xy, at.z - 0.002));
+    return 1.0 - uShadowStrength * (1.0 - lit);
 }
 void main() {
     vec4 base = uColor;

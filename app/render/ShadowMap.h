@@ -28,7 +28,6 @@ public:
     // World to the map's [-1, 1] cube.
     const Matrix4& lightViewProjection() const { return lightViewProjection_; }
     void BindDepth(int unit) const;
-    float texel() const { return 1.0f / static_cast<float>(size_); }
 
 private:
     ShaderProgram program_;

@@ -37,9 +37,9 @@ constexpr int kCloudPictureSize = 256;
 constexpr engine::Vector2 kCloudDrift{0.004f, 0.0015f};
 // The sun's shadows cover a square this wide, centred this far ahead of the first view: the
 // shooter's ground and the nearer targets. The map has this many texels a side.
-constexpr float kShadowHalfWidth = 80;
-constexpr float kShadowAhead = 60;
-constexpr int kShadowMapSize = 2048;
+constexpr float kShadowHalfWidth = 60;
+constexpr float kShadowAhead = 45;
+constexpr int kShadowMapSize = 1024;
 // A swaying top leans this far per unit of sway.
 constexpr float kSwayReach = 1.0f;
 
@@ -132,8 +132,9 @@ void WorldRenderer::GatherMeshes() {
         if (!mesh) continue;
         const Color color = renderer->EffectiveColor();
         if (color.a <= 0) continue;
+        // The ground only takes shadows: drawing it into the sun's map would cost the most and darken nothing.
         MeshItem item{&renderer->transform(), mesh, nullptr, Matrix4::WorldOf(renderer->transform()), color,
-                      renderer->transform().position()};
+                      renderer->transform().position(), renderer->mesh != "Plane"};
         (color.a < 1 ? blended_ : opaque_).push_back(item);
     }
 }
@@ -172,7 +173,7 @@ void WorldRenderer::PlaceNode(const engine::ModelRenderer& renderer, const GpuMo
         for (const GpuModel::Part& part : gpu.Mesh(node.mesh)) {
             const Color& tint = renderer.color;
             const Color color{part.baseColor.r * tint.r, part.baseColor.g * tint.g, part.baseColor.b * tint.b, part.baseColor.a * tint.a};
-            MeshItem item{&renderer.transform(), nullptr, &part, world, color, position};
+            MeshItem item{&renderer.transform(), nullptr, &part, world, color, position, true};
             (part.blended || color.a < 1 ? blended_ : opaque_).push_back(item);
         }
     }
@@ -292,6 +293,7 @@ void WorldRenderer::DrawShadows(const engine::Camera& camera) {
     const GLint textured = program.Location("uTextured");
     const GLint cutoff = program.Location("uAlphaCutoff");
     for (const MeshItem& item : opaque_) {
+        if (!item.castsShadow) continue;
         gl::UniformMatrix4fv(model, 1, GL_FALSE, item.model.m.data());
         const GpuModel::Part* part = item.part;
         gl::Uniform1i(textured, part && part->texture ? 1 : 0);
@@ -364,7 +366,6 @@ void WorldRenderer::UseLights(const View& view) {
     gl::Uniform1i(lit_.Location("uShadowMap"), 1);
     if (shadowed) {
         gl::UniformMatrix4fv(lit_.Location("uShadowMatrix"), 1, GL_FALSE, shadow_.lightViewProjection().m.data());
-        gl::Uniform1f(lit_.Location("uShadowTexel"), shadow_.texel());
         shadow_.BindDepth(1);
     }
     gl::Uniform1i(lit_.Location("uLightCount"), count);

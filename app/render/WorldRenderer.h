@@ -56,6 +56,7 @@ private:
         Matrix4 model;
         engine::Color color;
         engine::Vector3 position;
+        bool castsShadow;
     };
     struct FlatItem {
         const engine::Transform* transform;
