@@ -4,19 +4,12 @@
 
 #include "engine/prefs/KeyValueStore.h"
 #include "engine/system/RunState.h"
-#include "support/game/GameWorldFixture.h"
+#include "support/engine/PrefsFileFixture.h"
 
 namespace {
 
-// A running game whose profile can be closed and opened again, as the next run finds it.
-class RenderQualityTest : public GameWorldFixture {
-protected:
-    void StartNextRun() {
-        engine::Prefs::Close();
-        engine::Prefs::Use(engine::KeyValueStore::Open(data_.File("prefs.sqlite")));
-        engine::RunState::ResetAll();
-    }
-};
+// A profile that can be closed and opened again, as the next run finds it.
+using RenderQualityTest = PrefsFileFixture;
 
 TEST_F(RenderQualityTest, AFreshProfileDrawsHighUntilTheFirstFramesChoose) {
     EXPECT_FALSE(RenderQuality::Chosen());
