@@ -59,7 +59,7 @@ printf "$enter_range"'pointer down 640 360\nwait 1.5\nexpect "Range/arms_sniper_
   printf 'wait 1.5\n'
 } >"$work/minute.txt"
 # The heaviest campaign level (thirty targets and its scenery) and a duel in the woods, from their first frame.
-printf 'key Escape\nwait 0.5\nset PveRecordManager.record[7].Status 1\ncall PopupHub.OpenLevelSelection\nwait 1\npress "Main Menu/Popups/PVE - Level Selection/Levels/Content/Level 7"\nwait 1\npress "Main Menu/Popups/PVE - Level Info/Start"\nwait 3\n' \
+printf 'key Escape\nwait 0.5\nset PveRecordManager.record[7].Status 1\ncall PopupHub.Open "PVE - Level Selection"\nwait 1\npress "Main Menu/Popups/PVE - Level Selection/Levels/Content/Level 7"\nwait 1\npress "Main Menu/Popups/PVE - Level Info/Start"\nwait 3\n' \
   >"$work/level.txt"
 printf 'key Escape\nwait 0.5\nset RoomManager.CurrentRoomSetting.id 1\nseed 1\nsend "Go To PVP"\nframes 10\nwait 3\n' >"$work/duel.txt"
 # On the menu: the tutorial put away, then the tool tip opens as the measured frames begin.

@@ -56,7 +56,7 @@ std::size_t ColoursIn(const PngImage& image, Region region) {
 std::string StartLevel(int level) {
     const std::string number = std::to_string(level);
     return std::string("key Escape\nwait 0.5\nset PveRecordManager.record[") + number + "].Status 1\n" +
-           "call PopupHub.OpenLevelSelection\nwait 1\n" + "press \"Main Menu/Popups/PVE - Level Selection/Levels/Content/Level " +
+           "call PopupHub.Open \"PVE - Level Selection\"\nwait 1\n" + "press \"Main Menu/Popups/PVE - Level Selection/Levels/Content/Level " +
            number + "\"\nwait 1\npress \"Main Menu/Popups/PVE - Level Info/Start\"\nwait 3\n";
 }
 
