@@ -14,6 +14,10 @@ packages=(
   libgles-dev libegl-dev libgl1-mesa-dri libglx-mesa0 libegl-mesa0 libpng-dev
   # the screenshot tests: a virtual X server
   xvfb xauth
+  # Chinese text: a font with CJK glyphs, where the main font has none
+  fonts-wqy-microhei
+  # the package: the desktop's validators of its metadata, the Debian package's tools
+  appstream desktop-file-utils dpkg-dev
 )
 # Extra packages a caller asks for (the fuzz script wants clang).
 packages+=("$@")

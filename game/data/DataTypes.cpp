@@ -1,7 +1,9 @@
 #include "game/data/DataTypes.h"
 
 #include "engine/content/ComponentType.h"
+#include "game/data/AccessibilitySettings.h"
 #include "game/data/GameData.h"
+#include "game/data/LanguageSetting.h"
 #include "game/data/PlayerSettings.h"
 #include "game/data/RenderQuality.h"
 #include "game/data/PveRecordManager.h"
@@ -14,4 +16,6 @@ void RegisterDataTypes() {
     ReadCSV::RegisterInspectables();
     PlayerSettings::RegisterInspectables();
     RenderQuality::RegisterInspectables();
+    LanguageSetting::RegisterInspectables();
+    AccessibilitySettings::RegisterInspectables();
 }

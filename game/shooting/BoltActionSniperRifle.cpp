@@ -13,6 +13,7 @@
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
 #include "game/audio/AudioManager.h"
+#include "game/data/AccessibilitySettings.h"
 #include "game/data/GameData.h"
 #include "game/shooting/EquippedRifle.h"
 #include "game/shooting/ScopeMagnification.h"
@@ -235,7 +236,8 @@ void BoltActionSniperRifle::ResetBreathingData() {
 
 void BoltActionSniperRifle::Breathing() {
     if (!anim) return;
-    anim->SetLayerWeight(1, breathingWeight);
+    // Reduced motion calms the view's breath sway through the scope.
+    anim->SetLayerWeight(1, breathingWeight * AccessibilitySettings::MotionScale());
     anim->SetFloat("BreathingSpeed", breathingSpeed);
 }
 

@@ -1,14 +1,18 @@
 #include "game/ui/GameUiTypes.h"
 
 #include "engine/content/ComponentType.h"
+#include "game/ui/AccessibilityButton.h"
+#include "game/ui/AccessibilityPopup.h"
 #include "game/ui/ActiveTabMark.h"
 #include "game/ui/BackKey.h"
 #include "game/ui/ChangeCoin.h"
 #include "game/ui/ChangeDiamond.h"
 #include "game/ui/DeveloperToolsView.h"
 #include "game/ui/InternetDetection.h"
+#include "game/ui/LanguageButton.h"
 #include "game/ui/LeaveRangeButton.h"
 #include "game/ui/MenuStateCtrl.h"
+#include "game/ui/PaletteColour.h"
 #include "game/ui/PlayerHistory.h"
 #include "game/ui/PlayerLevelLabel.h"
 #include "game/ui/PopupHub.h"
@@ -16,6 +20,7 @@
 #include "game/ui/SceneLoader.h"
 #include "game/ui/QualityToggle.h"
 #include "game/ui/SettingsPopup.h"
+#include "game/ui/SoundCaptions.h"
 #include "game/ui/StorePage.h"
 #include "game/ui/SwipeMenu.h"
 #include "game/ui/TargetHintButton.h"
@@ -44,6 +49,11 @@ void RegisterGameUiTypes() {
     engine::TypeRegistry::Register<PlayerLevelLabel>();
     engine::TypeRegistry::Register<SettingsPopup>();
     engine::TypeRegistry::Register<QualityToggle>();
+    engine::TypeRegistry::Register<LanguageButton>();
+    engine::TypeRegistry::Register<PaletteColour>();
+    engine::TypeRegistry::Register<AccessibilityPopup>();
+    engine::TypeRegistry::Register<AccessibilityButton>();
+    engine::TypeRegistry::Register<SoundCaptions>();
     engine::TypeRegistry::Register<StorePage>();
     UiCtrl::MenuStateCtrl::RegisterInspectables();
     TutorialManager::RegisterInspectables();

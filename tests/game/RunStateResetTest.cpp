@@ -17,6 +17,8 @@
 #include "game/audio/AudioMix.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelAsset.h"
+#include "game/data/AccessibilitySettings.h"
+#include "game/data/LanguageSetting.h"
 #include "game/data/PlayerSettings.h"
 #include "game/data/RenderQuality.h"
 #include "game/data/PveRecordManager.h"
@@ -42,6 +44,10 @@
 #include "sdk/haptics/Haptics.h"
 #include "sdk/social/Social.h"
 #include "sdk/store/Store.h"
+#include "sdk/haptics/Haptics.h"
+#include "uifw/RectTransform.h"
+#include "uifw/text/SystemLanguage.h"
+#include "uifw/text/Translations.h"
 #include "support/engine/ContentFixture.h"
 #include "support/engine/PrefsFileFixture.h"
 #include "support/engine/TempDir.h"
@@ -75,7 +81,19 @@ struct StoreCase {
 };
 void PrintTo(const StoreCase& store, std::ostream* out) { *out << store.name; }
 
+// What a fresh profile reads: the system's language, else the default.
+std::string FreshLanguage() {
+    const std::string system = uifw::SystemLanguage::FromEnvironment(uifw::Translations::Shipped());
+    return system.empty() ? uifw::Translations::kDefaultLanguage : system;
+}
+
 const StoreCase kStores[] = {
+    // The next run's store is empty, and its UI starts at the full size until the settings apply.
+    {"AccessibilitySettings", [] { AccessibilitySettings::SetUiScale(140); },
+     [] {
+         return AccessibilitySettings::UiScale() == AccessibilitySettings::kDefaultUiScale &&
+                uifw::RectTransform::PlayerScale() == 1;
+     }},
     {"AudioControl",
      [] {
          AudioControl::StopAudioAll();
@@ -123,6 +141,8 @@ const StoreCase kStores[] = {
      }},
     {"GameManager", [] { GameManager::single().isFire = true; },
      [] { return !GameManager::single().isFire && !GameManager::single().IsLive(); }},
+    {"LanguageSetting", [] { LanguageSetting::Choose(FreshLanguage() == "en" ? "zh-Hans" : "en"); },
+     [] { return LanguageSetting::Language() == FreshLanguage(); }},  // the next run's store is empty
     {"Monetize::AdManager",
      [] {
          Monetize::AdManager::s_instance = &Unplaced<Monetize::AdManager>();
@@ -237,6 +257,8 @@ const StoreCase kStores[] = {
      [] {
          return sdk::store::Store::outcome() == sdk::store::Outcome::Player && !sdk::store::Store::Confirmation();
      }},
+    {"uifw::Translations", [] { uifw::Translations::Use("zh-Hans"); },
+     [] { return uifw::Translations::Language() == uifw::Translations::kDefaultLanguage; }},
 };
 
 // A run that used the stores, then the next run with a store of its own.
