@@ -58,6 +58,10 @@ printf "$enter_range"'pointer down 640 360\nwait 1.5\nexpect "Range/arms_sniper_
   for _ in $(seq 7); do printf 'pointer down 640 360\nwait 1.5\npointer up 640 360\nwait 7\n'; done
   printf 'wait 1.5\n'
 } >"$work/minute.txt"
+# The heaviest campaign level (thirty targets and its scenery) and a duel in the woods, from their first frame.
+printf 'key Escape\nwait 0.5\nset PveRecordManager.record[7].Status 1\ncall PopupHub.Open "PVE - Level Selection"\nwait 1\npress "Main Menu/Popups/PVE - Level Selection/Levels/Content/Level 7"\nwait 1\npress "Main Menu/Popups/PVE - Level Info/Start"\nwait 3\n' \
+  >"$work/level.txt"
+printf 'key Escape\nwait 0.5\nset RoomManager.CurrentRoomSetting.id 1\nseed 1\nsend "Go To PVP"\nframes 10\nwait 3\n' >"$work/duel.txt"
 # On the menu: the tutorial put away, then the tool tip opens as the measured frames begin.
 close_tutorial='key Escape\nwait 0.5\n'
 open_tip='call PopupHub.OpenToolTip "Ready"\n'
@@ -92,6 +96,8 @@ bare_first=$(( $(awk '$1 == "first_frame_unix_ms" { print $2 }' "$work/bare.log"
 
 run plain --script "$work/range.txt" --frames 600 >/dev/null
 run scope --script "$work/scope.txt" --frames 600 >/dev/null
+run level --script "$work/level.txt" --frames 600 >/dev/null
+run duel --script "$work/duel.txt" --frames 600 >/dev/null
 run minute --script "$work/minute.txt" --frames 1 >/dev/null
 rss=$(awk '$1 == "rss_kb" { print $2 }' "$work/minute.log")
 started=$(run menu --script "$work/menu.txt" --frames 600)
@@ -104,6 +110,8 @@ echo "The range:"
 echo "  frame time, scope closed: $(percentiles "$work/plain.log")"
 echo "  frame time, scope open:   $(percentiles "$work/scope.log")"
 echo "  resident memory after a minute of play: $((rss / 1024)) MB"
+echo "Level 7 (the most targets): frame time $(percentiles "$work/level.log")"
+echo "A duel in the woods:         frame time $(percentiles "$work/duel.log")"
 echo "The main menu:"
 echo "  frame time, a popup opening: $(percentiles "$work/menu.log")"
 echo "  start to the first menu frame: $menu_first ms"
@@ -116,6 +124,8 @@ echo "Ratios to the bare window:"
 echo "  median frame, scope closed / bare: $(ratio "$(percentile "$work/plain.log" 0.5)" "$(percentile "$work/bare.log" 0.5)")"
 echo "  p99 frame, scope closed / bare:    $(ratio "$(percentile "$work/plain.log" 0.99)" "$(percentile "$work/bare.log" 0.99)")"
 echo "  p99 frame, scope open / bare:      $(ratio "$(percentile "$work/scope.log" 0.99)" "$(percentile "$work/bare.log" 0.99)")"
+echo "  p99 frame, level 7 / bare:         $(ratio "$(percentile "$work/level.log" 0.99)" "$(percentile "$work/bare.log" 0.99)")"
+echo "  p99 frame, duel / bare:            $(ratio "$(percentile "$work/duel.log" 0.99)" "$(percentile "$work/bare.log" 0.99)")"
 echo "  median frame, menu with a popup opening / bare: $(ratio "$(percentile "$work/menu.log" 0.5)" "$(percentile "$work/bare.log" 0.5)")"
 echo "  p99 frame, menu with a popup opening / bare:    $(ratio "$(percentile "$work/menu.log" 0.99)" "$(percentile "$work/bare.log" 0.99)")"
 echo "  start to the first menu frame / bare:           $(ratio "$menu_first" "$bare_first")"

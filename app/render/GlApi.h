@@ -37,6 +37,7 @@ namespace gl {
     X(PFNGLDEPTHMASKPROC, DepthMask)                                 \
     X(PFNGLDISABLEPROC, Disable)                                     \
     X(PFNGLDRAWARRAYSPROC, DrawArrays)                               \
+    X(PFNGLDRAWBUFFERSPROC, DrawBuffers)                             \
     X(PFNGLDRAWELEMENTSPROC, DrawElements)                           \
     X(PFNGLENABLEPROC, Enable)                                       \
     X(PFNGLENABLEVERTEXATTRIBARRAYPROC, EnableVertexAttribArray)     \
@@ -44,11 +45,13 @@ namespace gl {
     X(PFNGLFRAMEBUFFERTEXTURE2DPROC, FramebufferTexture2D)           \
     X(PFNGLFRONTFACEPROC, FrontFace)                                 \
     X(PFNGLGENBUFFERSPROC, GenBuffers)                               \
+    X(PFNGLGENERATEMIPMAPPROC, GenerateMipmap)                       \
     X(PFNGLGENFRAMEBUFFERSPROC, GenFramebuffers)                     \
     X(PFNGLGENRENDERBUFFERSPROC, GenRenderbuffers)                   \
     X(PFNGLGENTEXTURESPROC, GenTextures)                             \
     X(PFNGLGENVERTEXARRAYSPROC, GenVertexArrays)                     \
     X(PFNGLGETERRORPROC, GetError)                                   \
+    X(PFNGLGETINTEGERVPROC, GetIntegerv)                             \
     X(PFNGLGETPROGRAMINFOLOGPROC, GetProgramInfoLog)                 \
     X(PFNGLGETPROGRAMIVPROC, GetProgramiv)                           \
     X(PFNGLGETSHADERINFOLOGPROC, GetShaderInfoLog)                   \
@@ -57,6 +60,8 @@ namespace gl {
     X(PFNGLGETUNIFORMLOCATIONPROC, GetUniformLocation)               \
     X(PFNGLLINKPROGRAMPROC, LinkProgram)                             \
     X(PFNGLPIXELSTOREIPROC, PixelStorei)                             \
+    X(PFNGLPOLYGONOFFSETPROC, PolygonOffset)                         \
+    X(PFNGLREADBUFFERPROC, ReadBuffer)                               \
     X(PFNGLREADPIXELSPROC, ReadPixels)                               \
     X(PFNGLRENDERBUFFERSTORAGEPROC, RenderbufferStorage)             \
     X(PFNGLSCISSORPROC, Scissor)                                     \

@@ -7,6 +7,22 @@
 PngImage::PngImage(int width, int height)
     : width_(width), height_(height), bytes_(static_cast<std::size_t>(width) * static_cast<std::size_t>(height) * 4, 0) {}
 
+namespace {
+
+// Finishes a read begun from a file or from memory.
+std::optional<PngImage> FinishPngRead(png_image& image, const std::string& name, std::string& error) {
+    image.format = PNG_FORMAT_RGBA;
+    PngImage result(static_cast<int>(image.width), static_cast<int>(image.height));
+    if (!png_image_finish_read(&image, nullptr, result.bytes().data(), 0, nullptr)) {
+        error = name + ": " + image.message;
+        png_image_free(&image);
+        return std::nullopt;
+    }
+    return result;
+}
+
+}  // namespace
+
 std::optional<PngImage> PngImage::Read(const std::string& path, std::string& error) {
     png_image image;
     std::memset(&image, 0, sizeof image);
@@ -15,14 +31,18 @@ std::optional<PngImage> PngImage::Read(const std::string& path, std::string& err
         error = path + ": " + image.message;
         return std::nullopt;
     }
-    image.format = PNG_FORMAT_RGBA;
-    PngImage result(static_cast<int>(image.width), static_cast<int>(image.height));
-    if (!png_image_finish_read(&image, nullptr, result.bytes_.data(), 0, nullptr)) {
-        error = path + ": " + image.message;
-        png_image_free(&image);
+    return FinishPngRead(image, path, error);
+}
+
+std::optional<PngImage> PngImage::Decode(const std::string& bytes, const std::string& name, std::string& error) {
+    png_image image;
+    std::memset(&image, 0, sizeof image);
+    image.version = PNG_IMAGE_VERSION;
+    if (!png_image_begin_read_from_memory(&image, bytes.data(), bytes.size())) {
+        error = name + ": " + image.message;
         return std::nullopt;
     }
-    return result;
+    return FinishPngRead(image, name, error);
 }
 
 bool PngImage::Write(const std::string& path, std::string& error) const {

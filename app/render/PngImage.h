@@ -16,6 +16,8 @@ public:
     // Files; none or false with the reason when the file cannot be read or written.
     static std::optional<PngImage> Read(const std::string& path, std::string& error);
     bool Write(const std::string& path, std::string& error) const;
+    // A PNG file's bytes already read; `name` names it in the error.
+    static std::optional<PngImage> Decode(const std::string& bytes, const std::string& name, std::string& error);
 
     // Pixels (x from the left, y from the top)
     int width() const { return width_; }

@@ -4,10 +4,12 @@
 
 #include "app/render/GlApi.h"
 
-// An RGBA texture with linear filtering, clamped at its edges.
+// An RGBA texture with linear filtering: clamped at its edges (pictures, text), or repeated and
+// mipmapped (the surfaces of models, which are seen far and small).
 class Texture {
 public:
-    Texture(int width, int height, const std::uint8_t* rgba);  // rgba may be null: contents undefined
+    enum class Sampling { Clamped, RepeatedMipmapped };
+    Texture(int width, int height, const std::uint8_t* rgba, Sampling sampling = Sampling::Clamped);  // rgba may be null: contents undefined
     ~Texture();
     Texture(const Texture&) = delete;
     Texture& operator=(const Texture&) = delete;

@@ -4,13 +4,20 @@
 #include <cmath>
 
 #include "app/render/BuiltInMeshes.h"
+#include "app/render/CloudPicture.h"
+#include "app/render/PngImage.h"
 #include "app/render/ShaderSources.h"
 #include "app/render/SpriteLibrary.h"
 #include "app/render/TextRenderer.h"
 #include "engine/core/GameObject.h"
+#include "game/data/RenderQuality.h"
 #include "engine/core/Time.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
+#include "engine/content/ContentLibrary.h"
+#include "engine/render/Environment.h"
+#include "engine/render/Model.h"
+#include "engine/render/ModelRenderer.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshRenderer.h"
@@ -26,13 +33,16 @@ using engine::Vector3;
 
 namespace {
 
-// The light of the range: a high sun behind the shooter's right shoulder and a bright sky.
-constexpr Vector3 kTowardSun{0.35f, 0.8f, -0.5f};
-constexpr Vector3 kSunColor{0.55f, 0.53f, 0.5f};
-constexpr Vector3 kAmbient{0.5f, 0.52f, 0.56f};
-constexpr Vector3 kSkyHorizon{0.80f, 0.87f, 0.93f};
-constexpr Vector3 kSkyZenith{0.33f, 0.55f, 0.85f};
-constexpr Vector3 kBelowHorizon{0.45f, 0.5f, 0.42f};
+// The cloud noise picture's side, in texels. Clouds drift this many sky units a second.
+constexpr int kCloudPictureSize = 256;
+constexpr engine::Vector2 kCloudDrift{0.004f, 0.0015f};
+// The sun's shadows cover a square this wide, centred this far ahead of the first view: the
+// shooter's ground and the nearer targets. The map has this many texels a side.
+constexpr float kShadowHalfWidth = 60;
+constexpr float kShadowAhead = 45;
+constexpr int kShadowMapSize = 1024;
+// A swaying top leans this far per unit of sway.
+constexpr float kSwayReach = 1.0f;
 
 // World text is set at this size and scaled, so it stays sharp up close; it reads over the
 // sprites it labels (the ring numbers on a target), whatever their sorting order.
@@ -49,6 +59,12 @@ bool IsScreenUi(const engine::GameObject& object) {
 }
 
 float SquaredDistance(Vector3 a, Vector3 b) { return (a - b).SqrMagnitude(); }
+
+const engine::Environment* SceneEnvironment() {
+    for (const engine::Environment* environment : engine::FindObjectsOfType<engine::Environment>())
+        if (environment->isActiveAndEnabled()) return environment;
+    return nullptr;
+}
 
 }  // namespace
 
@@ -67,6 +83,11 @@ bool WorldRenderer::Build(gl::Dialect dialect, std::string& error) {
     const auto d = screen.AddVertex({-1, 1, 0}, {0, 0, -1}, {0, 1});
     screen.AddQuad(a, b, c, d);
     skyQuad_ = std::make_unique<GpuMesh>(screen);
+    clouds_ = std::make_unique<Texture>(kCloudPictureSize, kCloudPictureSize, CloudPicture::Make(kCloudPictureSize).data(),
+                                        Texture::Sampling::RepeatedMipmapped);
+    std::string shadowError;
+    shadowReady_ = shadow_.Build(dialect, kShadowMapSize, shadowError);
+    if (!shadowReady_) engine::Log::Info(shadowError + "; no sun shadows");
     return true;
 }
 
@@ -78,6 +99,14 @@ void WorldRenderer::Gather() {
     flats_.clear();
     particles_.clear();
     lights_.clear();
+    shadowDrawn_ = false;
+    look_ = SceneLook::Of(SceneEnvironment());
+    high_ = RenderQuality::High();
+    if (!high_) {
+        look_.cloudCover = 0;
+        look_.sway = 0;
+    }
+    GatherModels();
     GatherMeshes();
     GatherSprites();
     GatherTexts();
@@ -99,14 +128,78 @@ const GpuMesh* WorldRenderer::MeshNamed(const std::string& name) {
 
 void WorldRenderer::GatherMeshes() {
     for (const engine::MeshRenderer* renderer : engine::FindObjectsOfType<engine::MeshRenderer>()) {
-        if (!renderer->isActiveAndEnabled()) continue;
+        if (!renderer->isActiveAndEnabled() || ReplacedByModel(renderer->transform())) continue;
         const GpuMesh* mesh = MeshNamed(renderer->mesh);
         if (!mesh) continue;
         const Color color = renderer->EffectiveColor();
         if (color.a <= 0) continue;
-        MeshItem item{&renderer->transform(), mesh, Matrix4::WorldOf(renderer->transform()), color, renderer->transform().position()};
+        // The ground only takes shadows: drawing it into the sun's map would cost the most and darken nothing.
+        MeshItem item{&renderer->transform(), mesh, nullptr, Matrix4::WorldOf(renderer->transform()), color,
+                      renderer->transform().position(), renderer->mesh != "Plane"};
         (color.a < 1 ? blended_ : opaque_).push_back(item);
     }
+}
+
+bool WorldRenderer::ReplacedByModel(const engine::Transform& transform) const {
+    for (const engine::Transform* at = &transform; at; at = at->parent())
+        if (std::binary_search(replaced_.begin(), replaced_.end(), at)) return true;
+    return false;
+}
+
+void WorldRenderer::GatherModels() {
+    replaced_.clear();
+    for (const engine::ModelRenderer* renderer : engine::FindObjectsOfType<engine::ModelRenderer>()) {
+        if (!renderer->isActiveAndEnabled() || !renderer->loaded()) continue;
+        replaced_.push_back(&renderer->transform());
+        for (const auto& hidden : renderer->hidden())
+            if (hidden) replaced_.push_back(&hidden->transform());
+        if (renderer->color.a <= 0) continue;
+        const GpuModel& gpu = GpuModelOf(*renderer->loaded());
+        const engine::Transform& at = renderer->transform();
+        const Matrix4 root = Matrix4::Translation(at.position()) * Matrix4::Rotation(at.rotation()) *
+                             Matrix4::TranslationRotationScale(renderer->offset, renderer->RootRotation(),
+                                                               Vector3{1, 1, 1} * renderer->scale);
+        for (const int node : renderer->loaded()->roots()) PlaceNode(*renderer, gpu, node, root);
+    }
+    std::sort(replaced_.begin(), replaced_.end());
+}
+
+void WorldRenderer::PlaceNode(const engine::ModelRenderer& renderer, const GpuModel& gpu, int index, const Matrix4& parent) {
+    const engine::Model::Node& node = renderer.loaded()->nodes()[static_cast<std::size_t>(index)];
+    const engine::Transform* follower = renderer.FollowerOf(index);
+    const Matrix4 world = follower ? Matrix4::WorldOf(*follower)
+                                   : parent * Matrix4::TranslationRotationScale(node.position, node.rotation, node.scale);
+    if (node.mesh >= 0) {
+        const Vector3 position{world.At(0, 3), world.At(1, 3), world.At(2, 3)};
+        for (const GpuModel::Part& part : gpu.Mesh(node.mesh)) {
+            const Color& tint = renderer.color;
+            const Color color{part.baseColor.r * tint.r, part.baseColor.g * tint.g, part.baseColor.b * tint.b, part.baseColor.a * tint.a};
+            MeshItem item{&renderer.transform(), nullptr, &part, world, color, position, true};
+            (part.blended || color.a < 1 ? blended_ : opaque_).push_back(item);
+        }
+    }
+    for (const int child : node.children) PlaceNode(renderer, gpu, child, world);
+}
+
+const GpuModel& WorldRenderer::GpuModelOf(const engine::Model& model) {
+    auto& gpu = models_[&model];
+    if (!gpu) gpu = std::make_unique<GpuModel>(model, [&](int texture) { return ModelTexture(model, texture); });
+    return *gpu;
+}
+
+const Texture* WorldRenderer::ModelTexture(const engine::Model& model, int index) {
+    const engine::Model::Texture& texture = model.textures()[static_cast<std::size_t>(index)];
+    if (const auto it = modelTextures_.find(texture.key); it != modelTextures_.end()) return it->second.get();
+    std::string error;
+    std::optional<std::string> bytes = texture.embeddedPng;
+    if (texture.embeddedPng.empty()) bytes = engine::ContentLibrary::ReadContentFile(texture.key, error);
+    std::optional<PngImage> image = bytes ? PngImage::Decode(*bytes, texture.key, error) : std::nullopt;
+    std::unique_ptr<Texture> uploaded;
+    if (image)
+        uploaded = std::make_unique<Texture>(image->width(), image->height(), image->bytes().data(), Texture::Sampling::RepeatedMipmapped);
+    else
+        engine::Log::Warning(model.name() + ": texture " + error + "; drawn in its base colour");
+    return modelTextures_.emplace(texture.key, std::move(uploaded)).first->second.get();
 }
 
 void WorldRenderer::GatherSprites() {
@@ -163,6 +256,7 @@ bool WorldRenderer::View::Shows(const engine::Transform& transform) const {
 
 void WorldRenderer::Draw(const engine::Camera& camera, engine::Rect viewport, const engine::Transform* hidden,
                          std::optional<float> fieldOfView) {
+    if (high_ && shadowReady_ && !shadowDrawn_) DrawShadows(camera);
     const float fov = fieldOfView.value_or(camera.fieldOfView);
     const auto x = static_cast<GLint>(std::lround(viewport.x));
     const auto y = static_cast<GLint>(std::lround(viewport.y));
@@ -188,6 +282,30 @@ void WorldRenderer::Draw(const engine::Camera& camera, engine::Rect viewport, co
     gl::Disable(GL_SCISSOR_TEST);
 }
 
+void WorldRenderer::DrawShadows(const engine::Camera& camera) {
+    shadowDrawn_ = true;
+    const engine::Transform& eye = camera.transform();
+    Vector3 ahead = eye.forward();
+    ahead.y = 0;
+    ahead = ahead.SqrMagnitude() > 1e-6f ? ahead.Normalized() : Vector3::Forward();
+    shadow_.Begin(eye.position() + ahead * kShadowAhead, kShadowHalfWidth, look_.towardSun);
+    ShaderProgram& program = shadow_.program();
+    const GLint model = program.Location("uModel");
+    const GLint textured = program.Location("uTextured");
+    const GLint cutoff = program.Location("uAlphaCutoff");
+    for (const MeshItem& item : opaque_) {
+        if (!item.castsShadow) continue;
+        gl::UniformMatrix4fv(model, 1, GL_FALSE, item.model.m.data());
+        const GpuModel::Part* part = item.part;
+        gl::Uniform1i(textured, part && part->texture ? 1 : 0);
+        if (part && part->texture) part->texture->Bind(0);
+        gl::Uniform1f(cutoff, part ? part->alphaCutoff : 0.0f);
+        if (part) GpuModel::Draw(*part);
+        else item.mesh->Draw();
+    }
+    shadow_.End();
+}
+
 void WorldRenderer::DrawSky(const engine::Camera& camera, float fieldOfView, float aspect) {
     gl::Disable(GL_DEPTH_TEST);
     gl::DepthMask(GL_FALSE);
@@ -200,9 +318,18 @@ void WorldRenderer::DrawSky(const engine::Camera& camera, float fieldOfView, flo
     gl::Uniform3f(sky_.Location("uRight"), right.x, right.y, right.z);
     gl::Uniform3f(sky_.Location("uUp"), up.x, up.y, up.z);
     gl::Uniform3f(sky_.Location("uForward"), forward.x, forward.y, forward.z);
-    gl::Uniform3f(sky_.Location("uHorizon"), kSkyHorizon.x, kSkyHorizon.y, kSkyHorizon.z);
-    gl::Uniform3f(sky_.Location("uZenith"), kSkyZenith.x, kSkyZenith.y, kSkyZenith.z);
-    gl::Uniform3f(sky_.Location("uBelow"), kBelowHorizon.x, kBelowHorizon.y, kBelowHorizon.z);
+    const SceneLook& look = look_;
+    gl::Uniform3f(sky_.Location("uHorizon"), look.horizon.x, look.horizon.y, look.horizon.z);
+    gl::Uniform3f(sky_.Location("uZenith"), look.zenith.x, look.zenith.y, look.zenith.z);
+    gl::Uniform3f(sky_.Location("uBelow"), look.belowHorizon.x, look.belowHorizon.y, look.belowHorizon.z);
+    gl::Uniform3f(sky_.Location("uSunDirection"), look.towardSun.x, look.towardSun.y, look.towardSun.z);
+    gl::Uniform3f(sky_.Location("uSunColor"), look.sunColor.x, look.sunColor.y, look.sunColor.z);
+    gl::Uniform3f(sky_.Location("uCloudColor"), look.cloudColor.x, look.cloudColor.y, look.cloudColor.z);
+    gl::Uniform1f(sky_.Location("uCloudCover"), look.cloudCover);
+    const engine::Vector2 drift = kCloudDrift * engine::Time::time();
+    gl::Uniform2f(sky_.Location("uCloudDrift"), drift.x, drift.y);
+    gl::Uniform1i(sky_.Location("uClouds"), 0);
+    clouds_->Bind(0);
     skyQuad_->Draw();
 }
 
@@ -221,11 +348,27 @@ void WorldRenderer::UseLights(const View& view) {
         const float color[3] = {light.color.x, light.color.y, light.color.z};
         std::copy(color, color + 3, colors + 3 * i);
     }
-    const Vector3 sun = kTowardSun.Normalized();
+    const SceneLook& look = look_;
     lit_.Use();
-    gl::Uniform3f(lit_.Location("uSunDirection"), sun.x, sun.y, sun.z);
-    gl::Uniform3f(lit_.Location("uSunColor"), kSunColor.x, kSunColor.y, kSunColor.z);
-    gl::Uniform3f(lit_.Location("uAmbient"), kAmbient.x, kAmbient.y, kAmbient.z);
+    gl::Uniform3f(lit_.Location("uSunDirection"), look.towardSun.x, look.towardSun.y, look.towardSun.z);
+    gl::Uniform3f(lit_.Location("uSunColor"), look.sunColor.x, look.sunColor.y, look.sunColor.z);
+    gl::Uniform3f(lit_.Location("uAmbient"), look.skyAmbient.x, look.skyAmbient.y, look.skyAmbient.z);
+    gl::Uniform3f(lit_.Location("uGroundAmbient"), look.groundAmbient.x, look.groundAmbient.y, look.groundAmbient.z);
+    gl::Uniform3f(lit_.Location("uHazeColor"), look.hazeColor.x, look.hazeColor.y, look.hazeColor.z);
+    gl::Uniform1f(lit_.Location("uHazeDensity"), look.hazeDensity);
+    gl::Uniform3f(lit_.Location("uEye"), view.position.x, view.position.y, view.position.z);
+    const engine::Vector2 sway = look.swayToward * (look.sway * kSwayReach);
+    gl::Uniform2f(lit_.Location("uSway"), sway.x, sway.y);
+    gl::Uniform1f(lit_.Location("uTime"), engine::Time::time());
+    gl::Uniform1i(lit_.Location("uTexture"), 0);
+    gl::Uniform1f(lit_.Location("uSheen"), high_ ? 1.0f : 0.0f);
+    const bool shadowed = high_ && shadowReady_;
+    gl::Uniform1f(lit_.Location("uShadowStrength"), shadowed ? look.shadowStrength : 0.0f);
+    gl::Uniform1i(lit_.Location("uShadowMap"), 1);
+    if (shadowed) {
+        gl::UniformMatrix4fv(lit_.Location("uShadowMatrix"), 1, GL_FALSE, shadow_.lightViewProjection().m.data());
+        shadow_.BindDepth(1);
+    }
     gl::Uniform1i(lit_.Location("uLightCount"), count);
     gl::Uniform4fv(lit_.Location("uLightPlaces"), shaders::kMaxPointLights, places);
     gl::Uniform3fv(lit_.Location("uLightColors"), shaders::kMaxPointLights, colors);
@@ -255,12 +398,30 @@ void WorldRenderer::DrawMeshes(const View& view, std::vector<MeshItem>& items, b
     const GLint model = lit_.Location("uModel");
     const GLint normal = lit_.Location("uNormalMatrix");
     const GLint color = lit_.Location("uColor");
+    const GLint textured = lit_.Location("uTextured");
+    const GLint cutoff = lit_.Location("uAlphaCutoff");
+    const GLint roughness = lit_.Location("uRoughness");
+    const GLint metallic = lit_.Location("uMetallic");
+    const GLint textureSize = lit_.Location("uTextureSize");
     for (const MeshItem& item : items) {
         if (!view.Shows(*item.transform)) continue;
         gl::UniformMatrix4fv(model, 1, GL_FALSE, item.model.m.data());
         gl::UniformMatrix3fv(normal, 1, GL_FALSE, item.model.NormalMatrix().data());
         gl::Uniform4f(color, item.color.r, item.color.g, item.color.b, item.color.a);
-        item.mesh->Draw();
+        const GpuModel::Part* part = item.part;
+        gl::Uniform1i(textured, part && part->texture ? 1 : 0);
+        if (part && part->texture) {
+            part->texture->Bind(0);
+            gl::Uniform2f(textureSize, static_cast<float>(part->texture->width()), static_cast<float>(part->texture->height()));
+        }
+        gl::Uniform1f(cutoff, part ? part->alphaCutoff : 0.0f);
+        gl::Uniform1f(roughness, part ? part->roughness : 1.0f);
+        gl::Uniform1f(metallic, part ? part->metallic : 0.0f);
+        // Leaves and grass are seen from both sides.
+        if (part && part->doubleSided) gl::Disable(GL_CULL_FACE);
+        if (part) GpuModel::Draw(*part);
+        else item.mesh->Draw();
+        if (part && part->doubleSided) gl::Enable(GL_CULL_FACE);
     }
 }
 

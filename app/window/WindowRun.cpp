@@ -13,6 +13,7 @@
 #include "app/headless/TimeInspectables.h"
 #include "app/render/FrameRenderer.h"
 #include "app/window/FrameClock.h"
+#include "app/window/QualityChooser.h"
 #include "app/window/GlWindow.h"
 #include "engine/audio/AudioSystem.h"
 #include "engine/system/Log.h"
@@ -88,13 +89,16 @@ void WindowRun::DrainEvents() {
 
 int WindowRun::RunPlayed() {
     FrameClock clock;
+    QualityChooser quality;
     while (!quit_) {
         const double started = Seconds();
         HandleEvents();
         world_.screenSize = window_.drawableSize();
         world_.Step(clock.Tick(started));
         if (audio_) audio_->Update();
-        log_.Frame((Seconds() - started) * 1000);
+        const double milliseconds = (Seconds() - started) * 1000;
+        log_.Frame(milliseconds);
+        quality.Frame(milliseconds);
         // Where the driver does not wait for the display (a virtual one), the loop would
         // spin as fast as it can: nobody sees more frames than the display shows.
         if (window_.vsyncAsked()) {

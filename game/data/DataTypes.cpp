@@ -6,6 +6,7 @@
 #include "game/data/KeyBindings.h"
 #include "game/data/LanguageSetting.h"
 #include "game/data/PlayerSettings.h"
+#include "game/data/RenderQuality.h"
 #include "game/data/PveRecordManager.h"
 #include "game/data/ReadCSV.h"
 
@@ -15,6 +16,7 @@ void RegisterDataTypes() {
     Pve::PveRecordManager::RegisterInspectables();
     ReadCSV::RegisterInspectables();
     PlayerSettings::RegisterInspectables();
+    RenderQuality::RegisterInspectables();
     LanguageSetting::RegisterInspectables();
     AccessibilitySettings::RegisterInspectables();
     KeyBindings::RegisterInspectables();

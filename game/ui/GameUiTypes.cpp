@@ -20,6 +20,7 @@
 #include "game/ui/PopupHub.h"
 #include "game/ui/RangeHud.h"
 #include "game/ui/SceneLoader.h"
+#include "game/ui/QualityToggle.h"
 #include "game/ui/SettingsPopup.h"
 #include "game/ui/SoundCaptions.h"
 #include "game/ui/StorePage.h"
@@ -50,6 +51,7 @@ void RegisterGameUiTypes() {
     engine::TypeRegistry::Register<BackKey>();
     engine::TypeRegistry::Register<PlayerLevelLabel>();
     engine::TypeRegistry::Register<SettingsPopup>();
+    engine::TypeRegistry::Register<QualityToggle>();
     engine::TypeRegistry::Register<LanguageButton>();
     engine::TypeRegistry::Register<PaletteColour>();
     engine::TypeRegistry::Register<AccessibilityPopup>();

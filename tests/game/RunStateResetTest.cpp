@@ -21,6 +21,7 @@
 #include "game/data/AccessibilitySettings.h"
 #include "game/data/LanguageSetting.h"
 #include "game/data/PlayerSettings.h"
+#include "game/data/RenderQuality.h"
 #include "game/data/PveRecordManager.h"
 #include "game/data/ReadCSV.h"
 #include "game/meta/PlayerLevelUp.h"
@@ -208,6 +209,8 @@ const StoreCase kStores[] = {
          return ReadCSV::gunConfig.empty() && ReadCSV::gradeConfigList.empty() && ReadCSV::playerSetUpList.empty() &&
                 ReadCSV::historyList.empty() && ReadCSV::StartupError().empty();
      }},
+    {"RenderQuality", [] { RenderQuality::Set(RenderQuality::Level::Low); },
+     [] { return !RenderQuality::Chosen(); }},  // the next run's store is empty
     {"ScopeMagnification",
      [] {
          const ContentFixture content;  // a table read once stays for the run
