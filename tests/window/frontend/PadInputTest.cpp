@@ -19,6 +19,9 @@ constexpr engine::Vector2 kPadScreen{1280, 720};
 class PadInputTest : public WorldFixture {
 protected:
     PadInputTest() { world_->Get<PadRouter>().Connect(); }
+    // The bindings live as long as the process, which the next case may share (the sanitised
+    // build runs the whole executable in one): each case leaves the keys as it found them.
+    ~PadInputTest() override { KeyBindings::ResetToDefaults(); }
 
     InputRouter::Request Send(const SDL_Event& event) { return router_.Handle(event, {1, 1}, kPadScreen); }
     void Button(Uint32 type, Uint8 button) {
