@@ -11,9 +11,6 @@
 namespace Pve {
 struct LevelAsset;
 }
-namespace uifw {
-class Popup;
-}
 
 // The one place that knows the popups' names: each screen has an opener that fetches its popup
 // from the catalogue, prepares it and shows it animated. A popup the catalogue lacks shows
@@ -51,11 +48,11 @@ public:
     // The pause card of the level being played; nothing while no level plays.
     void OpenPvePause();
 
-    // The duel's turn banners, showing `round` ("2/3"). Each pauses the turn timer while it
-    // shows; once hidden the turn begins with a full timer (and the player's rifle and aiming
-    // back on for the player's turn). Nothing when the catalogue has no such banner.
-    void OpenYourTurn(const std::string& round);
-    void OpenRivalTurn(const std::string& round);
+    // A banner (a duel's turn card) showing `text` ("2/3") in its round label: `onShow` runs as it
+    // starts to show, `onHidden` once it has hidden, each replacing the action set before. Nothing
+    // when the catalogue has no such banner.
+    void OpenBanner(const char* popupName, const std::string& text, std::function<void()> onShow,
+                    std::function<void()> onHidden);
 
     // Screens shown as they are authored
     void OpenPvpSettlement();
@@ -98,7 +95,4 @@ protected:
 private:
     static void Open(const char* popupName);
     static void OpenWithText(const char* popupName, std::string text);  // into its first label
-    // Writes `round` into the banner, pauses the turn timer while it shows, runs `turnBegins` once
-    // it has hidden (each replacing the action set before) and shows it.
-    static void PrepareTurnBanner(uifw::Popup& popup, const std::string& round, std::function<void()> turnBegins);
 };
