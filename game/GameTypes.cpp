@@ -5,6 +5,7 @@
 #include "engine/content/ComponentType.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "game/GameStartup.h"
 #include "game/audio/AudioControl.h"
 #include "game/audio/AudioTypes.h"
 #include "game/data/GameData.h"
@@ -21,7 +22,7 @@
 #include "game/modes/pvp/RivalTypes.h"
 #include "game/modes/pvp/Room.h"
 #include "game/modes/pvp/RoomSelectPopup.h"
-#include "game/modes/pvp/UserInfo.h"
+#include "game/data/UserInfo.h"
 #include "game/services/BannerClearance.h"
 #include "game/services/FacebookScript.h"
 #include "game/services/FirebaseManager.h"
@@ -48,26 +49,27 @@
 #include "game/ui/DeveloperToolsView.h"
 #include "game/ui/PlayerHistory.h"
 #include "game/ui/PlayerLevelLabel.h"
-#include "game/ui/RangeHud.h"
+#include "game/modes/range/RangeHud.h"
 #include "game/ui/InternetDetection.h"
-#include "game/ui/LeaveRangeButton.h"
+#include "game/modes/range/LeaveRangeButton.h"
 #include "game/ui/MenuStateCtrl.h"
 #include "game/ui/PopupHub.h"
-#include "game/ui/SceneLoader.h"
+#include "game/modes/flow/SceneLoader.h"
 #include "game/ui/SettingsPopup.h"
 #include "game/ui/StorePage.h"
 #include "game/ui/SwipeMenu.h"
-#include "game/ui/TargetHintButton.h"
+#include "game/modes/range/TargetHintButton.h"
 #include "game/ui/TutorialButtonFunction.h"
 #include "game/ui/TutorialManager.h"
-#include "game/ui/TrainingEntrance.h"
+#include "game/modes/range/TrainingEntrance.h"
 #include "game/services/AdManager.h"
 #include "game/services/AdmobAds.h"
 #include "game/shooting/ballistics/BulletDemo.h"
-#include "game/shooting/ballistics/RoomManager.h"
+#include "game/modes/pvp/RoomManager.h"
 #include "game/util/UtilTypes.h"
 #include "game/meta/wheel/WheelTypes.h"
 #include "uifw/UiTypes.h"
+#include "uifw/popups/PopupCatalogue.h"
 
 void RegisterGameTypes() {
     engine::RegisterPhysicsTypes();
@@ -75,6 +77,7 @@ void RegisterGameTypes() {
     engine::RegisterAnimationTypes();
     engine::RegisterAudioTypes();
     uifw::RegisterUiTypes();
+    uifw::PopupCatalogue::SetHomeScene(kMainMenuScene);  // the menu stays loaded under every mode
     engine::TypeRegistry::Register<ReadCSV>();
     engine::TypeRegistry::Register<ChangeCoin>();
     engine::TypeRegistry::Register<ChangeDiamond>();

@@ -1,4 +1,4 @@
-#include "game/shooting/ballistics/RoomManager.h"
+#include "game/modes/pvp/RoomManager.h"
 
 #include <gtest/gtest.h>
 

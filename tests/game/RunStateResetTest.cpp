@@ -30,7 +30,8 @@
 #include "game/shooting/PvpEventCtrl.h"
 #include "game/shooting/ScopeMagnification.h"
 #include "game/shooting/ballistics/BulletDemo.h"
-#include "game/shooting/ballistics/RoomManager.h"
+#include "game/shooting/ballistics/Wind.h"
+#include "game/modes/pvp/RoomManager.h"
 #include "game/ui/MenuStateCtrl.h"
 #include "game/ui/PopupHub.h"
 #include "game/ui/TutorialManager.h"
@@ -197,6 +198,12 @@ const StoreCase kStores[] = {
      [] { return !UiCtrl::MenuStateCtrl::Instance; }},
     {"UiCtrl::Popup::LevelSelectPopup", [] { UiCtrl::Popup::LevelSelectPopup::LevelAssets.resize(2); },
      [] { return UiCtrl::Popup::LevelSelectPopup::LevelAssets.empty(); }},
+    {"Wind",
+     [] {
+         Wind::speed = 2.5f;
+         Wind::pointerDirection = 40;
+     },
+     [] { return Wind::speed == 0 && Wind::pointerDirection == 0; }},
     {"engine::Network", [] { engine::Network::SetReachability(engine::NetworkReachability::NotReachable); },
      [] { return engine::Network::reachability() == engine::NetworkReachability::ViaLocalAreaNetwork; }},
     {"engine::WallClock",

@@ -5,8 +5,8 @@
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
 #include "game/data/LevelAsset.h"
-#include "game/shooting/ballistics/RoomManager.h"
-#include "game/ui/SceneLoader.h"
+#include "game/modes/pvp/RoomManager.h"
+#include "game/modes/flow/SceneLoader.h"
 #include "support/engine/ContentFixture.h"
 #include "support/game/GameWorldFixture.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/data/LevelAsset.h"
-#include "game/shooting/ballistics/RoomManager.h"
+#include "game/modes/pvp/RoomManager.h"
 #include "game/ui/PopupHub.h"
 #include "game/util/NumberFormat.h"
 

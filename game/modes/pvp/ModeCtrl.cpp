@@ -5,7 +5,7 @@
 #include "engine/system/Random.h"
 #include "engine/system/RunState.h"
 #include "game/modes/pvp/FightingUi.h"
-#include "game/shooting/ballistics/RoomManager.h"
+#include "game/modes/pvp/RoomManager.h"
 #include "game/ui/PopupHub.h"
 
 namespace Pvp {

@@ -13,9 +13,9 @@
 #include "game/modes/pvp/RoomSelectPopup.h"
 #include "game/services/AdManager.h"
 #include "game/services/Tracking.h"
-#include "game/shooting/ballistics/RoomManager.h"
+#include "game/modes/pvp/RoomManager.h"
 #include "game/ui/PopupHub.h"
-#include "game/ui/SceneLoader.h"
+#include "game/modes/flow/SceneLoader.h"
 #include "uifw/events/UiEvents.h"
 #include "uifw/popups/Popup.h"
 

@@ -1,10 +1,10 @@
-#include "game/ui/RangeHud.h"
+#include "game/modes/range/RangeHud.h"
 
 #include <cstdio>
 
 #include "engine/core/World.h"
 #include "game/shooting/BoltActionSniperRifle.h"
-#include "game/shooting/ballistics/RoomManager.h"
+#include "game/shooting/ballistics/Wind.h"
 
 void RangeHud::Describe(engine::FieldSet<RangeHud>& fields) {
     fields.Field("ammoText", &RangeHud::ammoText)
@@ -46,9 +46,9 @@ void RangeHud::ShowAmmo() {
 }
 
 void RangeHud::ShowWind() {
-    Show(windText.Get(), "Wind %.1f", static_cast<double>(Pvp::RoomManager::currentWindSpeed));
+    Show(windText.Get(), "Wind %.1f", static_cast<double>(Wind::speed));
     if (engine::Transform* arrow = windArrow.Get())
-        arrow->SetLocalEulerAngles({0, 0, -Pvp::RoomManager::currentPointerDirection});
+        arrow->SetLocalEulerAngles({0, 0, -Wind::pointerDirection});
 }
 
 void RangeHud::OnPlayerBulletHit(std::string_view, const Pvp::BulletHitEventArgs& hit) {
