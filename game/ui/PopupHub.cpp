@@ -29,7 +29,7 @@ void PopupHub::OpenWheelPrize(std::string text) { OpenWithText(kWheelPrize, std:
 void PopupHub::OpenLevelInfo(const Pve::LevelAsset& levelData) {
     uifw::Popup* popup = uifw::PopupCatalogue::Get(kLevelInfo);
     if (!popup) return;
-    if (auto* info = popup->gameObject().GetComponent<UiCtrl::Popup::LevelInfoPopup>()) info->levelData = levelData;
+    if (auto* info = popup->gameObject().GetComponent<UiCtrl::Popup::LevelInfoPopup>()) info->levelData = Pve::LevelRef(&levelData);
     popup->Show();
 }
 

@@ -43,7 +43,7 @@ public:
     // The card that says what a fortune wheel paid (`text`: "+500 Coins").
     void OpenWheelPrize(std::string text);
 
-    // A level's card, describing `levelData`.
+    // A level's card, describing `levelData`: a record its level list holds, which the card refers to.
     void OpenLevelInfo(const Pve::LevelAsset& levelData);
     // The pause card of the level being played; nothing while no level plays.
     void OpenPvePause();

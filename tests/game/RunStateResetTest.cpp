@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -17,6 +18,7 @@
 #include "game/audio/AudioMix.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelAsset.h"
+#include "game/data/LevelList.h"
 #include "game/data/PlayerSettings.h"
 #include "game/data/PveRecordManager.h"
 #include "game/data/ReadCSV.h"
@@ -57,6 +59,20 @@ struct Ear : BalanceChangeListener {
 Ear& TheEar() {
     static Ear ear;
     return ear;
+}
+
+// A list of one sound level, for the stores that refer to the levels of a list.
+const Pve::LevelList& OneLevelList() {
+    static const std::unique_ptr<Pve::LevelList> list = [] {
+        std::string error;
+        auto read = Pve::LevelList::FromJson("One", nlohmann::json::parse(R"({"levels": [{"level": 1, "gameWinCond": 10,
+            "star1Cond": 10, "star2Cond": 20, "star3Cond": 30, "reward": 5, "allowShotLimit": true, "shotLimit": 3,
+            "allowTimeLimit": false, "timeLimit": 0, "targetNum": 1, "isRTtoTarget": false, "targetType": "Target",
+            "vW": 0, "recommendedScope": 0}]})"), "One.json", error);
+        if (!read) ADD_FAILURE() << error;
+        return read;
+    }();
+    return *list;
 }
 
 // Components outside any world, for the singletons' handles to point at.
@@ -138,8 +154,8 @@ const StoreCase kStores[] = {
     {"PlayerSettings", [] { PlayerSettings::SetMusicVolume(5); },
      [] { return PlayerSettings::MusicVolume() == PlayerSettings::kDefaultMusicVolume; }},  // the next run's store is empty
     {"PopupHub", [] { PopupHub::Instance = &Unplaced<PopupHub>(); }, [] { return !PopupHub::Instance; }},
-    {"Pve::LevelAsset", [] { Pve::LevelAsset::CurrentLevelAsset = Pve::LevelAsset{}; },
-     [] { return !Pve::LevelAsset::CurrentLevelAsset.has_value(); }},
+    {"Pve::LevelAsset", [] { Pve::LevelAsset::CurrentLevelAsset = Pve::LevelRef(&OneLevelList().levels()[0]); },
+     [] { return !Pve::LevelAsset::CurrentLevelAsset; }},
     {"Pve::PveCtrl", [] { Pve::PveCtrl::Instance = &Unplaced<Pve::PveCtrl>(); }, [] { return !Pve::PveCtrl::Instance; }},
     {"Pve::PveRecordManager", [] { Pve::PveRecordManager::CompleteRecord(1, 3); },
      [] {
@@ -196,8 +212,9 @@ const StoreCase kStores[] = {
      [] { return !TutorialManager::Instance; }},
     {"UiCtrl::MenuStateCtrl", [] { UiCtrl::MenuStateCtrl::Instance = &Unplaced<UiCtrl::MenuStateCtrl>(); },
      [] { return !UiCtrl::MenuStateCtrl::Instance; }},
-    {"UiCtrl::Popup::LevelSelectPopup", [] { UiCtrl::Popup::LevelSelectPopup::LevelAssets.resize(2); },
-     [] { return UiCtrl::Popup::LevelSelectPopup::LevelAssets.empty(); }},
+    {"UiCtrl::Popup::LevelSelectPopup",
+     [] { UiCtrl::Popup::LevelSelectPopup::ListCampaign(Pve::LevelListRef(&OneLevelList())); },
+     [] { return UiCtrl::Popup::LevelSelectPopup::LevelAssets().empty(); }},
     {"Wind",
      [] {
          Wind::speed = 2.5f;

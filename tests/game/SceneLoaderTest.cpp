@@ -23,7 +23,7 @@ protected:
         loader_ = At("Loader/Loader").GetComponent<SceneLoader>();
     }
     ~SceneLoaderTest() override {
-        Pve::LevelAsset::CurrentLevelAsset.reset();
+        Pve::LevelAsset::CurrentLevelAsset = {};
         Pvp::RoomManager::CurrentRoomSetting.reset();
     }
 
@@ -36,7 +36,7 @@ protected:
 TEST_F(SceneLoaderTest, HoldsTheLevelSceneUntilItIsActivated) {
     Pve::LevelAsset level;
     level.level = 3;
-    Pve::LevelAsset::CurrentLevelAsset = level;
+    Pve::LevelAsset::CurrentLevelAsset = Pve::LevelRef(&level);
     loader_->LoadPveScene();
     EXPECT_EQ(loader_->_currentPveSceneName, "Level - 3");
     Frames(30);

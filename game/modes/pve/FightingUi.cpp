@@ -57,7 +57,7 @@ void FightingUi::InitUi() {
 void FightingUi::UpdateScore(int totalScore) {
     if (const auto& level = LevelAsset::CurrentLevelAsset; level) {
         if (uifw::ProgressBar* bar = progressor.Get())
-            bar->SetValue(StarProgress(totalScore, *level, star1Threshold, star2Threshold, star3Threshold));
+            bar->SetValue(StarProgress(totalScore, *level.Get(), star1Threshold, star2Threshold, star3Threshold));
     }
     Show(displayText1, std::to_string(totalScore));
 }

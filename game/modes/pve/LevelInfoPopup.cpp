@@ -20,7 +20,7 @@ void SetText(const engine::Handle<uifw::Text>& text, std::string value) {
 // Start rather than Awake: the hub hands the level over after the popup is created.
 void LevelInfoPopup::Start() {
     if (!levelData) return;
-    const Pve::LevelAsset& level = *levelData;
+    const Pve::LevelAsset& level = *levelData.Get();
     SetText(stageText, Pve::StageText(level.level));
     const int limit = level.allowShotLimit ? level.shotLimit : level.timeLimit;
     SetText(description, "Achieve " + std::to_string(level.gameWinCond) + " score with " + std::to_string(limit) +
