@@ -205,7 +205,8 @@ expect GameData.Coins == 500
 )";
 
 // Ten shots in turn on the bus, the player first (as seed 4 draws it), 50 to 0.
-constexpr const char* kDuelWon = R"(frames 2
+std::string DuelWonScript() {
+    std::string script = R"(frames 2
 wait 3
 press "Main Menu/Canvas/Home/Modes/Content/Duel"
 frames 1
@@ -213,30 +214,12 @@ seed 4
 press "Main Menu/Popups/Room Selection/Rooms/Room 1/Coins"
 wait 1
 expect ModeCtrl.s_isPlayerFirst == true
-wait 2
-call PvpEventCtrl.NotifyPlayerBulletHit true 10
-wait 2
-call PvpEventCtrl.NotifyRivalBulletHit false 0
-wait 2
-call PvpEventCtrl.NotifyPlayerBulletHit true 10
-wait 2
-call PvpEventCtrl.NotifyRivalBulletHit false 0
-wait 2
-call PvpEventCtrl.NotifyPlayerBulletHit true 10
-wait 2
-call PvpEventCtrl.NotifyRivalBulletHit false 0
-wait 2
-call PvpEventCtrl.NotifyPlayerBulletHit true 10
-wait 2
-call PvpEventCtrl.NotifyRivalBulletHit false 0
-wait 2
-call PvpEventCtrl.NotifyPlayerBulletHit true 10
-wait 2
-call PvpEventCtrl.NotifyRivalBulletHit false 0
-frames 2
-expect popup "show PVP - Settlement"
-expect GameData.Coins == 1100
 )";
+    for (int turn = 0; turn < 5; ++turn)
+        script += "wait 2\ncall PvpEventCtrl.NotifyPlayerBulletHit true 10\nwait 2\ncall PvpEventCtrl.NotifyRivalBulletHit false 0\n";
+    return script + "frames 2\nexpect popup \"show PVP - Settlement\"\nexpect GameData.Coins == 1100\n";
+}
+const std::string kDuelWon = DuelWonScript();
 
 constexpr const char* kLevelWon = R"(frames 2
 call PopupHub.OpenLevelSelection
@@ -306,7 +289,7 @@ expect GameData.Coins == 1200
 )";
 
 const Payment kPayments[] = {
-    {"DuelFeeAndPrize", "set GameData.TutorialIndex 3\nset GameData.Coins 1000\n", kDuelWon,
+    {"DuelFeeAndPrize", "set GameData.TutorialIndex 3\nset GameData.Coins 1000\n", kDuelWon.c_str(),
      {"Coins", "PlayerWinIndex"}, nullptr},
     // Loading the level list writes the campaign's fresh records before the run, so that only the
     // level's own record changes in it.

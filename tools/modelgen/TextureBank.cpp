@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "tools/modelgen/Scatter.h"
 #include "tools/modelgen/TileNoise.h"
 
 namespace modelgen {
@@ -44,20 +45,6 @@ Canvas ClearTexture(int width, int height, Colour hidden) {
     hidden.a = 0;
     return FilledTexture(width, height, [hidden](float, float) { return hidden; });
 }
-
-// The same scatter of leaves, needles and blades on every run.
-class TextureScatter {
-public:
-    explicit TextureScatter(std::uint32_t seed) : state_(seed) {}
-    float Next() {
-        state_ = state_ * 1664525u + 1013904223u;
-        return static_cast<float>(state_ >> 8) / static_cast<float>(1u << 24);
-    }
-    float Between(float low, float high) { return low + (high - low) * Next(); }
-
-private:
-    std::uint32_t state_;
-};
 
 // A thin strip from `from` to `to`, `baseWidth` wide at its start and `tipWidth` at its end.
 std::vector<Point> StripOutline(Point from, Point to, float baseWidth, float tipWidth) {
@@ -262,7 +249,7 @@ Canvas TextureBank::GroundPath() {
 
 Canvas TextureBank::BroadLeaves() {
     Canvas canvas = ClearTexture(256, 256, {70, 110, 46});
-    TextureScatter scatter(31);
+    Scatter scatter(31);
     // Twigs first, under the leaves, from the foot of the card.
     for (int i = 0; i < 5; ++i) {
         const float angle = -kTexturePi / 2 + scatter.Between(-0.9f, 0.9f);
@@ -288,7 +275,7 @@ Canvas TextureBank::BroadLeaves() {
 
 Canvas TextureBank::PineBough() {
     Canvas canvas = ClearTexture(256, 256, {40, 74, 40});
-    TextureScatter scatter(32);
+    Scatter scatter(32);
     // One bough seen from the side: a twig up the middle, needles sweeping out and down, widest at
     // the foot, so stacked cards make a cone.
     for (float y = 244; y > 14; y -= 5) {
@@ -307,7 +294,7 @@ Canvas TextureBank::PineBough() {
 
 Canvas TextureBank::PalmFrond() {
     Canvas canvas = ClearTexture(256, 128, {74, 128, 52});
-    TextureScatter scatter(33);
+    Scatter scatter(33);
     // A frond from its stalk at the left to its tip at the right, leaflets swept towards the tip.
     for (float x = 12; x < 248; x += 4.5f) {
         const float length = 50 * std::sin(kTexturePi * x / 256) + 6;
@@ -323,7 +310,7 @@ Canvas TextureBank::PalmFrond() {
 
 Canvas TextureBank::GrassBlades() {
     Canvas canvas = ClearTexture(256, 128, {88, 122, 54});
-    TextureScatter scatter(34);
+    Scatter scatter(34);
     for (int i = 0; i < 60; ++i) {
         const float x = scatter.Between(10, 246), height = scatter.Between(56, 122), lean = scatter.Between(-28, 28);
         const float green = scatter.Next();

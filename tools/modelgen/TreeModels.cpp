@@ -2,6 +2,7 @@
 
 #include <cmath>
 
+#include "tools/modelgen/Scatter.h"
 #include "tools/modelgen/Shapes.h"
 
 namespace modelgen {
@@ -9,20 +10,6 @@ namespace modelgen {
 namespace {
 
 constexpr float kTreeTwoPi = 6.28318530717959f;
-
-// The same scatter of clusters for the same seed, on every machine.
-class TreeScatter {
-public:
-    explicit TreeScatter(std::uint32_t seed) : state_(seed * 2654435761u + 1) {}
-    float Next() {
-        state_ = state_ * 1664525u + 1013904223u;
-        return static_cast<float>(state_ >> 8) / static_cast<float>(1u << 24);
-    }
-    float Between(float low, float high) { return low + (high - low) * Next(); }
-
-private:
-    std::uint32_t state_;
-};
 
 Material BarkOf(const char* texture) { return {"Bark", {1, 1, 1, 1}, texture, 0, 0.95f, false}; }
 Material LeavesOf(const char* texture, const float tint[3]) { return {"Leaves", {tint[0], tint[1], tint[2], 1}, texture, 0, 0.85f, true}; }
@@ -51,7 +38,8 @@ Model TreeModels::BroadLeaf(const Spec& spec, const char* bark, const char* leav
     Model model(spec.file, spec.file);
     const int barkMaterial = model.AddMaterial(BarkOf(bark));
     const int leafMaterial = model.AddMaterial(LeavesOf(leaves, leafTint));
-    TreeScatter scatter(static_cast<std::uint32_t>(spec.seed));
+    // Spread the small seeds of the tree kinds over the whole state.
+    Scatter scatter(static_cast<std::uint32_t>(spec.seed) * 2654435761u + 1);
     const int trunk = model.AddNode("Trunk", 0, {0, 0, 0});
     const float r = spec.trunkRadius, h = spec.trunkHeight;
     // A flared foot, a taper into the crown.

@@ -140,39 +140,21 @@ bool CareerReport::Write(const std::string& path, std::string& error) const {
 
 std::optional<CareerReport> CareerReport::Read(const std::string& path, std::string& error) {
     CareerReport report;
-    const auto course = CsvCells::ReadLines(path, error);
-    if (!course) return std::nullopt;
-    if (course->empty() || course->front() != kHeader) {
-        error = path + ":1: expected the header " + std::string(kHeader);
+    const auto takeCourseRow = [&report](const std::string& line, std::string& reason) {
+        const auto row = ReadCourseRow(line);
+        if (row) report.Add(*row);
+        else reason = "expected " + std::to_string(kCourseColumns) + " numbers in their columns' ranges";
+        return row.has_value();
+    };
+    const auto takeRoomRow = [&report](const std::string& line, std::string& reason) {
+        const auto row = ReadRoomRow(line);
+        if (row) report.rooms_.push_back(*row);
+        else reason = "expected " + std::to_string(kRoomsColumns) + " numbers in their columns' ranges";
+        return row.has_value();
+    };
+    if (!CsvCells::ReadRows(path, kHeader, takeCourseRow, error) ||
+        !CsvCells::ReadRows(RoomsPath(path), kRoomsHeader, takeRoomRow, error))
         return std::nullopt;
-    }
-    for (std::size_t i = 1; i < course->size(); ++i) {
-        if ((*course)[i].empty()) continue;
-        const auto row = ReadCourseRow((*course)[i]);
-        if (!row) {
-            error = path + ":" + std::to_string(i + 1) + ": expected " + std::to_string(kCourseColumns) +
-                    " numbers in their columns' ranges";
-            return std::nullopt;
-        }
-        report.Add(*row);
-    }
-    const std::string roomsPath = RoomsPath(path);
-    const auto rooms = CsvCells::ReadLines(roomsPath, error);
-    if (!rooms) return std::nullopt;
-    if (rooms->empty() || rooms->front() != kRoomsHeader) {
-        error = roomsPath + ":1: expected the header " + std::string(kRoomsHeader);
-        return std::nullopt;
-    }
-    for (std::size_t i = 1; i < rooms->size(); ++i) {
-        if ((*rooms)[i].empty()) continue;
-        const auto row = ReadRoomRow((*rooms)[i]);
-        if (!row) {
-            error = roomsPath + ":" + std::to_string(i + 1) + ": expected " + std::to_string(kRoomsColumns) +
-                    " numbers in their columns' ranges";
-            return std::nullopt;
-        }
-        report.rooms_.push_back(*row);
-    }
     std::sort(report.rooms_.begin(), report.rooms_.end(), [](const RoomRow& a, const RoomRow& b) {
         return std::tie(a.room, a.rifle, a.scope) < std::tie(b.room, b.rifle, b.scope);
     });

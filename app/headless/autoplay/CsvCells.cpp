@@ -34,6 +34,23 @@ std::optional<std::vector<std::string>> ReadLines(const std::string& path, std::
     return lines;
 }
 
+bool ReadRows(const std::string& path, const std::string& header, const RowTaker& takeRow, std::string& error) {
+    const auto lines = ReadLines(path, error);
+    if (!lines) return false;
+    if (lines->empty() || lines->front() != header) {
+        error = path + ":1: expected the header " + header;
+        return false;
+    }
+    for (std::size_t i = 1; i < lines->size(); ++i) {
+        if ((*lines)[i].empty()) continue;
+        std::string reason;
+        if (takeRow((*lines)[i], reason)) continue;
+        error = path + ":" + std::to_string(i + 1) + ": " + reason;
+        return false;
+    }
+    return true;
+}
+
 bool WriteFile(const std::string& path, const std::string& text, std::string& error) {
     std::ofstream file(path, std::ios::binary | std::ios::trunc);
     if (file) file << text;

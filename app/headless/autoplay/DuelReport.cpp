@@ -78,21 +78,12 @@ bool DuelReport::Write(const std::string& csvPath, std::string& error) const {
 }
 
 std::optional<DuelReport> DuelReport::Read(const std::string& csvPath, std::string& error) {
-    const auto lines = CsvCells::ReadLines(csvPath, error);
-    if (!lines) return std::nullopt;
-    if (lines->empty() || lines->front() != kHeader) {
-        error = csvPath + ":1: expected the header " + std::string(kHeader);
-        return std::nullopt;
-    }
     DuelReport report;
-    for (std::size_t i = 1; i < lines->size(); ++i) {
-        if ((*lines)[i].empty()) continue;
-        std::string reason;
-        const auto row = ReadDuelRow((*lines)[i], reason);
-        if (row && report.Add(*row, reason)) continue;
-        error = csvPath + ":" + std::to_string(i + 1) + ": " + reason;
-        return std::nullopt;
-    }
+    const auto takeRow = [&report](const std::string& line, std::string& reason) {
+        const auto row = ReadDuelRow(line, reason);
+        return row && report.Add(*row, reason);
+    };
+    if (!CsvCells::ReadRows(csvPath, kHeader, takeRow, error)) return std::nullopt;
     return report;
 }
 
