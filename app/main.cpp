@@ -8,7 +8,7 @@
 #include "app/headless/autoplay/AutoplayOptions.h"
 #include "app/headless/autoplay/CampaignAutoplay.h"
 #include "app/window/WindowApp.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/AppPaths.h"
 #include "engine/system/Log.h"
 #include "game/GameTypes.h"

@@ -13,7 +13,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/Random.h"
 #include "engine/system/RunState.h"
 #include "game/GameStartup.h"

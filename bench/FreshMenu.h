@@ -8,7 +8,7 @@
 #include "bench/BenchFile.h"
 #include "bench/GameSetup.h"
 #include "engine/core/World.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/RunState.h"
 #include "game/GameStartup.h"
 

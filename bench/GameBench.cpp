@@ -10,7 +10,7 @@
 #include "engine/content/ContentLibrary.h"
 #include "engine/core/Transform.h"
 #include "engine/core/World.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/RunState.h"
 #include "game/data/GameData.h"
 #include "game/shooting/TargetConfig.h"

@@ -10,7 +10,7 @@
 #include <vector>
 
 #include "bench/BenchFile.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 
 namespace {
 

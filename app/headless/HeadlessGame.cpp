@@ -2,7 +2,7 @@
 
 #include "app/headless/NetworkInspectables.h"
 #include "app/headless/TimeInspectables.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/AppPaths.h"
 #include "engine/system/Random.h"
 #include "engine/system/RunState.h"

@@ -220,6 +220,12 @@ std::string ParseCommand(std::span<const ScriptToken> tokens, Action& action) {
 
 }  // namespace
 
+std::vector<std::string_view> ScriptParser::Commands() {
+    std::vector<std::string_view> names;
+    for (const Verb& verb : kVerbs) names.push_back(verb.name);
+    return names;
+}
+
 ParsedScript ScriptParser::Parse(std::string_view text) {
     ParsedScript script;
     std::vector<ScriptToken> tokens;

@@ -29,4 +29,7 @@ public:
     // The number of a `seed` command, nothing when it is not one: the command line's seed takes
     // the same range.
     static std::optional<std::uint64_t> ParseSeed(std::string_view text);
+
+    // The command words a script may begin a line with, "seed" to "fire".
+    static std::vector<std::string_view> Commands();
 };

@@ -3,8 +3,8 @@
 #include <string>
 
 #include "engine/core/Time.h"
+#include "engine/core/WallClock.h"
 #include "engine/inspect/Inspector.h"
-#include "engine/system/WallClock.h"
 
 namespace {
 

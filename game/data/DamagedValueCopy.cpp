@@ -2,7 +2,7 @@
 
 #include <variant>
 
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/Timestamp.h"
 
 std::string DamagedValueCopy::Keep(std::string_view key, const engine::StoreValue& value) {

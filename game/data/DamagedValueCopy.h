@@ -3,7 +3,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/store/StoreValue.h"
+#include "engine/prefs/StoreValue.h"
 
 // A stored value the game cannot use, kept in the profile store under a key of its own before
 // the game writes over it: "<key>.damaged-<local time>", a key no earlier copy uses, so the

@@ -5,7 +5,7 @@
 #include <variant>
 
 #include "engine/inspect/Inspector.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/Log.h"
 #include "game/data/DamagedValueCopy.h"
 #include "game/data/SaturatingSum.h"

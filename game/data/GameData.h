@@ -3,7 +3,7 @@
 #include <span>
 #include <string_view>
 
-#include "engine/store/StoreTransaction.h"
+#include "engine/prefs/StoreTransaction.h"
 #include "engine/system/RunState.h"
 #include "game/data/BalanceChangeListener.h"
 #include "game/data/Currency.h"

@@ -3,7 +3,7 @@
 #include <string>
 #include <variant>
 
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/Log.h"
 #include "game/data/HistoryFile.h"
 #include "game/data/ReadCSV.h"

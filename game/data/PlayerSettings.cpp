@@ -6,7 +6,7 @@
 #include <string_view>
 
 #include "engine/inspect/Inspector.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/Log.h"
 #include "game/audio/AudioMix.h"
 #include "sdk/haptics/Haptics.h"

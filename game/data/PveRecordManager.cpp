@@ -12,7 +12,7 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/inspect/Inspector.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/Log.h"
 #include "game/data/DamagedValueCopy.h"
 

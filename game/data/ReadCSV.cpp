@@ -1,10 +1,10 @@
 #include "game/data/ReadCSV.h"
 
+#include "engine/content/TextResources.h"
 #include "engine/inspect/Inspector.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/AppPaths.h"
 #include "engine/system/Log.h"
-#include "engine/system/TextResources.h"
 #include "game/data/ConfigTableReader.h"
 #include "game/data/PendingHistory.h"
 

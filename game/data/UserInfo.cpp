@@ -3,7 +3,7 @@
 #include <cstddef>
 
 #include "engine/inspect/Inspector.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/Random.h"
 
 namespace PlayerInfo {

@@ -5,9 +5,9 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"
+#include "engine/core/WallClock.h"
 #include "engine/inspect/Inspector.h"
 #include "engine/system/RunState.h"
-#include "engine/system/WallClock.h"
 #include "game/audio/AudioControl.h"
 #include "game/data/GameData.h"
 #include "game/data/ReadCSV.h"

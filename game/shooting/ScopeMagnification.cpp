@@ -2,9 +2,9 @@
 
 #include <string>
 
+#include "engine/content/TextResources.h"
 #include "engine/system/Log.h"
 #include "engine/system/RunState.h"
-#include "engine/system/TextResources.h"
 #include "game/data/CsvCell.h"
 #include "game/data/CsvTable.h"
 #include "game/data/GameData.h"

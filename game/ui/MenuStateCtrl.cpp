@@ -2,7 +2,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/inspect/Inspector.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/Log.h"
 #include "engine/system/RunState.h"
 #include "game/services/Tracking.h"

@@ -18,7 +18,7 @@
 #include "app/headless/autoplay/PlayerModel.h"
 #include "app/headless/autoplay/WheelHands.h"
 #include "engine/system/Log.h"
-#include "engine/system/WallClock.h"
+#include "engine/core/WallClock.h"
 #include "game/data/GameData.h"
 #include "game/data/ReadCSV.h"
 #include "game/meta/arsenal/Loadout.h"

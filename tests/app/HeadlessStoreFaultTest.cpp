@@ -7,7 +7,7 @@
 #include <string>
 
 #include "app/headless/HeadlessRunner.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/AppPaths.h"
 #include "game/GameTypes.h"
 #include "support/engine/TempDir.h"

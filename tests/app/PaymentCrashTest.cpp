@@ -28,7 +28,7 @@
 #include <nlohmann/json.hpp>
 
 #include "app/headless/HeadlessRunner.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/AppPaths.h"
 #include "engine/system/Log.h"
 #include "engine/system/WriteBoundary.h"

@@ -1,4 +1,4 @@
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 
 #include <gtest/gtest.h>
 

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "StoreRawDatabase.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/Log.h"
 #include "engine/system/TraceRecorder.h"
 #include "support/engine/TempDir.h"

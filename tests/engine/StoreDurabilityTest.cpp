@@ -8,7 +8,7 @@
 #include <vector>
 
 #include "StoreRawDatabase.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "support/engine/FailingFileSystem.h"
 #include "support/engine/TempDir.h"
 

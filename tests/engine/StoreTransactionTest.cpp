@@ -1,4 +1,4 @@
-#include "engine/store/StoreTransaction.h"
+#include "engine/prefs/StoreTransaction.h"
 
 #include <gtest/gtest.h>
 #include <signal.h>
@@ -10,7 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/WriteBoundary.h"
 #include "engine/system/TraceRecorder.h"
 #include "support/engine/FailingFileSystem.h"

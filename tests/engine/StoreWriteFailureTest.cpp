@@ -5,7 +5,7 @@
 #include <memory>
 #include <string>
 
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/TraceRecorder.h"
 #include "support/engine/FailingFileSystem.h"
 #include "support/engine/TempDir.h"

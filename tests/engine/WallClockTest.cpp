@@ -4,8 +4,8 @@
 #include <optional>
 #include <string>
 
+#include "engine/core/WallClock.h"
 #include "engine/inspect/Inspector.h"
-#include "engine/system/WallClock.h"
 #include "support/engine/WorldFixture.h"
 
 namespace {

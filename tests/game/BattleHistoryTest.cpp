@@ -8,7 +8,7 @@
 #include <fstream>
 #include <sstream>
 
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/AppPaths.h"
 #include "engine/text/TextEncoding.h"
 #include "game/data/GameData.h"
@@ -17,7 +17,7 @@
 #include "game/data/ReadCSV.h"
 #include "game/shooting/GameManager.h"
 #include "sdk/attribution/Attribution.h"
-#include "engine/system/WallClock.h"
+#include "engine/core/WallClock.h"
 #include "support/game/GameWorldFixture.h"
 
 namespace {

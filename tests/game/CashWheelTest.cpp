@@ -5,7 +5,7 @@
 
 #include "WheelRig.h"
 #include "engine/core/World.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "game/data/GameData.h"
 #include "game/meta/wheel/CashWheel.h"
 #include "sdk/store/Store.h"

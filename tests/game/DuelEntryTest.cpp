@@ -7,7 +7,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/core/World.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/WriteBoundary.h"
 #include "engine/system/RunState.h"
 #include "game/UnfinishedPayments.h"

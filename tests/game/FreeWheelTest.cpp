@@ -5,8 +5,8 @@
 #include <vector>
 
 #include "WheelRig.h"
-#include "engine/store/KeyValueStore.h"
-#include "engine/system/WallClock.h"
+#include "engine/core/WallClock.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "game/data/GameData.h"
 #include "game/meta/wheel/FreeWheel.h"
 #include "game/meta/wheel/SpinRecordText.h"

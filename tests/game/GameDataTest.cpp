@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "engine/inspect/Inspector.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/WriteBoundary.h"
 #include "engine/system/Log.h"
 #include "engine/system/RunState.h"

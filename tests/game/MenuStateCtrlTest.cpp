@@ -3,7 +3,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/inspect/Inspector.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/RunState.h"
 #include "game/ui/MenuStateCtrl.h"
 #include "support/engine/ContentFixture.h"

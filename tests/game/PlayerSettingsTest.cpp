@@ -10,7 +10,7 @@
 
 #include "engine/audio/AudioSystem.h"
 #include "engine/inspect/Inspector.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/RunState.h"
 #include "game/audio/AudioMix.h"
 #include "sdk/haptics/Haptics.h"

@@ -6,7 +6,7 @@
 #include <string>
 
 #include "engine/inspect/Inspector.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/Log.h"
 #include "engine/system/RunState.h"
 #include "engine/system/TraceRecorder.h"

@@ -11,7 +11,7 @@
 #include <vector>
 
 #include "engine/core/GameObject.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/TraceSink.h"
 #include "game/data/GameData.h"
 #include "game/data/HistoryFile.h"

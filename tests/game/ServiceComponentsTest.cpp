@@ -6,7 +6,7 @@
 
 #include "engine/core/GameObject.h"
 #include "engine/inspect/Inspector.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/Random.h"
 #include "game/data/UserInfo.h"
 #include "game/services/FirebaseManager.h"

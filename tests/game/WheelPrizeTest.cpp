@@ -6,7 +6,7 @@
 
 #include "WheelRig.h"
 #include "engine/core/World.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/WriteBoundary.h"
 #include "game/UnfinishedPayments.h"
 #include "game/data/GameData.h"

@@ -16,8 +16,7 @@ constexpr double kMostHours = 10000;
 constexpr int kRifleCount = 10;
 constexpr int kScopeCount = 5;
 
-// How a mode takes a flag.
-enum class FlagUse { Refused, Optional, Needed };
+using FlagUse = AutoplayOptions::FlagUse;
 
 struct AutoplayFlag {
     const char* name;
@@ -198,4 +197,16 @@ std::optional<std::string> AutoplayOptions::FirstFlagGiven(const Words& words) {
         if ((words.*flag.word).has_value()) return flag.name;
     if (!words.parts.empty()) return "the reports to merge";
     return std::nullopt;
+}
+
+std::vector<std::string> AutoplayOptions::FlagNames() {
+    std::vector<std::string> names;
+    for (const AutoplayFlag& flag : kAutoplayFlags) names.emplace_back(flag.name);
+    return names;
+}
+
+AutoplayOptions::FlagUse AutoplayOptions::UseOf(std::string_view flag, Mode mode) {
+    for (const AutoplayFlag& known : kAutoplayFlags)
+        if (flag == known.name) return known.byMode[static_cast<std::size_t>(mode)];
+    return FlagUse::Refused;
 }

@@ -3,6 +3,7 @@
 #include <cstdint>
 #include <optional>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // What `sniper --headless --autoplay MODE ...` was asked to do, checked before anything runs.
@@ -17,6 +18,8 @@
 // Each mode takes only the flags it uses; another is refused, so that nothing given is ignored.
 struct AutoplayOptions {
     enum class Mode { Campaign, Merge, Duel, Career };
+    // How a mode takes a flag.
+    enum class FlagUse { Refused, Optional, Needed };
 
     // The command line's words as given; none where a flag was not given (an empty word was).
     struct Words {
@@ -43,6 +46,11 @@ struct AutoplayOptions {
     // The first autoplay flag among `words` (not the mode, which names none), for a command line
     // that gives one without --autoplay; none when there is none.
     static std::optional<std::string> FirstFlagGiven(const Words& words);
+
+    // The flags, "--skill" and the like, and how each mode takes each: what `Read` holds a
+    // command line to, for the reference to be checked against.
+    static std::vector<std::string> FlagNames();
+    static FlagUse UseOf(std::string_view flag, Mode mode);  // Refused for a name that is no flag
 
     Mode mode = Mode::Campaign;
     double skill = 1;

@@ -4,7 +4,7 @@
 #include <fstream>
 #include <ostream>
 
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
 #include "engine/system/RunState.h"

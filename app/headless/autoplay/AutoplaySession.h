@@ -15,7 +15,7 @@ namespace Pve {
 class LevelList;
 }
 
-// The exit codes of every autoplay mode, as the README's table gives them.
+// The exit codes of every autoplay mode, as docs/balance.md's table gives them.
 namespace AutoplayExit {
 inline constexpr int kDone = 0;
 inline constexpr int kAttemptFailed = 1;  // the game did not get through an attempt

@@ -6,7 +6,7 @@
 
 #include "engine/core/World.h"
 #include "engine/inspect/Inspector.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/Log.h"
 #include "game/data/DamagedValueCopy.h"
 #include "game/meta/wheel/SpinRecordText.h"

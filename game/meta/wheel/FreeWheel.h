@@ -3,7 +3,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/system/WallClock.h"
+#include "engine/core/WallClock.h"
 #include "game/meta/wheel/FortuneWheel.h"
 
 namespace MiniGame {

@@ -4,7 +4,7 @@
 #include <string_view>
 #include <vector>
 
-#include "engine/system/WallClock.h"
+#include "engine/core/WallClock.h"
 
 namespace MiniGame {
 

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <utility>
 
+#include "engine/content/TextResources.h"
 #include "engine/inspect/Inspector.h"
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
 #include "engine/system/RunState.h"
-#include "engine/system/TextResources.h"
 #include "game/data/CsvTable.h"
 #include "game/modes/pvp/StoredNameList.h"
 #include "game/data/UserInfo.h"

@@ -1,6 +1,6 @@
 #include "support/game/GameWorldFixture.h"
 
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 #include "game/GameTypes.h"
 
 GameWorldFixture::GameWorldFixture() {

@@ -6,7 +6,7 @@
 #include <string>
 #include <string_view>
 
-#include "engine/store/StoreValue.h"
+#include "engine/prefs/StoreValue.h"
 
 namespace engine {
 

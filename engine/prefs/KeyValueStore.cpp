@@ -1,4 +1,4 @@
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 
 #include <sqlite3.h>
 
@@ -13,10 +13,10 @@
 #include <utility>
 #include <vector>
 
-#include "engine/store/SqliteDatabase.h"
-#include "engine/store/SqliteStatement.h"
-#include "engine/store/StoreSalvage.h"
-#include "engine/store/StoreValue.h"
+#include "engine/prefs/SqliteDatabase.h"
+#include "engine/prefs/SqliteStatement.h"
+#include "engine/prefs/StoreSalvage.h"
+#include "engine/prefs/StoreValue.h"
 #include "engine/system/WriteBoundary.h"
 #include "engine/system/AppPaths.h"
 #include "engine/system/Log.h"

@@ -1,4 +1,4 @@
-#include "engine/system/TextResources.h"
+#include "engine/content/TextResources.h"
 
 #include <filesystem>
 

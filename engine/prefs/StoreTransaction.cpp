@@ -1,6 +1,6 @@
-#include "engine/store/StoreTransaction.h"
+#include "engine/prefs/StoreTransaction.h"
 
-#include "engine/store/KeyValueStore.h"
+#include "engine/prefs/KeyValueStore.h"
 
 namespace engine {
 

@@ -1,11 +1,11 @@
-#include "engine/store/StoreSalvage.h"
+#include "engine/prefs/StoreSalvage.h"
 
 #include <sqlite3.h>
 
 #include <string_view>
 
-#include "engine/store/SqliteDatabase.h"
-#include "engine/store/SqliteStatement.h"
+#include "engine/prefs/SqliteDatabase.h"
+#include "engine/prefs/SqliteStatement.h"
 
 namespace engine {
 namespace {

@@ -1,4 +1,4 @@
-#include "engine/store/SqliteStatement.h"
+#include "engine/prefs/SqliteStatement.h"
 
 #include <sqlite3.h>
 

@@ -5,7 +5,7 @@
 #include <utility>
 #include <vector>
 
-#include "engine/store/StoreValue.h"
+#include "engine/prefs/StoreValue.h"
 
 namespace engine {
 

@@ -1,10 +1,10 @@
-#include "engine/store/StoreValue.h"
+#include "engine/prefs/StoreValue.h"
 
 #include <sqlite3.h>
 
 #include <limits>
 
-#include "engine/store/SqliteStatement.h"
+#include "engine/prefs/SqliteStatement.h"
 
 namespace engine {
 

@@ -1,4 +1,4 @@
-#include "engine/store/SqliteDatabase.h"
+#include "engine/prefs/SqliteDatabase.h"
 
 #include <sqlite3.h>
 

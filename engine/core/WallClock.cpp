@@ -1,4 +1,4 @@
-#include "engine/system/WallClock.h"
+#include "engine/core/WallClock.h"
 
 #include <charconv>
 #include <cmath>
