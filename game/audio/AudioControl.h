@@ -11,7 +11,7 @@
 #include "engine/core/Handle.h"
 #include "engine/routines/Routine.h"
 #include "game/audio/MenuReturnListener.h"
-#include "game/data/ListenerRegistry.h"
+#include "game/util/ListenerRegistry.h"
 
 // The background music director of the menu scene. Static switches pick the playlist; at most
 // every 5 s the director looks whether its source has gone quiet and then fades in a random

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/data/LevelAsset.h"
-#include "game/modes/pvp/RoomManager.h"
+#include "game/shooting/ballistics/Wind.h"
 #include "game/ui/PopupHub.h"
 #include "game/util/NumberFormat.h"
 
@@ -42,11 +42,10 @@ void FightingUi::InitUi() {
     Show(targetScore, winScore);
     Show(modeTitle, level->allowShotLimit ? "Bullet" : "Time");
 
-    Pvp::RoomManager::GenerateWindSpeedFromLevel();
-    if (engine::Transform* arrow = windAnchor.Get())
-        arrow->SetLocalEulerAngles({0, 0, -Pvp::RoomManager::currentPointerDirection});
+    Wind::FromCurrentLevel();
+    if (engine::Transform* arrow = windAnchor.Get()) arrow->SetLocalEulerAngles({0, 0, -Wind::pointerDirection});
     std::array<char, 32> wind{};
-    NumberFormat::N1(Pvp::RoomManager::currentWindSpeed, wind);
+    NumberFormat::N1(Wind::speed, wind);
     Show(windStrengthText, wind.data());
 
     if (uifw::ProgressBar* bar = progressor.Get()) bar->SetValue(0);

@@ -5,7 +5,6 @@
 #include "engine/inspect/Inspector.h"
 #include "engine/system/Log.h"
 #include "engine/system/RunState.h"
-#include "game/data/LevelAsset.h"
 
 namespace Pvp {
 
@@ -69,14 +68,7 @@ void RoomManager::GenerateWindSpeed() {
     Wind::Draw(CurrentRoomSetting->windMin, CurrentRoomSetting->windMax);
 }
 
-void RoomManager::GenerateWindSpeedFromLevel() {
-    const auto& level = Pve::LevelAsset::CurrentLevelAsset;
-    if (!level) {
-        engine::Log::Error("RoomManager: no level has been chosen; the level keeps the previous wind");
-        return;
-    }
-    Wind::Set(level->vW);
-}
+void RoomManager::GenerateWindSpeedFromLevel() { Wind::FromCurrentLevel(); }
 
 float RoomManager::CurrentWindDirection() { return Wind::Direction(); }
 

@@ -35,7 +35,7 @@ public:
 
     // Drawing the wind. Without a current room (or level) the wind stays as it is and the log says why.
     static void GenerateWindSpeed();           // duel: speed within the room's range
-    static void GenerateWindSpeedFromLevel();  // campaign: the current level's speed
+    static void GenerateWindSpeedFromLevel();  // campaign: the current level's speed (Wind::FromCurrentLevel)
 
     // The arrow angle as a mathematical angle, in (0, 360]: 90 - pointer, wrapped up by 360.
     static float CurrentWindDirection();

@@ -1,7 +1,9 @@
 #include "game/shooting/ballistics/Wind.h"
 
+#include "engine/system/Log.h"
 #include "engine/system/Random.h"
 #include "engine/system/RunState.h"
+#include "game/data/LevelAsset.h"
 
 namespace {
 
@@ -22,6 +24,15 @@ void Wind::Draw(float minSpeed, float maxSpeed) {
 void Wind::Set(float fixedSpeed) {
     speed = fixedSpeed;
     DrawWindArrow();
+}
+
+void Wind::FromCurrentLevel() {
+    const Pve::LevelAsset* level = Pve::LevelAsset::CurrentLevelAsset.Get();
+    if (!level) {
+        engine::Log::Error("Wind: no level has been chosen; the level keeps the previous wind");
+        return;
+    }
+    Set(level->vW);
 }
 
 float Wind::Direction() {

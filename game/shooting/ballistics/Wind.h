@@ -8,6 +8,9 @@ public:
     // campaign level's), and the arrow at a random angle.
     static void Draw(float minSpeed, float maxSpeed);
     static void Set(float speed);
+    // The campaign's: the current level's speed. Without a level the wind stays as it is and the
+    // log says why.
+    static void FromCurrentLevel();
 
     // The arrow angle as a mathematical angle, in (0, 360]: 90 - pointer, wrapped up by 360.
     static float Direction();
