@@ -90,7 +90,7 @@ void BM_DuelTurnFrame(benchmark::State& state) {
     const bool rivals = state.range(0) == 1;
     engine::World& world = game.world();
     // Room 1 as the room selection lists it (once it has been made), made current as its entry does.
-    if (PopupHub* hub = PopupHub::Instance.Get()) hub->OpenRoomSelection();
+    if (PopupHub* hub = PopupHub::Instance.Get()) hub->Open(PopupHub::kRoomSelection);
     for (int i = 0; i < 5; ++i) world.Step(kBenchFrame);
     for (const Pvp::RoomSetting& room : Pvp::RoomManager::RoomSettings)
         if (room.id == kFirstRoom) Pvp::RoomManager::CurrentRoomSetting = room;

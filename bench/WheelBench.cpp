@@ -20,7 +20,7 @@ void BM_SpinningWheelFrame(benchmark::State& state) {
         top->Hide();
         menu.Frames(30);
     }
-    engine::FindObjectOfType<PopupHub>()->OpenFortuneWheel();
+    engine::FindObjectOfType<PopupHub>()->Open(PopupHub::kFortuneWheel);
     menu.Frames(30);
     auto* wheel = engine::FindObjectOfType<MiniGame::FreeWheel>();
     if (!wheel) {

@@ -1,6 +1,7 @@
 # Runs a content generator (GENERATOR) into OUT and fails unless its files ending in EXT (one
 # ending, or several joined by commas) are exactly the ones in COMMITTED: the same names, byte for
-# byte. Regenerate with the generator's script under scripts/.
+# byte. With PARTIAL, COMMITTED holds other files too: only those the generator makes are compared.
+# Regenerate with the generator's script under scripts/.
 file(REMOVE_RECURSE ${OUT})
 execute_process(COMMAND ${GENERATOR} ${OUT} RESULT_VARIABLE result)
 if(NOT result EQUAL 0)
@@ -23,7 +24,9 @@ if(committed)
   list(REMOVE_ITEM missing ${committed})
 endif()
 set(stale ${committed})
-if(made)
+if(PARTIAL)
+  set(stale "")
+elseif(made)
   list(REMOVE_ITEM stale ${made})
 endif()
 if(missing OR stale)

@@ -2,6 +2,8 @@
 
 #include <SDL_touch.h>
 
+#include <utility>
+
 #include "app/window/KeyNames.h"
 #include "engine/input/Input.h"
 #include "uifw/layout/UiLayout.h"
@@ -63,21 +65,21 @@ void InputRouter::MouseButton(const SDL_MouseButtonEvent& button, bool down, Vec
     // A finger arrives twice, as itself and as the mouse: as the mouse it is only the pointer.
     const bool realMouse = button.which != SDL_TOUCH_MOUSEID;
     if (down) {
-        if (mouseHeld_ || mouseOnUi_ || mouseOnAd_ || mouseOnStore_) return;
+        if (mouseOwner_ != MouseOwner::None) return;
         if (ads_.Press(at, screen)) {
-            mouseOnAd_ = true;
+            mouseOwner_ = MouseOwner::Ad;
             return;
         }
         if (store_.Press(at, screen)) {
-            mouseOnStore_ = true;
+            mouseOwner_ = MouseOwner::Store;
             return;
         }
         // A press off every widget under an open popup is the popup's: the world never sees it.
         if (ui_.Press(at, uifw::UiLayout::Collect(screen)) || uifw::PopupStack::IsModalOpen()) {
-            mouseOnUi_ = true;
+            mouseOwner_ = MouseOwner::Ui;
             return;
         }
-        mouseHeld_ = true;
+        mouseOwner_ = MouseOwner::Game;
         feed_.PointerDown(at);
         pointerIsTouch_ = realMouse;
         if (pointerIsTouch_) {
@@ -86,23 +88,22 @@ void InputRouter::MouseButton(const SDL_MouseButtonEvent& button, bool down, Vec
         }
         return;
     }
-    if (mouseOnAd_) {
+    const MouseOwner owner = std::exchange(mouseOwner_, MouseOwner::None);
+    switch (owner) {
+    case MouseOwner::None:
+        return;
+    case MouseOwner::Ad:
         ads_.Release(at, screen);
-        mouseOnAd_ = false;
         return;
-    }
-    if (mouseOnStore_) {
+    case MouseOwner::Store:
         store_.Release(at, screen);
-        mouseOnStore_ = false;
         return;
-    }
-    if (mouseOnUi_) {
+    case MouseOwner::Ui:
         ui_.Release(at);
-        mouseOnUi_ = false;
         return;
+    case MouseOwner::Game:
+        break;
     }
-    if (!mouseHeld_) return;
-    mouseHeld_ = false;
     feed_.PointerUp(at);
     if (pointerIsTouch_) {
         feed_.TouchEvent(mouseTouchId_, TouchPhase::Ended, at);
@@ -113,13 +114,13 @@ void InputRouter::MouseButton(const SDL_MouseButtonEvent& button, bool down, Vec
 
 void InputRouter::MouseMotion(Vector2 at) {
     lastPointer_ = at;
-    if (mouseOnAd_ || mouseOnStore_ || OverlayUp()) return;
-    if (mouseOnUi_) {
+    if (mouseOwner_ == MouseOwner::Ad || mouseOwner_ == MouseOwner::Store || OverlayUp()) return;
+    if (mouseOwner_ == MouseOwner::Ui) {
         ui_.Drag(at);
         return;
     }
     feed_.PointerMove(at);
-    if (mouseHeld_ && pointerIsTouch_) feed_.TouchEvent(mouseTouchId_, TouchPhase::Moved, at);
+    if (mouseOwner_ == MouseOwner::Game && pointerIsTouch_) feed_.TouchEvent(mouseTouchId_, TouchPhase::Moved, at);
 }
 
 void InputRouter::Finger(const SDL_TouchFingerEvent& finger, Vector2 screen) {
@@ -172,19 +173,24 @@ InputRouter::Request InputRouter::Key(const SDL_KeyboardEvent& key, bool down) {
 void InputRouter::ReleaseEverything() {
     for (const std::string& name : keysHeld_) feed_.KeyUp(name);
     keysHeld_.clear();
-    if (mouseOnUi_) {
+    switch (mouseOwner_) {
+    case MouseOwner::Ui:
         ui_.Release({-1, -1});  // off every widget: nothing is pressed
-        mouseOnUi_ = false;
-    }
-    if (mouseOnAd_) {
+        mouseOwner_ = MouseOwner::None;
+        break;
+    case MouseOwner::Ad:
         ads_.Release({-1, -1}, {0, 0});  // off the close button: nothing is pressed
-        mouseOnAd_ = false;
-    }
-    if (mouseHeld_) {
-        mouseHeld_ = false;
+        mouseOwner_ = MouseOwner::None;
+        break;
+    case MouseOwner::Game:
+        mouseOwner_ = MouseOwner::None;
         feed_.PointerUp(lastPointer_);
         if (pointerIsTouch_) feed_.TouchEvent(mouseTouchId_, TouchPhase::Canceled, lastPointer_);
         pointerIsTouch_ = false;
+        break;
+    case MouseOwner::Store:  // the sheet's press ends with its own release
+    case MouseOwner::None:
+        break;
     }
     for (const auto& [finger, id] : fingers_)
         if (id >= 0) feed_.TouchEvent(id, TouchPhase::Canceled, lastPointer_);

@@ -50,10 +50,9 @@ private:
     UiPointer& ui_;
     AdPointer ads_;
     StorePointer store_;
-    bool mouseHeld_ = false;       // the game holds the pointer
-    bool mouseOnUi_ = false;       // the UI holds it
-    bool mouseOnAd_ = false;       // an ad holds it
-    bool mouseOnStore_ = false;    // the store's sheet holds it
+    // Who the held mouse button's press went to, until its release.
+    enum class MouseOwner { None, Game, Ui, Ad, Store };
+    MouseOwner mouseOwner_ = MouseOwner::None;
     bool adWasUp_ = false;         // a full-screen ad or the store's sheet was up at the last frame
     bool pointerIsTouch_ = false;  // the held pointer is also a touch (a real mouse)
     int mouseTouchId_ = -1;

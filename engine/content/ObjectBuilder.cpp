@@ -39,6 +39,7 @@ private:
     bool SetComponentFields(const nlohmann::json& fields, Component& component);
     bool SetComponentField(const std::string& key, const nlohmann::json& value, Component& component);
     bool AddChildren(const nlohmann::json& list, GameObject& object, int depth);
+    bool AddChildrenAt(const nlohmann::json& lists, GameObject& root, int depth);
     bool ApplyOverrides(const nlohmann::json& overrides, GameObject& root);
     bool Fail(std::string message) {
         if (error_.empty()) error_ = std::move(message);
@@ -109,8 +110,9 @@ GameObject* Builder::BuildPlain(const nlohmann::json& description, Transform* pa
 
 GameObject* Builder::BuildInstance(const nlohmann::json& description, Transform* parent, int depth,
                                    bool templateRoot) {
-    static const std::set<std::string, std::less<>> kKeys = {"template", "name",  "tag",       "layer",   "active",
-                                                             "position", "rotation", "scale", "overrides", "children"};
+    static const std::set<std::string, std::less<>> kKeys = {
+        "template", "name", "tag", "layer", "active", "position", "rotation", "scale", "overrides", "components",
+        "children", "childrenAt"};
     for (const auto& [key, value] : description.items())
         if (!kKeys.contains(key)) return Fail(context_.Where(key) + ": unknown key"), nullptr;
     if (!description["template"].is_string())
@@ -127,9 +129,14 @@ GameObject* Builder::BuildInstance(const nlohmann::json& description, Transform*
     // A template built on another one references from its own root, like any template.
     GameObject* outerBase = context_.referenceBase();
     if (templateRoot) context_.SetReferenceBase(object);
-    const bool built = ApplyObjectFields(description, *object, false) &&
-                       (!description.contains("overrides") || ApplyOverrides(description["overrides"], *object)) &&
-                       (!description.contains("children") || AddChildren(description["children"], *object, depth + 1));
+    bool built = ApplyObjectFields(description, *object, false);
+    // What the instance changes is told by the instance's name, as its own fields are.
+    context_.PushPlace("(" + object->name() + ")");
+    built = built && (!description.contains("overrides") || ApplyOverrides(description["overrides"], *object)) &&
+            (!description.contains("components") || AddComponents(description["components"], *object)) &&
+            (!description.contains("children") || AddChildren(description["children"], *object, depth + 1)) &&
+            (!description.contains("childrenAt") || AddChildrenAt(description["childrenAt"], *object, depth + 1));
+    context_.PopPlace();
     context_.SetReferenceBase(outerBase);
     if (!built) {
         world_.DestroyImmediate(*object);
@@ -239,6 +246,16 @@ bool Builder::AddChildren(const nlohmann::json& list, GameObject& object, int de
         GameObject* child = BuildNode(list[i], &object.transform(), depth, false);
         context_.PopPlace();
         if (!child) return false;
+    }
+    return true;
+}
+
+bool Builder::AddChildrenAt(const nlohmann::json& lists, GameObject& root, int depth) {
+    if (!lists.is_object()) return Fail(context_.Where("childrenAt") + ": expected an object of PATH: [children]");
+    for (const auto& [path, list] : lists.items()) {
+        Transform* parent = path.empty() ? &root.transform() : root.transform().Find(path);
+        if (!parent) return Fail(context_.Where("childrenAt") + ": no object at \"" + path + "\"");
+        if (!AddChildren(list, parent->gameObject(), depth)) return false;
     }
     return true;
 }

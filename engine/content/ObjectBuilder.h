@@ -27,7 +27,8 @@ class World;
 //    "children": [ ...descriptions... ]}
 // or an instance of a template, with changes:
 //   {"template": "RingTarget", "name": "Target 2", "position": [3, 0, 50],
-//    "overrides": {"Body:TargetConfig.isLeft": true}, "children": [ ...added... ]}
+//    "overrides": {"Body:TargetConfig.isLeft": true}, "children": [ ...added... ],
+//    "components": [ ...added to its root... ], "childrenAt": {"Body": [ ...added under Body... ]}}
 // Reference fields name an object by its path: in a scene from a root object down
 // ("Targets/Target 2/Body"), in a template from below the template's root ("Body"; "" is the root),
 // a template built on another one included. An override's reference is a path of the file that

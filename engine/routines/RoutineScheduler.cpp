@@ -12,7 +12,7 @@ RoutineScheduler::~RoutineScheduler() {
 
 RoutineId RoutineScheduler::Start(RoutineOwner owner, Routine routine) {
     if (!routine.Valid()) return 0;
-    auto state = std::make_unique<RoutineState>();
+    std::unique_ptr<RoutineState> state = TakeState();
     state->scheduler = this;
     state->id = nextId_++;
     state->owner = std::move(owner);
@@ -102,18 +102,36 @@ void RoutineScheduler::ResumeDue() {
     RemoveEnded();
 }
 
+std::unique_ptr<RoutineState> RoutineScheduler::TakeState() {
+    if (spare_.empty()) return std::make_unique<RoutineState>();
+    std::unique_ptr<RoutineState> state = std::move(spare_.back());
+    spare_.pop_back();
+    return state;
+}
+
 void RoutineScheduler::RemoveEnded() {
     const auto isEnded = [](const auto& state) { return !state->running && (state->finished || state->stopped); };
-    if (std::none_of(states_.begin(), states_.end(), isEnded)) return;  // the common frame: nothing to free
-    // Detach first: destroying a coroutine frame can run destructors that stop other routines.
-    std::vector<std::unique_ptr<RoutineState>> ended;
-    auto keep = std::stable_partition(states_.begin(), states_.end(), [](const auto& state) {
-        return state->running || !(state->finished || state->stopped);
-    });
-    std::move(keep, states_.end(), std::back_inserter(ended));
-    states_.erase(keep, states_.end());
-    for (auto& state : ended)
-        if (state->root) state->root.destroy();
+    // Most frames end nothing: nothing to free. A frame's destructors may stop more: another round.
+    while (std::any_of(states_.begin(), states_.end(), isEnded)) {
+        // Detach first, the rest kept in order: destroying a coroutine frame can run destructors
+        // that stop or start other routines, which only mark them while the depth is up.
+        std::size_t kept = 0;
+        for (std::size_t i = 0; i < states_.size(); ++i) {
+            if (isEnded(states_[i])) ended_.push_back(std::move(states_[i]));
+            else if (kept++ != i) states_[kept - 1] = std::move(states_[i]);
+        }
+        states_.resize(kept);
+        ++resumeDepth_;
+        for (auto& state : ended_)
+            if (state->root) state->root.destroy();
+        --resumeDepth_;
+        // The records go back for the next starts, let go of their owners.
+        for (auto& state : ended_) {
+            *state = RoutineState{};
+            spare_.push_back(std::move(state));
+        }
+        ended_.clear();
+    }
 }
 
 std::size_t RoutineScheduler::ActiveCount() const {

@@ -69,8 +69,13 @@ private:
     bool IsDue(RoutineState& state) const;
     static bool ConditionHolds(RoutineState& state);
     void RemoveEnded();
+    // A record for a new routine: an ended one's, or a new one.
+    std::unique_ptr<RoutineState> TakeState();
 
     std::vector<std::unique_ptr<RoutineState>> states_;
+    // Kept so that a routine's start and end allocate no more than its coroutine frame.
+    std::vector<std::unique_ptr<RoutineState>> ended_;
+    std::vector<std::unique_ptr<RoutineState>> spare_;
     RoutineId nextId_ = 1;
     std::uint64_t frame_ = 0;
     double scaledTime_ = 0;

@@ -18,4 +18,5 @@ void RegisterAudioTypes() {
     engine::TypeRegistry::Register<AudioPvp>();
     engine::TypeRegistry::Register<ButtonClickSound>();
     engine::TypeRegistry::Register<PopupSound>();
+    AudioControl::RegisterInspectables();
 }

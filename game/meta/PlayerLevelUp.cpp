@@ -13,6 +13,7 @@
 #include "game/data/ReadCSV.h"
 #include "game/data/SaturatingSum.h"
 #include "game/meta/LevelUpConfig.h"
+#include "uifw/widgets/ShowText.h"
 
 namespace {
 
@@ -67,7 +68,7 @@ void PlayerLevelUp::Check() {
 std::string PlayerLevelUp::ReachedText(int level) { return "You reached level " + std::to_string(level); }
 
 engine::Routine PlayerLevelUp::ShowGain(int experience) {
-    if (uifw::Text* shown = gainText.Get()) shown->text = "+" + std::to_string(experience) + " XP";
+    uifw::ShowText(gainText, "+" + std::to_string(experience) + " XP");
     co_await engine::WaitForSeconds{kGainShownSeconds};
     if (uifw::Text* shown = gainText.Get()) shown->text.clear();
 }
@@ -126,8 +127,8 @@ void PlayerLevelUp::ShowNextWindow() {
         return ShowNextWindow();
     }
     if (auto* config = copy->GetComponent<LevelUpConfig>()) {
-        if (uifw::Text* diamonds = config->diamondText.Get()) diamonds->text = next.reward;
-        if (uifw::Text* reached = config->levelText.Get()) reached->text = ReachedText(next.reachedLevel);
+        uifw::ShowText(config->diamondText, next.reward);
+        uifw::ShowText(config->levelText, ReachedText(next.reachedLevel));
     }
     popup->SetHideFinishedAction([self = engine::Handle<PlayerLevelUp>(this)] {
         if (PlayerLevelUp* levelUpper = self.Get()) levelUpper->ShowNextWindow();

@@ -15,6 +15,7 @@
 #include "game/shooting/BoltActionSniperRifle.h"
 #include "game/shooting/EquippedRifle.h"
 #include "game/shooting/ScopePicture.h"
+#include "uifw/widgets/ShowText.h"
 
 namespace {
 
@@ -134,7 +135,7 @@ void CameraControl::TakeSliderValue(const uifw::Slider* slider, uifw::Text* show
         return;
     }
     sensitivity = slider->value();
-    if (shown) shown->text = FormatSensitivity(sensitivity);
+    uifw::ShowText(shown, FormatSensitivity(sensitivity));
 }
 
 std::string CameraControl::FormatSensitivity(float value) {

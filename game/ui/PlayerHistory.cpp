@@ -4,6 +4,7 @@
 #include "engine/system/Log.h"
 #include "game/data/GameData.h"
 #include "game/data/ReadCSV.h"
+#include "uifw/widgets/ShowText.h"
 
 namespace {
 const engine::Color kWinColour{1, 235.0f / 255.0f, 4.0f / 255.0f, 1};
@@ -45,11 +46,11 @@ void PlayerHistory::ShowExperience() {
     if (level < 0 || static_cast<std::size_t>(level) >= ReadCSV::playerSetUpList.size()) {
         engine::Log::Warning("player level " + std::to_string(level) + " is past the level ladder; the bar shows full");
         bar->SetValue(1);
-        if (numbers) numbers->text = gathered;
+        uifw::ShowText(numbers, gathered);
         return;
     }
     const int needed = ReadCSV::playerSetUpList[static_cast<std::size_t>(level)].LevelUp;
-    if (numbers) numbers->text = gathered + " / " + std::to_string(needed);
+    uifw::ShowText(numbers, gathered + " / " + std::to_string(needed));
     if (needed <= 0) {
         engine::Log::Warning("level " + std::to_string(level) + " needs no experience; the bar shows full");
         bar->SetValue(1);

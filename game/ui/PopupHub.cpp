@@ -48,20 +48,8 @@ void PopupHub::OpenBanner(const char* popupName, const std::string& text, std::f
     popup->Show();
 }
 
-void PopupHub::OpenPvpSettlement() { Open(kPvpSettlement); }
-void PopupHub::OpenFortuneWheel() { Open(kFortuneWheel); }
-void PopupHub::OpenRoomSelection() { Open(kRoomSelection); }
-void PopupHub::OpenLevelSelection() { Open(kLevelSelection); }
-void PopupHub::OpenWinPopup() { Open(kWinPopup); }
-void PopupHub::OpenFailPopup() { Open(kFailPopup); }
-void PopupHub::LevelUpPopUp() { Open(kLevelUp); }
-void PopupHub::OpenSettings() { Open(kSettings); }
-void PopupHub::OpenPveTutorial() { Open(kPveTutorial); }
-void PopupHub::OpenPvpTutorial() { Open(kPvpTutorial); }
-void PopupHub::OpenShopTutorial() { Open(kShopTutorial); }
-
-void PopupHub::Open(const char* popupName) {
-    if (uifw::Popup* popup = uifw::PopupCatalogue::Get(popupName)) popup->Show();
+void PopupHub::Open(std::string name) {
+    if (uifw::Popup* popup = uifw::PopupCatalogue::Get(name)) popup->Show();
 }
 
 void PopupHub::OpenWithText(const char* popupName, std::string text) {

@@ -12,31 +12,24 @@ namespace Pve {
 struct LevelAsset;
 }
 
-// The one place that knows the popups' names: each screen has an opener that fetches its popup
-// from the catalogue, prepares it and shows it animated. A popup the catalogue lacks shows
-// nothing; the catalogue says so. One hub lives for the whole game: it survives scene loads, and
+// Opens the catalogue's popups, animated: a screen shown as it is authored by its name (from a
+// button's binding, a navigation step's "popup" or code), one that needs preparing by an opener
+// of its own. A popup the catalogue lacks shows nothing; the catalogue says so. One hub lives for the whole game: it survives scene loads, and
 // a later copy removes its whole object at once.
 class PopupHub : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "PopupHub";
     static void Describe(engine::FieldSet<PopupHub>& fields) {
-        fields.Method("OpenToolTip", &PopupHub::OpenToolTip)
-            .Method("OpenPvpSettlement", &PopupHub::OpenPvpSettlement)
-            .Method("OpenFortuneWheel", &PopupHub::OpenFortuneWheel)
-            .Method("OpenRoomSelection", &PopupHub::OpenRoomSelection)
-            .Method("OpenLevelSelection", &PopupHub::OpenLevelSelection)
-            .Method("OpenWinPopup", &PopupHub::OpenWinPopup)
-            .Method("OpenFailPopup", &PopupHub::OpenFailPopup)
-            .Method("OpenPveTutorial", &PopupHub::OpenPveTutorial)
-            .Method("OpenPvpTutorial", &PopupHub::OpenPvpTutorial)
-            .Method("OpenShopTutorial", &PopupHub::OpenShopTutorial)
-            .Method("LevelUpPopUp", &PopupHub::LevelUpPopUp)
-            .Method("OpenPvePause", &PopupHub::OpenPvePause)
-            .Method("OpenSettings", &PopupHub::OpenSettings);
+        fields.Method("Open", &PopupHub::Open)
+            .Method("OpenToolTip", &PopupHub::OpenToolTip)
+            .Method("OpenPvePause", &PopupHub::OpenPvePause);
     }
 
     // The live hub; absent before the first scene that holds one.
     static inline engine::Handle<PopupHub> Instance;
+
+    // A screen shown as it is authored ("Settings", "Room Selection").
+    void Open(std::string name);
 
     // A short card whose first label shows `text` ("Not Enough Coins.").
     void OpenToolTip(std::string text);
@@ -54,22 +47,6 @@ public:
     void OpenBanner(const char* popupName, const std::string& text, std::function<void()> onShow,
                     std::function<void()> onHidden);
 
-    // Screens shown as they are authored
-    void OpenPvpSettlement();
-    void OpenFortuneWheel();
-    void OpenRoomSelection();
-    void OpenLevelSelection();
-    void OpenWinPopup();
-    void OpenFailPopup();
-    void LevelUpPopUp();
-    // The player's settings, from the gear on the menu's top bar
-    void OpenSettings();
-
-    // The tutorial's three steps
-    void OpenPveTutorial();
-    void OpenPvpTutorial();
-    void OpenShopTutorial();
-
     // The catalogue names
     static constexpr const char* kToolTip = "ToolTip";
     static constexpr const char* kYourTurn = "PVP - Your Turn";
@@ -84,15 +61,12 @@ public:
     static constexpr const char* kPveTutorial = "PveTutorial";
     static constexpr const char* kPvpTutorial = "PvpToturial";
     static constexpr const char* kShopTutorial = "ShopTutorial";
-    static constexpr const char* kLevelUp = "LevelUp";
     static constexpr const char* kLevelInfo = "PVE - Level Info";
     static constexpr const char* kPvePause = "PVE - Pause";
-    static constexpr const char* kSettings = "Settings";
 
 protected:
     void Awake() override;
 
 private:
-    static void Open(const char* popupName);
     static void OpenWithText(const char* popupName, std::string text);  // into its first label
 };

@@ -7,14 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/system/Log.h"
 #include "game/data/PlayerSettings.h"
-
-namespace {
-
-void Show(const engine::Handle<uifw::Text>& label, const std::string& text) {
-    if (uifw::Text* shown = label.Get()) shown->text = text;
-}
-
-}  // namespace
+#include "uifw/widgets/ShowText.h"
 
 void SettingsPopup::OnEnable() {
     WarnOfMissingWidgets();
@@ -52,11 +45,11 @@ void SettingsPopup::ShowStoredValues() {
 }
 
 void SettingsPopup::ShowLabels() {
-    Show(musicText, "Music " + std::to_string(PlayerSettings::MusicVolume()));
-    Show(effectsText, "Effects " + std::to_string(PlayerSettings::EffectsVolume()));
-    Show(aimText, "Aim " + std::to_string(PlayerSettings::AimSensitivity()) + "%");
-    Show(vibrationText, PlayerSettings::Vibration() ? "Vibration On" : "Vibration Off");
-    Show(developerToolsText, PlayerSettings::DeveloperTools() ? "Developer tools On" : "Developer tools Off");
+    uifw::ShowText(musicText, "Music " + std::to_string(PlayerSettings::MusicVolume()));
+    uifw::ShowText(effectsText, "Effects " + std::to_string(PlayerSettings::EffectsVolume()));
+    uifw::ShowText(aimText, "Aim " + std::to_string(PlayerSettings::AimSensitivity()) + "%");
+    uifw::ShowText(vibrationText, PlayerSettings::Vibration() ? "Vibration On" : "Vibration Off");
+    uifw::ShowText(developerToolsText, PlayerSettings::DeveloperTools() ? "Developer tools On" : "Developer tools Off");
 }
 
 void SettingsPopup::WarnOfMissingWidgets() const {

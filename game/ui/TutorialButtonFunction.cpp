@@ -11,7 +11,7 @@
 
 void TutorialButtonFunction::PveTutorialButton() {
     HideOwnPopup();
-    if (PopupHub* hub = PopupHub::Instance.Get()) hub->OpenLevelSelection();
+    if (PopupHub* hub = PopupHub::Instance.Get()) hub->Open(PopupHub::kLevelSelection);
 }
 
 void TutorialButtonFunction::PvpTutorialButton() { HideOwnPopup(); }

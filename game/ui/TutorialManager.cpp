@@ -17,15 +17,14 @@ const engine::RunState::Registration tutorialManagerRunState("TutorialManager", 
 struct Step {
     int index;
     bool TutorialManager::*opened;
-    void (PopupHub::*open)();
     const char* popupName;
     const char* event;
 };
 
 constexpr Step kSteps[] = {
-    {0, &TutorialManager::tut0, &PopupHub::OpenPveTutorial, PopupHub::kPveTutorial, "PVETrail"},
-    {1, &TutorialManager::tut1, &PopupHub::OpenPvpTutorial, PopupHub::kPvpTutorial, "PVPTrail"},
-    {2, &TutorialManager::tut2, &PopupHub::OpenShopTutorial, PopupHub::kShopTutorial, "ArsenalPVPTrail"},
+    {0, &TutorialManager::tut0, PopupHub::kPveTutorial, "PVETrail"},
+    {1, &TutorialManager::tut1, PopupHub::kPvpTutorial, "PVPTrail"},
+    {2, &TutorialManager::tut2, PopupHub::kShopTutorial, "ArsenalPVPTrail"},
 };
 
 }  // namespace
@@ -44,7 +43,7 @@ void TutorialManager::Update() {
     for (const Step& step : kSteps) {
         if (GameData::TutorialIndex() != step.index || this->*step.opened) continue;
         if (PopupHub* hub = PopupHub::Instance.Get())
-            (hub->*step.open)();
+            hub->Open(step.popupName);
         else
             engine::Log::Warning(std::string("TutorialManager: no PopupHub to open \"") + step.popupName + "\"");
         Tracking::Tracking::Track(step.event, "");

@@ -31,7 +31,7 @@ TEST_F(MenuHandsTest, PutsAwayACardThatComesUpOverTheScreen) {
     hands.StepUntil([] { return false; }, 3);
     hands.PutAwayPopups(nullptr, "");  // the tutorial's card
     ASSERT_NE(PopupHub::Instance.Get(), nullptr);
-    PopupHub::Instance->OpenLevelSelection();
+    PopupHub::Instance->Open(PopupHub::kLevelSelection);
     ASSERT_TRUE(hands.StepUntil(
         [&] {
             const auto shown = hands.ShownPopups();

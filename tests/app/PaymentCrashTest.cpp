@@ -222,7 +222,7 @@ expect ModeCtrl.s_isPlayerFirst == true
 const std::string kDuelWon = DuelWonScript();
 
 constexpr const char* kLevelWon = R"(frames 2
-call PopupHub.OpenLevelSelection
+call PopupHub.Open "PVE - Level Selection"
 wait 1
 press "Main Menu/Popups/PVE - Level Selection/Levels/Content/Level 1"
 wait 1

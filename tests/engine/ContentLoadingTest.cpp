@@ -151,6 +151,22 @@ TEST_F(ContentLoadingTest, ASceneInstanceChangesItsTemplateThroughOverrides) {
     EXPECT_TRUE(Journal::Take().empty()) << "the eye is under an inactive body";
 }
 
+TEST_F(ContentLoadingTest, AnInstanceAddsComponentsToItsRootAndChildrenUnderAPathOfItsTemplate) {
+    const auto operation = LoadScene("Range", R"({"objects": [
+      {"template": "Holder", "name": "Holder 2", "components": [{"Probe": {"label": "added"}}],
+       "childrenAt": {"Body": [{"name": "Extra"}], "": [{"name": "Beside"}]}}
+    ]})");
+    ASSERT_FALSE(operation->failed) << operation->error;
+    GameObject* holder = GameObject::Find("Holder 2");
+    ASSERT_NE(holder, nullptr);
+    ASSERT_NE(holder->GetComponent<Probe>(), nullptr);
+    EXPECT_EQ(holder->GetComponent<Probe>()->label, "added");
+    EXPECT_EQ(holder->components().back()->type().name, "Probe") << "added after the template's own";
+    const engine::Transform& body = *holder->transform().Find("Body");
+    EXPECT_EQ(body.GetChild(body.childCount() - 1)->gameObject().name(), "Extra");
+    EXPECT_EQ(holder->transform().GetChild(holder->transform().childCount() - 1)->gameObject().name(), "Beside");
+}
+
 TEST_F(ContentLoadingTest, AnOverrideCanClearAReference) {
     const auto operation = LoadScene("Range", R"({"objects": [
       {"template": "Holder", "overrides": {":FieldHolder.target": null, ":FieldHolder.targets": []}}
@@ -288,6 +304,12 @@ TEST_F(ContentLoadingTest, BadContentFailsTheLoadWithTheFileAndThePlace) {
          object(R"({"template": "Plain", "overrides": {":FieldHolder.count": 1}})")},
         {{"override without a component", {"\"label\" is not PATH:Component.field"}},
          object(R"({"template": "Plain", "overrides": {"label": 1}})")},
+        {{"children under a missing object", {"(Plain).childrenAt: no object at \"Nope\""}},
+         object(R"({"template": "Plain", "childrenAt": {"Nope": [{"name": "X"}]}})")},
+        {{"children under a path given as a list", {"childrenAt: expected an object of PATH: [children]"}},
+         object(R"({"template": "Plain", "childrenAt": [{"name": "X"}]})")},
+        {{"unknown component added to an instance", {"unknown component \"Nothing\""}},
+         object(R"({"template": "Plain", "components": [{"Nothing": {}}]})")},
         {{"bad child deep down", {"children[0]", "(C).children[0]", "FieldHolder.count"}},
          object(R"({"name": "A", "children": [{"name": "C", "children": [{"name": "D",
                    "components": [{"FieldHolder": {"count": true}}]}]}]})")},

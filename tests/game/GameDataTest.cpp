@@ -10,11 +10,11 @@
 
 #include "engine/inspect/Inspector.h"
 #include "engine/prefs/KeyValueStore.h"
-#include "engine/system/WriteBoundary.h"
 #include "engine/system/Log.h"
 #include "engine/system/RunState.h"
 #include "engine/system/TraceRecorder.h"
-#include "support/engine/TempDir.h"
+#include "engine/system/WriteBoundary.h"
+#include "support/engine/PrefsFileFixture.h"
 
 namespace {
 
@@ -63,20 +63,7 @@ std::vector<PropertyCase> AllProperties() {
     return all;
 }
 
-class GameDataTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        OpenStore();
-        engine::RunState::ResetAll();
-    }
-    void TearDown() override { engine::Prefs::Close(); }
-
-    // Opening the same file again is what the next run of the game sees.
-    void OpenStore() { engine::Prefs::Use(engine::KeyValueStore::Open(dir_.File("prefs.sqlite"))); }
-
-    engine::TraceRecorder traces_;
-    TempDir dir_;
-};
+class GameDataTest : public PrefsFileFixture {};
 
 TEST_F(GameDataTest, FirstLaunchGivesEveryDefault) {
     for (const PropertyCase& property : AllProperties())
@@ -101,9 +88,7 @@ TEST_F(GameDataTest, StoredValuesAreLoaded) {
 TEST_F(GameDataTest, EverySetterWritesThroughAndSurvivesARestart) {
     int value = -40;
     for (const PropertyCase& property : AllProperties()) property.set(--value);
-    engine::Prefs::Close();
-    OpenStore();
-    engine::RunState::ResetAll();
+    StartNextRun();
     value = -40;
     for (const PropertyCase& property : AllProperties()) {
         --value;
@@ -119,8 +104,7 @@ TEST_F(GameDataTest, AValueThatCannotBeSavedIsKeptAndItsInspectableSetFails) {
     engine::Prefs::Close();
     const std::string index = dir_.File("prefs.sqlite-shm");
     std::filesystem::create_directory(index);
-    OpenStore();
-    engine::RunState::ResetAll();
+    StartNextRun();
     GameData::RegisterInspectables();
 
     const std::string error = engine::Inspector::Set("GameData.Coins", 999);
@@ -131,8 +115,7 @@ TEST_F(GameDataTest, AValueThatCannotBeSavedIsKeptAndItsInspectableSetFails) {
 
     engine::Prefs::Close();
     std::filesystem::remove(index);
-    OpenStore();
-    engine::RunState::ResetAll();
+    StartNextRun();
     EXPECT_EQ(GameData::Coins(), 12345);
     EXPECT_EQ(engine::Inspector::Set("GameData.Coins", 999), "");
 }
@@ -180,8 +163,7 @@ TEST_F(GameDataTest, TheChangesOfATransactionReachTheStoreInOneCommit) {
     }
     engine::WriteBoundary::Watch(nullptr);
     EXPECT_EQ(g_profileCommits, 1);
-    engine::Prefs::Close();
-    OpenStore();
+    StartNextRun();
     EXPECT_EQ(engine::Prefs::GetInt("Coins", 0), 100);
     EXPECT_EQ(engine::Prefs::GetInt("Diamonds", 0), 5);
     EXPECT_EQ(engine::Prefs::GetInt("PlayerLevel", 0), 3);

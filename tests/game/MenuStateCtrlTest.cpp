@@ -7,6 +7,7 @@
 #include "engine/system/RunState.h"
 #include "game/ui/MenuStateCtrl.h"
 #include "support/engine/ContentFixture.h"
+#include "support/engine/PrefsFileFixture.h"
 #include "support/engine/TempDir.h"
 #include "support/game/GameWorldFixture.h"
 #include "uifw/events/UiEvents.h"
@@ -117,8 +118,7 @@ TEST_F(MenuStateCtrlTest, TheFirstMenuLoadIsReportedOncePerDataDirectory) {
         return count;
     };
     auto newRun = [this](const std::string& store) {
-        engine::Prefs::Use(engine::KeyValueStore::Open(store));
-        engine::RunState::ResetAll();
+        OpenPrefsAsNextRun(store);
         Load("Main Menu");
         return MenuStateCtrl::Instance.Get();
     };

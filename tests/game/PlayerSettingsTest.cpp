@@ -14,6 +14,7 @@
 #include "engine/system/RunState.h"
 #include "game/audio/AudioMix.h"
 #include "sdk/haptics/Haptics.h"
+#include "support/engine/PrefsFileFixture.h"
 #include "support/game/GameWorldFixture.h"
 
 namespace {
@@ -22,9 +23,7 @@ namespace {
 class PlayerSettingsTest : public GameWorldFixture {
 protected:
     void StartNextRun() {
-        engine::Prefs::Close();
-        engine::Prefs::Use(engine::KeyValueStore::Open(data_.File("prefs.sqlite")));
-        engine::RunState::ResetAll();
+        OpenPrefsAsNextRun(data_.File("prefs.sqlite"));
         PlayerSettings::ApplyAll();
     }
     float Group(const char* name) { return world_->Get<engine::AudioSystem>().GroupVolume(name); }

@@ -60,37 +60,28 @@ protected:
     int watcher_ = 0;
 };
 
-struct OpenerCase {
-    const char* opener;
-    void (PopupHub::*open)();
-    const char* popupName;
-};
-void PrintTo(const OpenerCase& c, std::ostream* out) { *out << c.opener; }
-
-class PopupHubOpenerTest : public PopupHubTest, public ::testing::WithParamInterface<OpenerCase> {};
+// The screens shown as they are authored open by name, as buttons and navigation steps name them.
+class PopupHubOpenerTest : public PopupHubTest, public ::testing::WithParamInterface<const char*> {};
 
 TEST_P(PopupHubOpenerTest, ShowsItsPopupAnimated) {
-    content_.Write(std::string("popups/") + GetParam().popupName + ".json", Card());
-    (Hub().*GetParam().open)();
-    uifw::Popup& popup = Shown(GetParam().popupName);
+    content_.Write(std::string("popups/") + GetParam() + ".json", Card());
+    Hub().Open(GetParam());
+    uifw::Popup& popup = Shown(GetParam());
     EXPECT_TRUE(popup.isShown());
     EXPECT_LT(popup.transform().localScale().x, 1.0f);  // on its way in, not there at once
-    EXPECT_EQ(popups_, std::vector<std::string>{std::string("show ") + GetParam().popupName});
+    EXPECT_EQ(popups_, std::vector<std::string>{std::string("show ") + GetParam()});
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Openers, PopupHubOpenerTest,
-    ::testing::Values(OpenerCase{"OpenPvpSettlement", &PopupHub::OpenPvpSettlement, "PVP - Settlement"},
-                      OpenerCase{"OpenFortuneWheel", &PopupHub::OpenFortuneWheel, "Fortune Wheel"},
-                      OpenerCase{"OpenRoomSelection", &PopupHub::OpenRoomSelection, "Room Selection"},
-                      OpenerCase{"OpenLevelSelection", &PopupHub::OpenLevelSelection, "PVE - Level Selection"},
-                      OpenerCase{"OpenWinPopup", &PopupHub::OpenWinPopup, "PVE - Settlement Win"},
-                      OpenerCase{"OpenFailPopup", &PopupHub::OpenFailPopup, "PVE - Settlement Fail"},
-                      OpenerCase{"OpenPveTutorial", &PopupHub::OpenPveTutorial, "PveTutorial"},
-                      OpenerCase{"OpenPvpTutorial", &PopupHub::OpenPvpTutorial, "PvpToturial"},
-                      OpenerCase{"OpenShopTutorial", &PopupHub::OpenShopTutorial, "ShopTutorial"},
-                      OpenerCase{"LevelUpPopUp", &PopupHub::LevelUpPopUp, "LevelUp"}),
-    [](const auto& info) { return std::string(info.param.opener); });
+INSTANTIATE_TEST_SUITE_P(Openers, PopupHubOpenerTest,
+                         ::testing::Values(PopupHub::kPvpSettlement, PopupHub::kFortuneWheel, PopupHub::kRoomSelection,
+                                           PopupHub::kLevelSelection, PopupHub::kWinPopup, PopupHub::kFailPopup,
+                                           PopupHub::kPveTutorial, PopupHub::kPvpTutorial, PopupHub::kShopTutorial,
+                                           "Settings"),
+                         [](const auto& info) {
+                             std::string name = info.param;
+                             std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
+                             return name;
+                         });
 
 TEST_F(PopupHubTest, TheToolTipsFirstLabelShowsTheMessageEvenAnEmptyOne) {
     content_.Write("popups/ToolTip.json", Card());
@@ -105,7 +96,7 @@ TEST_F(PopupHubTest, TheToolTipsFirstLabelShowsTheMessageEvenAnEmptyOne) {
 }
 
 TEST_F(PopupHubTest, AMissingPopupShowsNothingAndTheGameGoesOn) {
-    Hub().OpenPvpTutorial();
+    Hub().Open(PopupHub::kPvpTutorial);
     Frames(2);
     EXPECT_EQ(popups_, std::vector<std::string>{"missing PvpToturial"});
     EXPECT_EQ(uifw::PopupStack::Top(), nullptr);
@@ -136,8 +127,8 @@ TEST_P(PopupWithASecondHubTest, IsMissingAndTheHubStays) {
 INSTANTIATE_TEST_SUITE_P(
     Popups, PopupWithASecondHubTest,
     ::testing::Values(SecondHubCase{"Wheel Prize", [](PopupHub& hub) { hub.OpenWheelPrize("+500 Coins"); }},
-                      SecondHubCase{"PVP - Settlement", [](PopupHub& hub) { hub.OpenPvpSettlement(); }},
-                      SecondHubCase{"PVE - Settlement Win", [](PopupHub& hub) { hub.OpenWinPopup(); }}),
+                      SecondHubCase{"PVP - Settlement", [](PopupHub& hub) { hub.Open(PopupHub::kPvpSettlement); }},
+                      SecondHubCase{"PVE - Settlement Win", [](PopupHub& hub) { hub.Open(PopupHub::kWinPopup); }}),
     [](const auto& info) {
         std::string name = info.param.popupName;
         std::erase_if(name, [](char c) { return !std::isalnum(static_cast<unsigned char>(c)); });
@@ -154,7 +145,7 @@ TEST_F(PopupHubTest, ALevelSelectionWhoseEntryCarriesASecondHubShowsNoEntries) {
         {"LevelSelectPopup": {"levelRoot": "Levels", "levelPrefab": "LevelEntry", "levelAssets": "Campaign"}}],
         "children": [{"name": "Levels"}]})");
     PopupHub& hub = Hub();
-    hub.OpenLevelSelection();
+    hub.Open(PopupHub::kLevelSelection);
     Frames(2);
     EXPECT_TRUE(Shown("PVE - Level Selection").isShown());
     EXPECT_EQ(At("Main Menu/Popups/PVE - Level Selection/Levels").transform().childCount(), 0u);

@@ -10,7 +10,7 @@
 #include "engine/system/Log.h"
 #include "engine/system/RunState.h"
 #include "engine/system/TraceRecorder.h"
-#include "support/engine/TempDir.h"
+#include "support/engine/PrefsFileFixture.h"
 
 namespace Pve {
 
@@ -47,26 +47,7 @@ std::string LoggedBackupKey(const engine::TraceRecorder& traces) {
     return key;
 }
 
-class PveRecordManagerTest : public ::testing::Test {
-protected:
-    void SetUp() override {
-        OpenStore();
-        engine::RunState::ResetAll();
-    }
-    void TearDown() override { engine::Prefs::Close(); }
-
-    void OpenStore() { engine::Prefs::Use(engine::KeyValueStore::Open(dir_.File("prefs.sqlite"))); }
-    void Restart() {
-        engine::Prefs::Close();
-        OpenStore();
-        engine::RunState::ResetAll();
-    }
-
-    engine::TraceRecorder traces_;
-
-private:
-    TempDir dir_;
-};
+class PveRecordManagerTest : public PrefsFileFixture {};
 
 TEST_F(PveRecordManagerTest, AnEmptyStoreGetsAFreshSetWrittenAtOnce) {
     ASSERT_NE(PveRecordManager::GetPveRecord(1), nullptr);
@@ -121,7 +102,7 @@ TEST_F(PveRecordManagerTest, ProgressSurvivesARestartAndLoadingWritesNothing) {
     PveRecordManager::CompleteRecord(1, 3);
     PveRecordManager::CompleteRecord(2, 1);
     const std::string saved = Stored();
-    Restart();
+    StartNextRun();
     EXPECT_EQ(*PveRecordManager::GetPveRecord(1), (PveRecord{1, LevelStatus::Unlocked, 3}));
     EXPECT_EQ(*PveRecordManager::GetPveRecord(2), (PveRecord{2, LevelStatus::Unlocked, 1}));
     EXPECT_EQ(*PveRecordManager::GetPveRecord(3), (PveRecord{3, LevelStatus::Unlocked, 0}));
@@ -238,7 +219,7 @@ TEST_F(PveRecordManagerTest, AnInspectorSetIsSavedAtOnce) {
     using engine::Inspector;
     ASSERT_EQ(Inspector::Set("PveRecordManager.record[1].Star", 3), "");
     ASSERT_EQ(Inspector::Set("PveRecordManager.record[2].Status", 1), "");
-    Restart();
+    StartNextRun();
     EXPECT_EQ(*PveRecordManager::GetPveRecord(1), (PveRecord{1, LevelStatus::Unlocked, 3}));
     EXPECT_EQ(*PveRecordManager::GetPveRecord(2), (PveRecord{2, LevelStatus::Unlocked, 0}));
 }

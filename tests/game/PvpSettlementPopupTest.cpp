@@ -22,6 +22,7 @@
 #include "game/modes/pvp/RivalInfo.h"
 #include "game/modes/pvp/RoomManager.h"
 #include "game/ui/PopupHub.h"
+#include "support/engine/PrefsFileFixture.h"
 #include "support/game/GameWorldFixture.h"
 #include "uifw/events/UiEvents.h"
 #include "uifw/popups/PopupTrace.h"
@@ -66,7 +67,7 @@ protected:
         auto* ctrl = duel->AddComponent<Pvp::ModeCtrl>();
         ctrl->playerRecord = Shots(player);
         ctrl->rivalRecord = Shots(rival);
-        PopupHub::Instance->OpenPvpSettlement();
+        PopupHub::Instance->Open(PopupHub::kPvpSettlement);
         Frames(2);
     }
     PvpSettlementPopup& Settlement() { return *At(kPopup).GetComponent<PvpSettlementPopup>(); }
@@ -182,7 +183,7 @@ TEST_F(PvpSettlementPopupTest, HistoryEventAndPayoutAreWrittenWithoutAClaim) {
 TEST_F(PvpSettlementPopupTest, AnOrdinaryQuitWithTheSettlementOpenKeepsThePrize) {
     PlayDuel({10, 8, 9, 7, 8}, {8, 8, 8, 8, 8});
     world_->Shutdown();
-    engine::Prefs::Use(engine::KeyValueStore::Open(data_.File("prefs.sqlite")));
+    OpenPrefsAsNextRun(data_.File("prefs.sqlite"));
     EXPECT_EQ(engine::Prefs::GetInt("Coins", 0), kStartCoins + 200);
     EXPECT_EQ(HistoryFile::Read(data_.File(ReadCSV::kHistoryFile), ReadCSV::kHistoryLimit).entries.size(), 1u);
 }

@@ -93,7 +93,7 @@ TEST_F(RoomSelectionContentTest, ARoomOfANegativeFeeKeepsTheSelectionFromLoading
     const std::string file = content_.File("popups/Room Selection.json");
     json popup;
     std::ifstream(file) >> popup;
-    popup["children"][1]["children"][0]["components"][2]["Room"]["roomSetting"]["startCoins"] = -1000;
+    popup["children"][1]["children"][0]["overrides"][":Room.roomSetting"]["startCoins"] = -1000;
     std::ofstream(file) << popup.dump(2);
     EXPECT_EQ(uifw::PopupCatalogue::Get("Room Selection"), nullptr);
     bool named = false;

@@ -25,9 +25,9 @@
 #include "game/meta/PlayerLevelUp.h"
 #include "game/modes/pve/LevelSelectPopup.h"
 #include "game/modes/pve/PveCtrl.h"
-#include "game/services/AdManager.h"
 #include "game/modes/pvp/ModeCtrl.h"
 #include "game/modes/pvp/RivalInfo.h"
+#include "game/services/AdManager.h"
 #include "game/shooting/GameManager.h"
 #include "game/shooting/PvpEventCtrl.h"
 #include "game/shooting/ScopeMagnification.h"
@@ -41,10 +41,11 @@
 #include "sdk/analytics/Analytics.h"
 #include "sdk/core/HandOver.h"
 #include "sdk/core/ServiceThread.h"
+#include "sdk/haptics/Haptics.h"
 #include "sdk/social/Social.h"
 #include "sdk/store/Store.h"
-#include "sdk/haptics/Haptics.h"
 #include "support/engine/ContentFixture.h"
+#include "support/engine/PrefsFileFixture.h"
 #include "support/engine/TempDir.h"
 
 namespace {
@@ -264,8 +265,7 @@ class RunStateResetTest : public ::testing::TestWithParam<StoreCase> {
 protected:
     RunStateResetTest() {
         engine::Log::SetEchoToStderr(false);
-        engine::Prefs::Use(engine::KeyValueStore::Open(firstRun_.File("prefs.sqlite")));
-        engine::RunState::ResetAll();
+        OpenPrefsAsNextRun(firstRun_.File("prefs.sqlite"));
     }
     ~RunStateResetTest() override {
         engine::RunState::ResetAll();
@@ -273,8 +273,7 @@ protected:
     }
 
     void StartNextRun() {
-        engine::Prefs::Use(engine::KeyValueStore::Open(nextRun_.File("prefs.sqlite")));
-        engine::RunState::ResetAll();
+        OpenPrefsAsNextRun(nextRun_.File("prefs.sqlite"));
     }
 
     TempDir firstRun_{"sniper-first-run"};

@@ -11,6 +11,7 @@
 #include "game/data/UserInfo.h"
 #include "game/services/FirebaseManager.h"
 #include "game/services/TorvoTracking.h"
+#include "support/engine/PrefsFileFixture.h"
 #include "support/game/GameWorldFixture.h"
 #include "uifw/widgets/Button.h"
 
@@ -76,7 +77,7 @@ TEST_F(UserInfoTest, AGeneratedNameIsMadeOnceAndKept) {
     EXPECT_EQ(name.find_first_not_of("0123456789abcdef", 7), std::string::npos) << name;
     EXPECT_EQ(engine::Prefs::GetString("UserName", ""), name);
     EXPECT_EQ(PlayerInfo::UserInfo::GetUserName(), name);
-    engine::Prefs::Use(engine::KeyValueStore::Open(data_.File("prefs.sqlite")));  // the next run
+    OpenPrefsAsNextRun(data_.File("prefs.sqlite"));
     EXPECT_EQ(PlayerInfo::UserInfo::GetUserName(), name);
 }
 

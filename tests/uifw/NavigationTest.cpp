@@ -45,6 +45,8 @@ public:
     void Send(std::string event) { uifw::UiEvents::Send(std::move(event)); }
 };
 
+constexpr const char* kPingStep = R"({"call": {"target": "Main Menu/Recorder", "component": "CallRecorder", "method": "Ping"}})";
+
 class NavigationTest : public UiContentTest {
 protected:
     NavigationTest() {
@@ -106,6 +108,29 @@ TEST_F(NavigationTest, TheGraphRunsAnEventsStepsInTheAuthoredOrder) {
     EXPECT_FALSE(At("Main Menu/Canvas/Home").activeSelf());
 }
 
+TEST_F(NavigationTest, AScreensOwnFileAddsItsEventsBesideTheGraphsOwn) {
+    WritePopup("Notice");
+    content_.Write("navigation/Notice.json", R"({"events": {"Open Notice": [{"popup": "Notice"}, )" +
+                                                std::string(kPingStep) + "]}}");
+    LoadMenuWithGraph(R"({"events": {"Go To Store": [{"show": "Main Menu/Canvas/Store"}]}})");
+    uifw::UiEvents::Send("Open Notice");
+    uifw::UiEvents::Send("Go To Store");
+    uifw::UiEvents::Flush();
+    EXPECT_TRUE(uifw::PopupStack::IsModalOpen());
+    EXPECT_EQ(Recorder().calls, std::vector<std::string>{"ping"});
+    EXPECT_TRUE(At("Main Menu/Canvas/Store").GetComponent<uifw::View>()->isVisible());
+}
+
+TEST_F(NavigationTest, AScreensFileThatAnswersAnEventOfAnotherFileFailsTheGraphNamingIt) {
+    content_.Write("navigation/Store Again.json", R"({"events": {"Go To Store": [{"show": "Main Menu/Canvas/Home"}]}})");
+    LoadMenuWithGraph(R"({"events": {"Go To Store": [{"show": "Main Menu/Canvas/Store"}]}})");
+    EXPECT_TRUE(traces_.Contains("log", "[error] navigation graph: navigation/Store Again.json: the event \"Go To Store\" "
+                                        "is answered by another file already; no UI event is answered"));
+    uifw::UiEvents::Send("Go To Store");
+    uifw::UiEvents::Flush();
+    EXPECT_TRUE(traces_.Contains("log", "UI event \"Go To Store\": nothing answers it"));
+}
+
 struct BadGraph {
     const char* step;
     const char* reason;
@@ -153,7 +178,6 @@ std::string RelayStep(const std::string& event, const std::string& operation = "
     return R"({"call": {"target": "Main Menu/Recorder", "component": "Relay", "method": ")" + operation +
            R"(", "argument": ")" + event + R"("}})";
 }
-constexpr const char* kPingStep = R"({"call": {"target": "Main Menu/Recorder", "component": "CallRecorder", "method": "Ping"}})";
 
 struct CycleCase {
     const char* name;

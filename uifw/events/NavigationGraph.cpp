@@ -1,9 +1,14 @@
 #include "uifw/events/NavigationGraph.h"
 
+#include <algorithm>
+#include <filesystem>
+#include <memory>
+
 #include "engine/content/ComponentType.h"
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/LoadContext.h"
 #include "engine/core/World.h"
+#include "engine/system/AppPaths.h"
 #include "engine/system/Log.h"
 #include "uifw/ObjectPath.h"
 #include "uifw/events/EventCycleSearch.h"
@@ -13,6 +18,8 @@
 
 namespace uifw {
 namespace {
+
+constexpr const char* kScreenEventsFolder = "navigation";
 
 std::string ReadStep(const nlohmann::json& j, NavigationGraph::Step& step, engine::LoadContext& context) {
     using Kind = NavigationGraph::Step::Kind;
@@ -53,6 +60,31 @@ std::string ReadGraph(const nlohmann::json& document, NavigationGraph::Graph& gr
             context.PopPlace();
         }
         context.PopPlace();
+    }
+    return {};
+}
+
+// The graph's file, then the screens' own files of events (navigation/*.json, by name).
+std::vector<std::string> GraphFiles(const std::string& graphFile) {
+    std::vector<std::string> files{graphFile};
+    std::error_code error;
+    const std::filesystem::path folder = std::filesystem::path(engine::AppPaths::ContentDirectory()) / kScreenEventsFolder;
+    std::vector<std::string> screens;
+    for (const auto& entry : std::filesystem::directory_iterator(folder, error))
+        if (entry.is_regular_file(error) && entry.path().extension() == ".json")
+            screens.push_back(std::string(kScreenEventsFolder) + "/" + entry.path().filename().string());
+    std::sort(screens.begin(), screens.end());
+    files.insert(files.end(), screens.begin(), screens.end());
+    return files;
+}
+
+// Adds a file's events to the graph; an event that another file answers already is refused.
+std::string ReadGraphPart(const nlohmann::json& document, NavigationGraph::Graph& graph, engine::LoadContext& context) {
+    NavigationGraph::Graph part;
+    if (std::string error = ReadGraph(document, part, context); !error.empty()) return error;
+    for (auto& [event, steps] : part) {
+        if (graph.contains(event)) return context.Where("") + "the event \"" + event + "\" is answered by another file already";
+        graph.emplace(event, std::move(steps));
     }
     return {};
 }
@@ -104,13 +136,18 @@ std::string BindPaths(engine::LoadContext& context) {
 
 bool NavigationGraph::Load() {
     graph_.clear();
-    std::string error;
-    const auto document = engine::ContentLibrary::ReadJson(graphFile, error);
-    engine::LoadContext context(engine::World::Current().content(), graphFile);
     Graph graph;
-    if (document) error = ReadGraph(*document, graph, context);
-    if (error.empty()) error = CheckEventCycles(graph, context);
-    if (error.empty()) error = BindPaths(context);
+    std::string error;
+    std::vector<std::unique_ptr<engine::LoadContext>> contexts;
+    for (const std::string& file : GraphFiles(graphFile)) {
+        contexts.push_back(std::make_unique<engine::LoadContext>(engine::World::Current().content(), file));
+        const auto document = engine::ContentLibrary::ReadJson(file, error);
+        if (document) error = ReadGraphPart(*document, graph, *contexts.back());
+        if (!error.empty()) break;
+    }
+    if (error.empty()) error = CheckEventCycles(graph, *contexts.front());
+    for (const auto& context : contexts)
+        if (error.empty()) error = BindPaths(*context);
     if (!error.empty()) {
         engine::Log::Error("navigation graph: " + error + "; no UI event is answered");
         return false;

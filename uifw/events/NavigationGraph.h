@@ -19,6 +19,8 @@ namespace uifw {
 //                              {"popup": "ToolTip"},
 //                              {"call": {"target": "Main Menu/Loader", "component": "SceneLoader",
 //                                        "method": "DestroyPveScene"}}]}}
+// A screen may keep its events in a file of its own, content/navigation/<screen>.json, of the same
+// shape: the graph reads them after its own file, and refuses an event that two files answer.
 // Paths are object paths from a loaded scene's name down. The graph is read when the component
 // starts; a step naming a missing object, component or operation fails the whole graph with a
 // message naming the file and the step, and nothing is answered. So do events that send each

@@ -59,7 +59,7 @@ const std::vector<Pvp::RoomSetting>* DuelAttempt::OpenRooms(std::string& error) 
             error = "the main menu has no PopupHub to open the room selection";
             return nullptr;
         }
-        hub->OpenRoomSelection();
+        hub->Open(PopupHub::kRoomSelection);
     }
     // The selection's RoomManager fills the room list when the screen is first made.
     if (!hands_.StepUntil([] { return !Pvp::RoomManager::RoomSettings.empty(); }, kDuelScreenFrames)) {

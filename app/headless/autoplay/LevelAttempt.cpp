@@ -63,7 +63,7 @@ bool LevelAttempt::StartLevel(const Pve::LevelAsset& level, std::string& error) 
             error = "the main menu has no PopupHub to open the level selection";
             return false;
         }
-        hub->OpenLevelSelection();
+        hub->Open(PopupHub::kLevelSelection);
     }
     if (!hands_.Press(entry, kLevelScreenFrames, error) || !hands_.Press(kLevelInfoStart, kLevelScreenFrames, error)) return false;
     const std::string scene = SceneLoader::PveSceneName(level.level);

@@ -36,7 +36,7 @@ bool WheelHands::SpinFreeWheel(bool& spun, std::string& error) {
         error = "the main menu has no PopupHub to open the wheels";
         return false;
     }
-    hub->OpenFortuneWheel();
+    hub->Open(PopupHub::kFortuneWheel);
     const MiniGame::FreeWheel* wheel = nullptr;
     if (!hands_.StepUntil([&] { return (wheel = engine::FindObjectOfType<MiniGame::FreeWheel>()) && IsWheelPopupShown(hands_, kWheelsName); },
                           kWheelScreenFrames)) {

@@ -8,6 +8,7 @@
 #include "game/data/GameData.h"
 #include "game/meta/arsenal/ArsenalSystem.h"
 #include "game/meta/arsenal/StoreUIControl.h"
+#include "uifw/widgets/ShowText.h"
 
 namespace {
 
@@ -45,7 +46,7 @@ void ArsenalButton::Describe(engine::FieldSet<ArsenalButton>& fields) {
 
 void ArsenalButton::Start() {
     store_ = gameObject().GetComponentInParent<StoreUIControl>();
-    if (gunName) gunName->text = gameObject().name();
+    uifw::ShowText(gunName, gameObject().name());
     SetShown(buyButton, false);
     HideBadges();
     ShowPanelParts();
@@ -79,8 +80,8 @@ void ArsenalButton::LockButtonFunction() {
     HideBadges();
     TurnOnTopFunction();
     SetShown(isCoin ? buyButtonCoin : buyButtonDiamond, true);
-    if (gunValueDisplay) gunValueDisplay->text = std::to_string(gunValue);
-    if (bigGunName) bigGunName->text = gameObject().name();
+    uifw::ShowText(gunValueDisplay, std::to_string(gunValue));
+    uifw::ShowText(bigGunName, gameObject().name());
     ShowOnly(gunIndex);
     GameData::SetTempGunIndex(gunIndex);
 }
@@ -97,7 +98,7 @@ void ArsenalButton::UnlockedButtonFunction() {
     engine::Log::Info("Equiping S: " + std::to_string(GameData::EquipingScopeIndex()));
     ShowPanelParts();
     SetShown(buyButton, false);
-    if (bigGunName) bigGunName->text = gameObject().name();
+    uifw::ShowText(bigGunName, gameObject().name());
     ShowOnly(gunIndex);
 }
 

@@ -3,6 +3,7 @@
 #include <string>
 
 #include "engine/core/GameObject.h"
+#include "uifw/widgets/ShowText.h"
 
 namespace MiniGame {
 
@@ -11,7 +12,7 @@ void WheelSector::UpdateView() {
     const std::string_view kind = RewardTypeName(reward->rewardType);
     if (iconRoot)
         for (engine::Transform* icon : iconRoot->children()) icon->gameObject().SetActive(icon->gameObject().name() == kind);
-    if (amountText) amountText->text = std::to_string(reward->amount);
+    uifw::ShowText(amountText, std::to_string(reward->amount));
 }
 
 }  // namespace MiniGame

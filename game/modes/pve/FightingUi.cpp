@@ -7,6 +7,7 @@
 #include "game/shooting/ballistics/Wind.h"
 #include "game/ui/PopupHub.h"
 #include "game/util/NumberFormat.h"
+#include "uifw/widgets/ShowText.h"
 
 namespace Pve {
 
@@ -25,12 +26,6 @@ void FightingUi::Describe(engine::FieldSet<FightingUi>& fields) {
         .Method("Pause", &FightingUi::Pause);
 }
 
-namespace {
-void Show(const engine::Handle<uifw::Text>& text, std::string_view line) {
-    if (uifw::Text* shown = text.Get(); shown && shown->text != line) shown->text = line;
-}
-}  // namespace
-
 void FightingUi::OnEnable() {
     Instance = this;  // the next level's HUD takes over while the last one is still on its way out
 }
@@ -39,18 +34,18 @@ void FightingUi::InitUi() {
     const auto& level = LevelAsset::CurrentLevelAsset;
     if (!level) return;
     const std::string winScore = std::to_string(level->gameWinCond);
-    Show(targetScore, winScore);
-    Show(modeTitle, level->allowShotLimit ? "Bullet" : "Time");
+    uifw::ShowText(targetScore, winScore);
+    uifw::ShowText(modeTitle, level->allowShotLimit ? "Bullet" : "Time");
 
     Wind::FromCurrentLevel();
     if (engine::Transform* arrow = windAnchor.Get()) arrow->SetLocalEulerAngles({0, 0, -Wind::pointerDirection});
     std::array<char, 32> wind{};
     NumberFormat::N1(Wind::speed, wind);
-    Show(windStrengthText, wind.data());
+    uifw::ShowText(windStrengthText, wind.data());
 
     if (uifw::ProgressBar* bar = progressor.Get()) bar->SetValue(0);
-    Show(displayText1, "0");
-    Show(displayText2, "/" + winScore);
+    uifw::ShowText(displayText1, "0");
+    uifw::ShowText(displayText2, "/" + winScore);
 }
 
 void FightingUi::UpdateScore(int totalScore) {
@@ -58,10 +53,10 @@ void FightingUi::UpdateScore(int totalScore) {
         if (uifw::ProgressBar* bar = progressor.Get())
             bar->SetValue(StarProgress(totalScore, *level.Get(), star1Threshold, star2Threshold, star3Threshold));
     }
-    Show(displayText1, std::to_string(totalScore));
+    uifw::ShowText(displayText1, std::to_string(totalScore));
 }
 
-void FightingUi::UpdateProgress(std::string_view text) { Show(progressText, text); }
+void FightingUi::UpdateProgress(std::string_view text) { uifw::ShowText(progressText, text); }
 
 void FightingUi::Pause() {
     if (PopupHub* hub = PopupHub::Instance.Get()) hub->OpenPvePause();

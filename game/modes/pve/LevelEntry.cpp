@@ -4,13 +4,14 @@
 
 #include "game/data/PveRecordManager.h"
 #include "game/ui/PopupHub.h"
+#include "uifw/widgets/ShowText.h"
 
 namespace Pve {
 
 // Start rather than Awake: the screen sets the level after the copy is made.
 void LevelEntry::Start() {
     if (!levelData) return;
-    if (uifw::Text* text = levelText.Get()) text->text = std::to_string(levelData->level);
+    uifw::ShowText(levelText, std::to_string(levelData->level));
 
     const PveRecord* record = PveRecordManager::GetPveRecord(levelData->level);
     const bool unlocked = record && record->Status == LevelStatus::Unlocked;

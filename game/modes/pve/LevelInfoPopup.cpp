@@ -9,11 +9,12 @@
 #include "game/shooting/ScopeMagnification.h"
 #include "uifw/events/UiEvents.h"
 #include "uifw/popups/Popup.h"
+#include "uifw/widgets/ShowText.h"
 
 namespace UiCtrl::Popup {
 namespace {
 void SetText(const engine::Handle<uifw::Text>& text, std::string value) {
-    if (uifw::Text* shown = text.Get()) shown->text = std::move(value);
+    uifw::ShowText(text, value);
 }
 }  // namespace
 

@@ -104,9 +104,9 @@ void PveCtrl::GameOver() {
     PopupHub* hub = PopupHub::Instance.Get();
     if (!hub) return;
     if (totalScore < level.gameWinCond)
-        hub->OpenFailPopup();
+        hub->Open(PopupHub::kFailPopup);
     else
-        hub->OpenWinPopup();
+        hub->Open(PopupHub::kWinPopup);
 }
 
 void PveCtrl::RegisterInspectables() {

@@ -9,6 +9,7 @@
 #include "game/services/Tracking.h"
 #include "game/ui/PopupHub.h"
 #include "uifw/popups/Popup.h"
+#include "uifw/widgets/ShowText.h"
 
 namespace UiCtrl::Popup {
 
@@ -22,13 +23,13 @@ void PveFailPopup::Awake() {
     const auto& level = Pve::LevelAsset::CurrentLevelAsset;
     const bool shotLimit = Pve::PveCtrl::IsShotLimit();
     if (level)
-        if (uifw::Text* text = stageText.Get()) text->text = Pve::StageText(level->level);
+        uifw::ShowText(stageText, Pve::StageText(level->level));
     if (const Pve::PveCtrl* ctrl = Pve::PveCtrl::Instance.Get())
-        if (uifw::Text* text = finalScoreText.Get()) text->text = std::to_string(ctrl->totalScore);
+        uifw::ShowText(finalScoreText, std::to_string(ctrl->totalScore));
     if (engine::GameObject* icon = bulletIcon.Get()) icon->SetActive(shotLimit);
     if (engine::GameObject* icon = timerIcon.Get()) icon->SetActive(!shotLimit);
-    if (uifw::Text* text = continueAmount.Get()) text->text = shotLimit ? "3" : "15";
-    if (uifw::Text* text = continueDesc.Get()) text->text = "Would you like to get extra " + GetExtraMsg() + " and continue?";
+    uifw::ShowText(continueAmount, shotLimit ? "3" : "15");
+    uifw::ShowText(continueDesc, "Would you like to get extra " + GetExtraMsg() + " and continue?");
     Tracking::Tracking::Track("PVPFail", "");
 }
 

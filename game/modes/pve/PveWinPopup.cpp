@@ -10,6 +10,7 @@
 #include "game/modes/pve/SettlementFlow.h"
 #include "game/modes/pve/StageText.h"
 #include "game/services/Tracking.h"
+#include "uifw/widgets/ShowText.h"
 
 namespace UiCtrl::Popup {
 
@@ -29,9 +30,9 @@ void PveWinPopup::Awake() {
         return;
     }
     const int score = ctrl->totalScore;
-    if (uifw::Text* text = stageText.Get()) text->text = Pve::StageText(level->level);
-    if (uifw::Text* text = finalScoreText.Get()) text->text = std::to_string(score);
-    if (uifw::Text* text = expText.Get()) text->text = "+" + std::to_string(level->reward);
+    uifw::ShowText(stageText, Pve::StageText(level->level));
+    uifw::ShowText(finalScoreText, std::to_string(score));
+    uifw::ShowText(expText, "+" + std::to_string(level->reward));
 
     const int stars = Stars(score, *level.Get());
     for (std::size_t i = 0; i < starToggles.size() && i < 3; ++i)

@@ -19,7 +19,7 @@ void Hide(engine::Component& settlement) {
 
 void BackToSelection() {
     uifw::UiEvents::Send("Back To Level Select");
-    if (PopupHub* hub = PopupHub::Instance.Get()) hub->OpenLevelSelection();
+    if (PopupHub* hub = PopupHub::Instance.Get()) hub->Open(PopupHub::kLevelSelection);
 }
 
 }  // namespace

@@ -6,6 +6,7 @@
 #include "game/modes/pvp/ModeCtrl.h"
 #include "game/modes/pvp/RoomManager.h"
 #include "game/util/NumberFormat.h"
+#include "uifw/widgets/ShowText.h"
 
 namespace Pvp {
 
@@ -27,10 +28,6 @@ void FightingUi::Describe(engine::FieldSet<FightingUi>& fields) {
 
 namespace {
 
-void Show(const engine::Handle<uifw::Text>& text, std::string_view line) {
-    if (uifw::Text* shown = text.Get()) shown->text = line;
-}
-
 // The first `taken` markers on, the rest off.
 void ShowShotsTaken(const std::vector<engine::Handle<uifw::Toggle>>& markers, std::size_t taken) {
     for (std::size_t i = 0; i < markers.size(); ++i)
@@ -39,7 +36,7 @@ void ShowShotsTaken(const std::vector<engine::Handle<uifw::Toggle>>& markers, st
 
 void ShowRecord(const std::vector<BulletHitEventArgs>& record, const engine::Handle<uifw::Text>& score,
                 const std::vector<engine::Handle<uifw::Toggle>>& markers) {
-    Show(score, std::to_string(ModeCtrl::TotalScore(record)));
+    uifw::ShowText(score, std::to_string(ModeCtrl::TotalScore(record)));
     ShowShotsTaken(markers, record.size());
 }
 
@@ -51,14 +48,14 @@ void FightingUi::Init() {
     std::array<char, 32> number{};
     if (const auto& room = RoomManager::CurrentRoomSetting) {
         NumberFormat::N0(room->distance, number);
-        Show(distance, number.data());
+        uifw::ShowText(distance, number.data());
     }
-    Show(playerScore, "0");
-    Show(rivalScore, "0");
+    uifw::ShowText(playerScore, "0");
+    uifw::ShowText(rivalScore, "0");
     ShowShotsTaken(playerShots, 0);
     ShowShotsTaken(rivalShots, 0);
     NumberFormat::N1(RoomManager::currentWindSpeed, number);
-    Show(windText, number.data());
+    uifw::ShowText(windText, number.data());
     if (engine::Transform* arrow = windIcon.Get())
         arrow->SetLocalEulerAngles({0, 0, -RoomManager::currentPointerDirection});
 }

@@ -141,7 +141,7 @@ bool ModeCtrl::CheckGameOver() const { return playerRecord.size() + rivalRecord.
 void ModeCtrl::GameOver() {
     if (FpsController* rig = characterController.Get()) rig->DisableController();
     _isTimmerEnabled = false;
-    if (PopupHub* hub = Hub()) hub->OpenPvpSettlement();
+    if (PopupHub* hub = Hub()) hub->Open(PopupHub::kPvpSettlement);
 }
 
 std::string ModeCtrl::GetCurrentRound() const {

@@ -16,13 +16,12 @@
 #include "game/modes/pvp/RoomManager.h"
 #include "uifw/events/UiEvents.h"
 #include "uifw/popups/Popup.h"
+#include "uifw/widgets/ShowText.h"
 
 namespace UiCtrl::Popup {
 namespace {
 
-void Show(const engine::Handle<uifw::Text>& text, int amount) {
-    if (uifw::Text* shown = text.Get()) shown->text = "+ " + std::to_string(amount);
-}
+std::string PlusAmount(int amount) { return "+ " + std::to_string(amount); }
 
 }  // namespace
 
@@ -63,9 +62,9 @@ void PvpSettlementPopup::Settle() {
             _exp = 0;
             break;
     }
-    Show(coinText, _coins);
-    Show(coinDoubleText, SaturatingSum(_coins, _coins, "doubled duel prize"));
-    Show(expText, _exp);
+    uifw::ShowText(coinText, PlusAmount(_coins));
+    uifw::ShowText(coinDoubleText, PlusAmount(SaturatingSum(_coins, _coins, "doubled duel prize")));
+    uifw::ShowText(expText, PlusAmount(_exp));
 
     const PlayerInfo::RivalInfo* rival = PlayerInfo::RivalInfo::Instance.Get();
     {

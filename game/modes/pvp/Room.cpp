@@ -18,6 +18,7 @@
 #include "game/modes/flow/SceneLoader.h"
 #include "uifw/events/UiEvents.h"
 #include "uifw/popups/Popup.h"
+#include "uifw/widgets/ShowText.h"
 
 namespace Pvp {
 namespace {
@@ -42,8 +43,8 @@ void OpenRoomToolTip(const std::string& message) {
 // The prize shown is what a win pays: twice the fee (the settlement's payout).
 void Room::Start() {
     const int prize = SaturatingSum(roomSetting.startCoins, roomSetting.startCoins, "room prize");
-    if (uifw::Text* text = prizeText.Get()) text->text = std::to_string(prize);
-    if (uifw::Text* text = enterFeeText.Get()) text->text = std::to_string(roomSetting.startCoins);
+    uifw::ShowText(prizeText, std::to_string(prize));
+    uifw::ShowText(enterFeeText, std::to_string(roomSetting.startCoins));
 }
 
 void Room::EnterRoomByCoins() {

@@ -6,6 +6,7 @@
 #include "game/modes/pvp/ModeCtrl.h"
 #include "game/modes/pvp/ShotMarkPictures.h"
 #include "game/shooting/ScoreCall.h"
+#include "uifw/widgets/ShowText.h"
 
 namespace Pvp {
 
@@ -46,7 +47,7 @@ void ShotCallCaption::SayMissesRecorded() {
 }
 
 void ShotCallCaption::Say(std::string words) {
-    if (uifw::Text* shown = caption.Get()) shown->text = std::move(words);
+    uifw::ShowText(caption, words);
     hideAt_ = engine::Time::unscaledTime() + kShownSeconds;
 }
 

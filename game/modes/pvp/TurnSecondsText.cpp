@@ -4,6 +4,7 @@
 #include <string>
 
 #include "game/modes/pvp/ModeCtrl.h"
+#include "uifw/widgets/ShowText.h"
 
 namespace Pvp {
 
@@ -16,8 +17,8 @@ void TurnSecondsText::Update() {
     shownSeconds_ = seconds;
     shownForPlayer_ = forPlayer;
     const std::string words = running ? std::to_string(seconds) + " s" : std::string();
-    if (uifw::Text* player = playerSeconds.Get()) player->text = forPlayer ? words : std::string();
-    if (uifw::Text* rival = rivalSeconds.Get()) rival->text = running && !forPlayer ? words : std::string();
+    uifw::ShowText(playerSeconds, forPlayer ? words : std::string());
+    uifw::ShowText(rivalSeconds, running && !forPlayer ? words : std::string());
 }
 
 }  // namespace Pvp

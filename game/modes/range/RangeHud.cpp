@@ -5,6 +5,7 @@
 #include "engine/core/World.h"
 #include "game/shooting/BoltActionSniperRifle.h"
 #include "game/shooting/ballistics/Wind.h"
+#include "uifw/widgets/ShowText.h"
 
 void RangeHud::Describe(engine::FieldSet<RangeHud>& fields) {
     fields.Field("ammoText", &RangeHud::ammoText)
@@ -32,25 +33,25 @@ namespace {
 // the read-out follows every change (and repairs itself if something else writes it) without
 // allocating on a quiet frame.
 template <class... Args>
-void Show(uifw::Text* text, const char* format, Args... args) {
+void ShowFormatted(uifw::Text* text, const char* format, Args... args) {
     if (!text) return;
     char line[48];
     std::snprintf(line, sizeof line, format, args...);
-    if (text->text != line) text->text = line;
+    uifw::ShowText(text, line);
 }
 }  // namespace
 
 void RangeHud::ShowAmmo() {
     if (const BoltActionSniperRifle* rifle = rifle_.Get())
-        Show(ammoText.Get(), "Rounds %d / %d", rifle->currentAmmo, rifle->ammo);
+        ShowFormatted(ammoText.Get(), "Rounds %d / %d", rifle->currentAmmo, rifle->ammo);
 }
 
 void RangeHud::ShowWind() {
-    Show(windText.Get(), "Wind %.1f", static_cast<double>(Wind::speed));
+    ShowFormatted(windText.Get(), "Wind %.1f", static_cast<double>(Wind::speed));
     if (engine::Transform* arrow = windArrow.Get())
         arrow->SetLocalEulerAngles({0, 0, -Wind::pointerDirection});
 }
 
 void RangeHud::OnPlayerBulletHit(std::string_view, const Pvp::BulletHitEventArgs& hit) {
-    if (uifw::Text* text = scoreText.Get()) text->text = hit.IsHit ? "Score " + std::to_string(hit.Score) : "Miss";
+    uifw::ShowText(scoreText, hit.IsHit ? "Score " + std::to_string(hit.Score) : "Miss");
 }

@@ -85,7 +85,7 @@ TEST_F(AdScreenshotTest, TheListsBannerCoversNoControl) {
     const float lifted = banner.height;  // the menu's canvas keeps clear of the banner's height
     engine::Rect home = RectOf("Main Menu/Canvas/TabBar/Home Tab", kScreen);
     home.y += lifted;
-    const PngImage shot = Shot("wait 1\ncall PopupHub.OpenLevelSelection\nwait 2\n");
+    const PngImage shot = Shot("wait 1\ncall PopupHub.Open \"PVE - Level Selection\"\nwait 2\n");
     EXPECT_GT(PixelsLike(shot, Opaque(BannerPainter::kFilled), banner), Area(banner) / 2) << "no banner";
     const Pixel underTheDim = DimmedBy(kWhite, *uifw::PopupCatalogue::Get("PVE - Level Selection"));
     EXPECT_GT(PixelsLike(shot, underTheDim, home), 200) << "the Home tab's word is not above the banner";

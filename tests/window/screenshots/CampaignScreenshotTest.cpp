@@ -30,7 +30,7 @@ constexpr Pixel kScopeAdvice{191, 230, 255, 255};  // the level card's recommend
 // Level 1 won at 35 and two stars at 50: the first completed with two stars, the second open.
 constexpr const char* kLevel1WithTwoStars = "set PveRecordManager.record[1].Star 2\nset PveRecordManager.record[2].Status 1\n";
 constexpr const char* kStartLevel1 =
-    "call PopupHub.OpenLevelSelection\nwait 1\n"
+    "call PopupHub.Open \"PVE - Level Selection\"\nwait 1\n"
     "press \"Main Menu/Popups/PVE - Level Selection/Levels/Content/Level 1\"\nwait 1\n"
     "press \"Main Menu/Popups/PVE - Level Info/Start\"\nwait 1\n";
 constexpr const char* kSelection = "Main Menu/Popups/PVE - Level Selection/Levels/Content/";
@@ -81,9 +81,9 @@ protected:
 
 TEST_F(CampaignScreenshotTest, TheSelectionShowsEachLevelsStarsOrItsLock) {
     Pve::PveRecordManager::CompleteRecord(1, 2);
-    engine::FindObjectOfType<PopupHub>()->OpenLevelSelection();
+    engine::FindObjectOfType<PopupHub>()->Open(PopupHub::kLevelSelection);
     Frames(40);
-    const std::string output = Take(std::string(kLevel1WithTwoStars) + "call PopupHub.OpenLevelSelection\n", 40);
+    const std::string output = Take(std::string(kLevel1WithTwoStars) + "call PopupHub.Open \"PVE - Level Selection\"\n", 40);
     ASSERT_TRUE(shot_) << output;
     EXPECT_TRUE(StarsAre(std::string(kSelection) + "Level 1/Stars/", {true, true, false}));
     EXPECT_TRUE(StarsAre(std::string(kSelection) + "Level 2/Stars/", {false, false, false}));
@@ -151,7 +151,7 @@ TEST_F(CampaignScreenshotTest, TheLevelCardTheFailSettlementAndThePauseCardShowT
     for (int shot = 0; shot < 10; ++shot) failLevel1 += "call PveCtrl.NotifyHit 0\n";
     const Card cards[] = {
         {"PVE - Level Info", kInfo,
-         "call PopupHub.OpenLevelSelection\nwait 1\npress \"Main Menu/Popups/PVE - Level Selection/Levels/Content/"
+         "call PopupHub.Open \"PVE - Level Selection\"\nwait 1\npress \"Main Menu/Popups/PVE - Level Selection/Levels/Content/"
          "Level 1\"\nwait 1\n",
          {{"Stage", kWhite}, {"Goal", kWhite}, {"Star 1", kStarScore}, {"Star 2", kStarScore}, {"Star 3", kStarScore},
           {"Scope", kScopeAdvice}, {"Start", kWhite}}},
@@ -188,9 +188,9 @@ TEST_F(CampaignScreenshotTest, TheStarsAreThePicturesOfWonAndOfEmptyStars) {
         EXPECT_TRUE(ShowsPicture(*shot_, RectOf(std::string(kWin) + "Stars/" + star, kScreen), "star_full")) << star;
 
     Pve::PveRecordManager::CompleteRecord(1, 2);
-    engine::FindObjectOfType<PopupHub>()->OpenLevelSelection();
+    engine::FindObjectOfType<PopupHub>()->Open(PopupHub::kLevelSelection);
     Frames(40);
-    output = Take(std::string(kLevel1WithTwoStars) + "call PopupHub.OpenLevelSelection\n", 40);
+    output = Take(std::string(kLevel1WithTwoStars) + "call PopupHub.Open \"PVE - Level Selection\"\n", 40);
     ASSERT_TRUE(shot_) << output;
     const std::string stars = std::string(kSelection) + "Level 1/Stars/";
     EXPECT_TRUE(ShowsPicture(*shot_, RectOf(stars + "Star 1", kScreen), "star_full"));
@@ -205,7 +205,7 @@ TEST_F(CampaignScreenshotTest, TheLevelCardShowsItsStarsAndItsReward) {
     uifw::PopupCatalogue::Get("PVE - Level Info")->Show();
     Frames(30);
     const std::string output = Take(
-        "call PopupHub.OpenLevelSelection\nwait 1\npress \"Main Menu/Popups/PVE - Level Selection/Levels/Content/"
+        "call PopupHub.Open \"PVE - Level Selection\"\nwait 1\npress \"Main Menu/Popups/PVE - Level Selection/Levels/Content/"
         "Level 1\"\nwait 1\n",
         40);
     ASSERT_TRUE(shot_) << output;

@@ -59,7 +59,7 @@ TEST_F(DuelRoomsScreenshotTest, TheSelectionShowsFiveRoomsWithTheirFeesAndBothEn
 TEST_F(DuelRoomsScreenshotTest, TheSettlementShowsBothClaimButtonsBesideTheMediumBanner) {
     Take("PVP - Settlement",
          "set RoomManager.CurrentRoomSetting.id 1\nset RoomManager.CurrentRoomSetting.startCoins 100\n"
-         "call PopupHub.OpenPvpSettlement\nwait 7\n",
+         "call PopupHub.Open \"PVP - Settlement\"\nwait 7\n",
          30);
     EXPECT_GT(Share(std::string(kSettlement) + "Title", kWhite), 0.02f) << "no title";
     EXPECT_GT(Share(std::string(kSettlement) + "Coins/Label", kWhite), 0.01f) << "no coin label";

@@ -1,0 +1,17 @@
+#include "game/data/DataTypes.h"
+
+#include "engine/content/ComponentType.h"
+#include "game/data/GameData.h"
+#include "game/data/PlayerSettings.h"
+#include "game/data/PveRecordManager.h"
+#include "game/data/ReadCSV.h"
+#include "game/data/UserInfo.h"
+
+void RegisterDataTypes() {
+    engine::TypeRegistry::Register<ReadCSV>();
+    GameData::RegisterInspectables();
+    Pve::PveRecordManager::RegisterInspectables();
+    ReadCSV::RegisterInspectables();
+    PlayerSettings::RegisterInspectables();
+    PlayerInfo::UserInfo::RegisterInspectables();
+}
