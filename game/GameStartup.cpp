@@ -4,6 +4,7 @@
 #include "engine/core/SceneSteps.h"
 #include "engine/core/World.h"
 #include "game/UnfinishedPayments.h"
+#include "game/data/LanguageSetting.h"
 #include "game/data/PlayerSettings.h"
 #include "game/data/ReadCSV.h"
 #include "game/meta/wheel/ItemPrize.h"
@@ -32,8 +33,9 @@ bool StartGame(engine::World& world, std::string& error) {
     }
     const std::string first = FirstScene(error);
     if (first.empty()) return false;
-    // The player's volumes and vibration hold from the first frame the menu plays.
+    // The player's volumes, vibration and language hold from the first frame the menu plays.
     PlayerSettings::ApplyAll();
+    LanguageSetting::Apply();
     error = engine::SceneSteps::Load(world, first, kStartFrameSeconds);
     if (!error.empty()) return false;
     if (!ReadCSV::StartupError().empty()) {

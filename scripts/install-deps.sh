@@ -14,6 +14,8 @@ packages=(
   libgles-dev libegl-dev libgl1-mesa-dri libglx-mesa0 libegl-mesa0 libpng-dev
   # the screenshot tests: a virtual X server
   xvfb xauth
+  # Chinese text: a font with CJK glyphs, where the main font has none
+  fonts-wqy-microhei
 )
 # Extra packages a caller asks for (the fuzz script wants clang).
 packages+=("$@")

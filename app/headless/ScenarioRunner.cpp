@@ -11,6 +11,7 @@
 #include "engine/system/Random.h"
 #include "game/shooting/ballistics/BulletDemo.h"
 #include "uifw/events/UiEvents.h"
+#include "uifw/text/Translations.h"
 #include "uifw/widgets/Text.h"
 
 namespace {
@@ -156,9 +157,10 @@ std::string ScenarioRunner::Execute(const script::ExpectText& command) {
     if (!object) return error;
     const auto* text = object->GetComponent<uifw::Text>();
     if (!text) return "no Text on \"" + command.path + "\"";
-    if (text->text != command.text)
-        return "expected the Text on \"" + command.path + "\" to say " + FormatInspectValue(command.text) +
-               ", actual " + FormatInspectValue(text->text);
+    const std::string said = command.shown ? uifw::Translations::Shown(*text) : text->text;
+    if (said != command.text)
+        return "expected the Text on \"" + command.path + "\" to " + (command.shown ? "show " : "say ") +
+               FormatInspectValue(command.text) + ", actual " + FormatInspectValue(said);
     return {};
 }
 

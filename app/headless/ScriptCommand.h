@@ -92,6 +92,7 @@ struct Call {
 struct ExpectText {
     std::string path;
     std::string text;
+    bool shown = false;  // what the player reads, in the language in use, rather than the default words
     bool operator==(const ExpectText&) const = default;
 };
 

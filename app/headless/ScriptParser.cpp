@@ -161,6 +161,7 @@ Action ParseExpect(ScriptArguments& args) {
 }
 
 Action ParseExpectText(ScriptArguments& args) { return script::ExpectText{args.Name(0), args.Text(1)}; }
+Action ParseExpectShown(ScriptArguments& args) { return script::ExpectText{args.Name(0), args.Text(1), true}; }
 Action ParseCheckLayout(ScriptArguments& args) { return script::CheckLayout{args.Text(0)}; }
 
 Action ParseFire(ScriptArguments& args) {
@@ -195,6 +196,7 @@ constexpr Verb kVerbs[] = {
     {"set", "set NAME VALUE", 2, 2, ParseSet},
     {"expect", "expect NAME OP VALUE, or expect KIND \"TEXT\"", 2, 3, ParseExpect},
     {"expect-text", "expect-text PATH \"TEXT\"", 2, 2, ParseExpectText},
+    {"expect-shown", "expect-shown PATH \"TEXT\"", 2, 2, ParseExpectShown},
     {"expect-none", "expect-none KIND \"TEXT\"", 2, 2, ParseExpectNone},
     {"check-layout", "check-layout \"SCREEN\"", 1, 1, ParseCheckLayout},
     {"fire", "fire X Y Z TARGETPATH", 4, 4, ParseFire},

@@ -18,6 +18,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/system/Log.h"
 #include "uifw/RectTransform.h"
+#include "uifw/text/Translations.h"
 #include "uifw/widgets/Text.h"
 
 using engine::Color;
@@ -122,7 +123,7 @@ void WorldRenderer::GatherTexts() {
     for (const uifw::Text* text : engine::FindObjectsOfType<uifw::Text>()) {
         const engine::GameObject& object = text->gameObject();
         if (!text->isActiveAndEnabled() || object.layer() == "UI" || IsScreenUi(object)) continue;
-        const Texture* picture = text_.Render(text->text, kWorldTextPixels);
+        const Texture* picture = text_.Render(uifw::Translations::Shown(*text), kWorldTextPixels);
         if (!picture) continue;
         const float height = static_cast<float>(picture->height()) / kWorldTextPixels * static_cast<float>(text->fontSize) *
                              kWorldTextUnitsPerPoint;

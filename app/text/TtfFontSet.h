@@ -26,11 +26,17 @@ public:
     // The font: $SNIPER_FONT when set, else the first of the system fonts the game knows that is
     // there; empty when there is none.
     static std::string FindFont();
+    // The font for glyphs the main one lacks (Chinese): $SNIPER_FALLBACK_FONT when set, else the
+    // first of the system's CJK fonts the game knows that is there; empty when there is none.
+    static std::string FindFallbackFont();
+    // Opens the main font, and the fallback when there is one (a missing fallback is logged:
+    // the main font's boxes stand for those glyphs).
     bool Open(const std::string& fontPath, std::string& error);
     bool isOpen() const { return !path_.empty(); }
 
-    // The font at a pixel size; none without a font.
+    // The font at a pixel size; none without a font. The fallback likewise.
     TTF_Font* FontOfSize(int pixelSize);
+    TTF_Font* FallbackOfSize(int pixelSize);
 
     // Setting
     // How lines of a block line up with each other.
@@ -57,9 +63,14 @@ private:
         std::uint64_t lastUsed = 0;
     };
 
+    static TTF_Font* OpenedOfSize(const std::string& path, std::map<int, TTF_Font*>& opened, int pixelSize);
+    std::optional<Picture> SetRuns(const std::string& text, int pixelSize, Lines lines);
+
     bool ttfStarted_ = false;
     std::string path_;
+    std::string fallbackPath_;
     std::map<int, TTF_Font*> fonts_;
+    std::map<int, TTF_Font*> fallbacks_;
     std::map<int, std::map<std::string, Width, std::less<>>> widths_;  // by pixel size, then text
     std::uint64_t frame_ = 0;
 };

@@ -2,6 +2,7 @@
 
 #include "engine/content/ComponentType.h"
 #include "game/data/GameData.h"
+#include "game/data/LanguageSetting.h"
 #include "game/data/PlayerSettings.h"
 #include "game/data/PveRecordManager.h"
 #include "game/data/ReadCSV.h"
@@ -14,4 +15,5 @@ void RegisterDataTypes() {
     ReadCSV::RegisterInspectables();
     PlayerSettings::RegisterInspectables();
     PlayerInfo::UserInfo::RegisterInspectables();
+    LanguageSetting::RegisterInspectables();
 }

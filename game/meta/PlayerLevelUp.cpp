@@ -13,6 +13,7 @@
 #include "game/data/ReadCSV.h"
 #include "game/data/SaturatingSum.h"
 #include "game/meta/LevelUpConfig.h"
+#include "uifw/text/Translations.h"
 #include "uifw/widgets/ShowText.h"
 
 namespace {
@@ -65,10 +66,12 @@ void PlayerLevelUp::Check() {
     StartCoroutine(ShowGain(credited));
 }
 
-std::string PlayerLevelUp::ReachedText(int level) { return "You reached level " + std::to_string(level); }
+void PlayerLevelUp::SayReached(uifw::Text& text, int level) {
+    uifw::Translations::SayOn(text, "You reached level {0}", {std::to_string(level)});
+}
 
 engine::Routine PlayerLevelUp::ShowGain(int experience) {
-    uifw::ShowText(gainText, "+" + std::to_string(experience) + " XP");
+    uifw::SayText(gainText, "+{0} XP", {std::to_string(experience)});
     co_await engine::WaitForSeconds{kGainShownSeconds};
     if (uifw::Text* shown = gainText.Get()) shown->text.clear();
 }
@@ -128,7 +131,7 @@ void PlayerLevelUp::ShowNextWindow() {
     }
     if (auto* config = copy->GetComponent<LevelUpConfig>()) {
         uifw::ShowText(config->diamondText, next.reward);
-        uifw::ShowText(config->levelText, ReachedText(next.reachedLevel));
+        if (uifw::Text* reached = config->levelText.Get()) SayReached(*reached, next.reachedLevel);
     }
     popup->SetHideFinishedAction([self = engine::Handle<PlayerLevelUp>(this)] {
         if (PlayerLevelUp* levelUpper = self.Get()) levelUpper->ShowNextWindow();

@@ -49,7 +49,7 @@ public:
     static constexpr int kFirstPendingExperience = 50;
     static constexpr const char* kMissingWindowWarning = "请拖入需要弹出的升级窗口。";
     static constexpr float kGainShownSeconds = 4;
-    static std::string ReachedText(int level);  // "You reached level 5"
+    static void SayReached(uifw::Text& text, int level);  // "You reached level 5"
 
 protected:
     void Awake() override;  // listens for the returns to the menu

@@ -15,6 +15,7 @@
 #include "game/services/Tracking.h"
 #include "sdk/core/HandOver.h"
 #include "sdk/core/ServicePump.h"
+#include "uifw/text/Translations.h"
 
 namespace {
 
@@ -51,7 +52,7 @@ void FacebookScript::OnDestroy() {
 }
 
 void FacebookScript::ShowDefaults() {
-    if (uifw::Text* name = FB_userName.Get()) name->text = PlayerInfo::UserInfo::GetUserName();
+    if (uifw::Text* name = FB_userName.Get()) uifw::Translations::SayAsIs(*name, PlayerInfo::UserInfo::GetUserName());
     else engine::Log::Warning("FacebookScript on \"" + gameObject().name() + "\": FB_userName is not set");
     const PlayerInfo::RivalInfo* rival = PlayerInfo::RivalInfo::Instance.Get();
     if (!rival) engine::Log::Warning("FacebookScript: no RivalInfo is loaded; the default avatar is not shown");
@@ -103,7 +104,7 @@ void FacebookScript::DisplayUsername(const sdk::GraphResult& result) {
     }
     const auto firstName = result.resultDictionary.find(kFirstNameKey);
     if (uifw::Text* name = FB_userName.Get())
-        name->text = firstName == result.resultDictionary.end() ? std::string() : firstName->second;
+        uifw::Translations::SayAsIs(*name, firstName == result.resultDictionary.end() ? std::string() : firstName->second);
     engine::Log::Info(gameObject().name());
 }
 

@@ -7,6 +7,7 @@
 #include "game/ui/ChangeDiamond.h"
 #include "game/ui/DeveloperToolsView.h"
 #include "game/ui/InternetDetection.h"
+#include "game/ui/LanguageButton.h"
 #include "game/ui/MenuStateCtrl.h"
 #include "game/ui/PlayerHistory.h"
 #include "game/ui/PlayerLevelLabel.h"
@@ -32,6 +33,7 @@ void RegisterGameUiTypes() {
     engine::TypeRegistry::Register<BackKey>();
     engine::TypeRegistry::Register<PlayerLevelLabel>();
     engine::TypeRegistry::Register<SettingsPopup>();
+    engine::TypeRegistry::Register<LanguageButton>();
     engine::TypeRegistry::Register<StorePage>();
     UiCtrl::MenuStateCtrl::RegisterInspectables();
     TutorialManager::RegisterInspectables();

@@ -4,6 +4,7 @@
 #include "engine/system/Log.h"
 #include "game/data/GameData.h"
 #include "game/data/ReadCSV.h"
+#include "uifw/text/Translations.h"
 #include "uifw/widgets/ShowText.h"
 
 namespace {
@@ -33,8 +34,8 @@ void PlayerHistory::OnEnable() {
 void PlayerHistory::OnDisable() { ClearChildText(); }
 
 void PlayerHistory::ShowLevel() {
-    if (uifw::Text* level = LevelText.Get()) level->text = "LV." + std::to_string(GameData::PlayerLevel());
-    else Warn("LevelText");
+    if (!LevelText.Get()) Warn("LevelText");
+    uifw::SayText(LevelText, "LV.{0}", {std::to_string(GameData::PlayerLevel())});
 }
 
 void PlayerHistory::ShowExperience() {
@@ -68,7 +69,7 @@ void PlayerHistory::SpawenChildText(engine::GameObject* parent, const engine::Te
         for (uifw::Text* text : row->GetComponentsInChildren<uifw::Text>(true)) {
             const std::string& name = text->gameObject().name();
             if (name == "Date") text->text = entry.date;
-            else if (name == "Name") text->text = "VS " + entry.name;
+            else if (name == "Name") uifw::Translations::SayOn(*text, "VS {0}", {entry.name});
             else if (name == "Score") text->text = entry.scores;
             else if (name == "isWin") {
                 text->text = entry.isWin ? "Win" : "Fail";

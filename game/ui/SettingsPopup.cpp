@@ -2,7 +2,6 @@
 
 #include <cmath>
 #include <string>
-#include <utility>
 
 #include "engine/core/GameObject.h"
 #include "engine/system/Log.h"
@@ -45,11 +44,11 @@ void SettingsPopup::ShowStoredValues() {
 }
 
 void SettingsPopup::ShowLabels() {
-    uifw::ShowText(musicText, "Music " + std::to_string(PlayerSettings::MusicVolume()));
-    uifw::ShowText(effectsText, "Effects " + std::to_string(PlayerSettings::EffectsVolume()));
-    uifw::ShowText(aimText, "Aim " + std::to_string(PlayerSettings::AimSensitivity()) + "%");
-    uifw::ShowText(vibrationText, PlayerSettings::Vibration() ? "Vibration On" : "Vibration Off");
-    uifw::ShowText(developerToolsText, PlayerSettings::DeveloperTools() ? "Developer tools On" : "Developer tools Off");
+    uifw::SayText(musicText, "Music {0}", {std::to_string(PlayerSettings::MusicVolume())});
+    uifw::SayText(effectsText, "Effects {0}", {std::to_string(PlayerSettings::EffectsVolume())});
+    uifw::SayText(aimText, "Aim {0}%", {std::to_string(PlayerSettings::AimSensitivity())});
+    uifw::SayText(vibrationText, PlayerSettings::Vibration() ? "Vibration On" : "Vibration Off");
+    uifw::SayText(developerToolsText, PlayerSettings::DeveloperTools() ? "Developer tools On" : "Developer tools Off");
 }
 
 void SettingsPopup::WarnOfMissingWidgets() const {

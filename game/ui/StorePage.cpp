@@ -6,14 +6,21 @@
 #include "game/services/PurchaseManager.h"
 #include "game/ui/PopupHub.h"
 #include "uifw/widgets/Text.h"
+#include "uifw/text/Translations.h"
 
 namespace {
 
-std::string GrantText(const sdk::store::Product& product) {
+// What a pack grants, as a pattern of the tables and its arguments.
+std::pair<const char*, std::vector<std::string>> Grant(const sdk::store::Product& product) {
     if (product.coins > 0 && product.diamonds > 0)
-        return std::to_string(product.coins) + " Coins + " + std::to_string(product.diamonds) + " Diamonds";
-    if (product.diamonds > 0) return std::to_string(product.diamonds) + " Diamonds";
-    return std::to_string(product.coins) + " Coins";
+        return {"{0} Coins + {1} Diamonds", {std::to_string(product.coins), std::to_string(product.diamonds)}};
+    if (product.diamonds > 0) return {"{0} Diamonds", {std::to_string(product.diamonds)}};
+    return {"{0} Coins", {std::to_string(product.coins)}};
+}
+
+std::string GrantText(const sdk::store::Product& product) {
+    const auto [pattern, arguments] = Grant(product);
+    return uifw::Translations::ComposeInDefault(pattern, arguments);
 }
 
 void SetChildText(engine::GameObject& pack, std::string_view child, const std::string& text) {
@@ -41,7 +48,11 @@ void StorePage::ShowPacks() const {
             continue;
         }
         SetChildText(pack, "Title", product->title);
-        SetChildText(pack, "Grant", GrantText(*product));
+        for (uifw::Text* label : pack.GetComponentsInChildren<uifw::Text>(true))
+            if (label->gameObject().name() == "Grant") {
+                auto [pattern, arguments] = Grant(*product);
+                uifw::Translations::SayOn(*label, pattern, std::move(arguments));
+            }
         SetChildText(pack, "Price", product->price);
     }
 }

@@ -82,6 +82,7 @@ TEST(ScriptParserTest, ReadsEveryCommand) {
         {"press \"Main Menu/Canvas/Play\"", script::Press{"Main Menu/Canvas/Play"}},
         {"send \"Open Shop\"", script::Send{"Open Shop"}},
         {"expect-text Menu/Coins \"200\"", script::ExpectText{"Menu/Coins", "200"}},
+        {"expect-shown Menu/Play \"开始\"", script::ExpectText{"Menu/Play", "开始", true}},
         {"check-layout \"Store\"", script::CheckLayout{"Store"}},
         {"tree", script::Tree{}},
         {"get ReadCSV.gunConfig[3].VA", script::Get{"ReadCSV.gunConfig[3].VA"}},

@@ -18,6 +18,7 @@
 #include "game/audio/AudioMix.h"
 #include "game/data/GameData.h"
 #include "game/data/LevelAsset.h"
+#include "game/data/LanguageSetting.h"
 #include "game/data/LevelList.h"
 #include "game/data/PlayerSettings.h"
 #include "game/data/PveRecordManager.h"
@@ -44,6 +45,9 @@
 #include "sdk/haptics/Haptics.h"
 #include "sdk/social/Social.h"
 #include "sdk/store/Store.h"
+#include "sdk/haptics/Haptics.h"
+#include "uifw/text/SystemLanguage.h"
+#include "uifw/text/Translations.h"
 #include "support/engine/ContentFixture.h"
 #include "support/engine/PrefsFileFixture.h"
 #include "support/engine/TempDir.h"
@@ -90,6 +94,12 @@ struct StoreCase {
     std::function<bool()> isFirst;
 };
 void PrintTo(const StoreCase& store, std::ostream* out) { *out << store.name; }
+
+// What a fresh profile reads: the system's language, else the default.
+std::string FreshLanguage() {
+    const std::string system = uifw::SystemLanguage::FromEnvironment(uifw::Translations::Shipped());
+    return system.empty() ? uifw::Translations::kDefaultLanguage : system;
+}
 
 const StoreCase kStores[] = {
     {"AudioControl",
@@ -139,6 +149,8 @@ const StoreCase kStores[] = {
      }},
     {"GameManager", [] { GameManager::single().isFire = true; },
      [] { return !GameManager::single().isFire && !GameManager::single().IsLive(); }},
+    {"LanguageSetting", [] { LanguageSetting::Choose(FreshLanguage() == "en" ? "zh-Hans" : "en"); },
+     [] { return LanguageSetting::Language() == FreshLanguage(); }},  // the next run's store is empty
     {"Monetize::AdManager",
      [] {
          Monetize::AdManager::s_instance = &Unplaced<Monetize::AdManager>();
@@ -258,6 +270,8 @@ const StoreCase kStores[] = {
      [] {
          return sdk::store::Store::outcome() == sdk::store::Outcome::Player && !sdk::store::Store::Confirmation();
      }},
+    {"uifw::Translations", [] { uifw::Translations::Use("zh-Hans"); },
+     [] { return uifw::Translations::Language() == uifw::Translations::kDefaultLanguage; }},
 };
 
 // A run that used the stores, then the next run with a store of its own.

@@ -6,6 +6,7 @@
 
 #include "uifw/layout/TextLayout.h"
 #include "uifw/layout/TextMeasure.h"
+#include "uifw/text/Translations.h"
 #include "uifw/widgets/Text.h"
 
 namespace uifw {
@@ -29,7 +30,7 @@ FittedText TextFit::SetAt(const Text& text, float width, int pixelSize, TextMeas
     const auto lineWidth = [&measure, pixelSize](std::string_view line) { return measure.LineWidth(line, pixelSize); };
     FittedText set;
     set.pixelSize = pixelSize;
-    set.lines = TextLayout::Wrap(text.text, text.wrap ? width : std::numeric_limits<float>::infinity(), lineWidth);
+    set.lines = TextLayout::Wrap(Translations::Shown(text), text.wrap ? width : std::numeric_limits<float>::infinity(), lineWidth);
     // Empty lines at the end show nothing, and the font leaves them out too.
     while (!set.lines.empty() && set.lines.back().empty()) set.lines.pop_back();
     if (set.lines.empty()) return set;

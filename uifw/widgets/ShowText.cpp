@@ -1,5 +1,7 @@
 #include "uifw/widgets/ShowText.h"
 
+#include "uifw/text/Translations.h"
+
 namespace uifw {
 
 void ShowText(Text* text, std::string_view words) {
@@ -7,5 +9,9 @@ void ShowText(Text* text, std::string_view words) {
 }
 
 void ShowText(const engine::Handle<Text>& text, std::string_view words) { ShowText(text.Get(), words); }
+
+void SayText(const engine::Handle<Text>& text, std::string pattern, std::vector<std::string> arguments, Arguments kind) {
+    if (Text* shown = text.Get()) Translations::SayOn(*shown, std::move(pattern), std::move(arguments), kind);
+}
 
 }  // namespace uifw

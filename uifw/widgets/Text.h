@@ -8,6 +8,7 @@
 #include "engine/content/FieldSet.h"
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
+#include "uifw/text/Phrase.h"
 
 namespace uifw {
 
@@ -21,7 +22,8 @@ enum class TextAlignment {
 
 // A text element: what it says, in which colour and size, where in its rectangle, and whether
 // its lines wrap at the rectangle's width (else they break only at "\n"). Text too large for its
-// rectangle is set smaller, down to `minFontSize`, until it fits (uifw::TextFit).
+// rectangle is set smaller, down to `minFontSize`, until it fits (uifw::TextFit). The text is in
+// the default language: it is shown in the player's (uifw::Translations::Shown).
 class Text : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "Text";
@@ -40,6 +42,8 @@ public:
     TextAlignment alignment = TextAlignment::MiddleCenter;
     bool wrap = false;
     int minFontSize = 10;
+    // Words built by code around values, set through Translations::SayOn; never from content.
+    Phrase phrase;
 };
 
 }  // namespace uifw

@@ -5,12 +5,18 @@
 #include "game/data/ReadCSV.h"
 #include "game/shooting/ScopeMagnification.h"
 #include "uifw/widgets/Text.h"
+#include "uifw/text/Translations.h"
 
 std::string LoadoutCaption::Caption(int rifle, int scope) {
+    const auto [pattern, names] = Loadout(rifle, scope);
+    return uifw::Translations::ComposeInDefault(pattern, names);
+}
+
+std::pair<const char*, std::vector<std::string>> LoadoutCaption::Loadout(int rifle, int scope) {
     const bool known = rifle >= 0 && static_cast<std::size_t>(rifle) < ReadCSV::gunConfig.size();
-    std::string words = "In use: " + (known ? ReadCSV::gunConfig[static_cast<std::size_t>(rifle)].Sniper : std::string("?"));
-    if (const auto scopeName = ScopeMagnification::Name(scope)) words += " + " + *scopeName;
-    return words;
+    std::string rifleName = known ? ReadCSV::gunConfig[static_cast<std::size_t>(rifle)].Sniper : std::string("?");
+    if (const auto scopeName = ScopeMagnification::Name(scope)) return {"In use: {0} + {1}", {rifleName, *scopeName}};
+    return {"In use: {0}", {rifleName}};
 }
 
 // Written when the equipped items change, so a quiet frame builds no words.
@@ -19,7 +25,8 @@ void LoadoutCaption::Update() {
     if (rifle == shownRifle_ && scope == shownScope_) return;
     uifw::Text* shown = gameObject().GetComponent<uifw::Text>();
     if (!shown) return;
-    shown->text = Caption(rifle, scope);
+    auto [pattern, names] = Loadout(rifle, scope);
+    uifw::Translations::SayOn(*shown, pattern, std::move(names), uifw::Arguments::Keys);
     shownRifle_ = rifle;
     shownScope_ = scope;
 }

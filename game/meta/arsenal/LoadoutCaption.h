@@ -2,6 +2,8 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
+#include <vector>
 
 #include "engine/content/FieldSet.h"
 #include "engine/core/Component.h"
@@ -14,6 +16,8 @@ public:
     static void Describe(engine::FieldSet<LoadoutCaption>&) {}
 
     static std::string Caption(int rifle, int scope);
+    // The caption as a pattern of the tables with the rifle's and the scope's names.
+    static std::pair<const char*, std::vector<std::string>> Loadout(int rifle, int scope);
 
 protected:
     void Update() override;

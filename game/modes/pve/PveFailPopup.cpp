@@ -9,6 +9,7 @@
 #include "game/services/Tracking.h"
 #include "game/ui/PopupHub.h"
 #include "uifw/popups/Popup.h"
+#include "uifw/text/Translations.h"
 #include "uifw/widgets/ShowText.h"
 
 namespace UiCtrl::Popup {
@@ -23,13 +24,15 @@ void PveFailPopup::Awake() {
     const auto& level = Pve::LevelAsset::CurrentLevelAsset;
     const bool shotLimit = Pve::PveCtrl::IsShotLimit();
     if (level)
-        uifw::ShowText(stageText, Pve::StageText(level->level));
+        if (uifw::Text* text = stageText.Get()) Pve::SayStage(*text, level->level);
     if (const Pve::PveCtrl* ctrl = Pve::PveCtrl::Instance.Get())
         uifw::ShowText(finalScoreText, std::to_string(ctrl->totalScore));
     if (engine::GameObject* icon = bulletIcon.Get()) icon->SetActive(shotLimit);
     if (engine::GameObject* icon = timerIcon.Get()) icon->SetActive(!shotLimit);
     uifw::ShowText(continueAmount, shotLimit ? "3" : "15");
-    uifw::ShowText(continueDesc, "Would you like to get extra " + GetExtraMsg() + " and continue?");
+    if (uifw::Text* text = continueDesc.Get())
+        uifw::Translations::SayOn(*text, "Would you like to get extra {0} and continue?", {GetExtraMsg()},
+                                  uifw::Arguments::Keys);
     Tracking::Tracking::Track("PVPFail", "");
 }
 

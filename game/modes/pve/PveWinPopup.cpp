@@ -30,7 +30,7 @@ void PveWinPopup::Awake() {
         return;
     }
     const int score = ctrl->totalScore;
-    uifw::ShowText(stageText, Pve::StageText(level->level));
+    if (uifw::Text* text = stageText.Get()) Pve::SayStage(*text, level->level);
     uifw::ShowText(finalScoreText, std::to_string(score));
     uifw::ShowText(expText, "+" + std::to_string(level->reward));
 

@@ -10,6 +10,7 @@
 #include "game/services/FacebookScript.h"
 #include "uifw/widgets/Image.h"
 #include "uifw/widgets/Text.h"
+#include "uifw/text/Translations.h"
 
 namespace PlayerInfo {
 
@@ -38,7 +39,7 @@ void AutoSync::OnEnable() {
 }
 
 void AutoSync::ShowText(const std::string& text) {
-    if (uifw::Text* shown = gameObject().GetComponent<uifw::Text>()) shown->text = text;
+    if (uifw::Text* shown = gameObject().GetComponent<uifw::Text>()) uifw::Translations::SayAsIs(*shown, text);
 }
 
 void AutoSync::ShowPicture(const uifw::PictureRef& picture) {

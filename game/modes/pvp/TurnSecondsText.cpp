@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/modes/pvp/ModeCtrl.h"
-#include "uifw/widgets/ShowText.h"
+#include "uifw/text/Translations.h"
 
 namespace Pvp {
 
@@ -16,9 +16,13 @@ void TurnSecondsText::Update() {
     if (seconds == shownSeconds_ && forPlayer == shownForPlayer_) return;
     shownSeconds_ = seconds;
     shownForPlayer_ = forPlayer;
-    const std::string words = running ? std::to_string(seconds) + " s" : std::string();
-    uifw::ShowText(playerSeconds, forPlayer ? words : std::string());
-    uifw::ShowText(rivalSeconds, running && !forPlayer ? words : std::string());
+    const auto show = [seconds](uifw::Text* text, bool counting) {
+        if (!text) return;
+        if (counting) uifw::Translations::SayOn(*text, "{0} s", {std::to_string(seconds)});
+        else text->text.clear();
+    };
+    show(playerSeconds.Get(), forPlayer);
+    show(rivalSeconds.Get(), running && !forPlayer);
 }
 
 }  // namespace Pvp

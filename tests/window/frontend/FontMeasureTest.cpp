@@ -1,5 +1,6 @@
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
 #include <vector>
 
@@ -30,7 +31,12 @@ TEST_F(FontMeasureTest, ASetBlockIsAsLargeAsTheMeasureSays) {
                                                        {"Stage 50 is still locked: win", "this stage first."},
                                                        {"a", "", "b"},
                                                        {"", "after an empty line"},
-                                                       {"  spaced  "}};
+                                                       {"  spaced  "},
+                                                       // Chinese from the fallback, alone and in a Latin line
+                                                       {"战役"},
+                                                       {"等级 5"},
+                                                       {"每天免费转一次，", "看视频再转两次"},
+                                                       {"战役", "", "次"}};
     for (const int size : {10, 13, 24, 31, 36, 54})
         for (const auto& lines : blocks) {
             std::string text = lines.front();
@@ -45,6 +51,23 @@ TEST_F(FontMeasureTest, ASetBlockIsAsLargeAsTheMeasureSays) {
             EXPECT_EQ(static_cast<float>(picture->height), fonts.BlockHeight(static_cast<int>(lines.size()), size))
                 << text << " at " << size;
         }
+}
+
+// The main font has no Chinese: the fallback's glyphs are measured, not the main font's boxes,
+// and a mixed line is as wide as its runs.
+TEST_F(FontMeasureTest, ChineseIsMeasuredInTheFallbackFont) {
+    ASSERT_FALSE(TtfFontSet::FindFallbackFont().empty()) << "no CJK font (install fonts-wqy-microhei)";
+    TtfFontSet boxesOnly;
+    setenv("SNIPER_FALLBACK_FONT", "/nonexistent/no-font.ttf", 1);
+    std::string error;
+    const bool open = boxesOnly.Open(TtfFontSet::FindFont(), error);
+    unsetenv("SNIPER_FALLBACK_FONT");
+    ASSERT_TRUE(open) << error;
+    for (const int size : {13, 24, 36}) {
+        EXPECT_NE(fonts.LineWidth("战役", size), boxesOnly.LineWidth("战役", size)) << size;
+        EXPECT_EQ(fonts.LineWidth("等级 5", size), fonts.LineWidth("等级", size) + fonts.LineWidth(" 5", size)) << size;
+        EXPECT_EQ(fonts.LineWidth(" 5", size), boxesOnly.LineWidth(" 5", size)) << "Latin stays in the main font";
+    }
 }
 
 TEST_F(FontMeasureTest, AFittedTextSetsAtTheSizeTheLayoutGaveIt) {

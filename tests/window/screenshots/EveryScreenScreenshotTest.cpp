@@ -161,6 +161,9 @@ const std::vector<ScreenLook> kLooks{
     {"Range", {{"Range/Canvas/Hint Button", PartLook::Ink}, {"Range/Canvas/Ammo", PartLook::Ink}}},
 };
 
+// The first line of an opening: the language its texts are shown in.
+std::string InLanguage(const std::string& language) { return "set LanguageSetting.Language \"" + language + "\"\n"; }
+
 std::string WindowSizeName(engine::Vector2 size) {
     return std::to_string(std::lround(size.x)) + "x" + std::to_string(std::lround(size.y));
 }
@@ -192,8 +195,8 @@ protected:
         ASSERT_TRUE(fonts_.Open(font, error)) << error;
     }
 
-    // The regions to read on the screen opened at that size, from its layout.
-    std::vector<ShotProbe> ProbesAt(const ScreenLook& look, engine::Vector2 size) {
+    // The regions to read on the screen opened at that size in that language, from its layout.
+    std::vector<ShotProbe> ProbesAt(const ScreenLook& look, engine::Vector2 size, const std::string& language) {
         const TempDir data{"sniper-screen-data"};
         engine::AppPaths::SetContentDirectory(content_);
         engine::AppPaths::SetDataDirectory(data.Path().string());
@@ -203,8 +206,8 @@ protected:
             ADD_FAILURE() << game.startError();
             return {};
         }
-        const ParsedScript opening = ScriptParser::Parse(OpeningAt(GameScreenNamed(look.screen), size) + "frames " +
-                                                         std::to_string(kFramesBeforeShot) + "\n");
+        const ParsedScript opening = ScriptParser::Parse(InLanguage(language) + OpeningAt(GameScreenNamed(look.screen), size) +
+                                                         "frames " + std::to_string(kFramesBeforeShot) + "\n");
         if (const auto failed = opening.error ? opening.error : game.runner().Run(opening.commands)) {
             ADD_FAILURE() << look.screen << ": line " << failed->line << " of the opening: " << failed->reason;
             return {};
@@ -296,26 +299,30 @@ protected:
     GameWindow window_{content_};
 };
 
-TEST_P(EveryScreenScreenshotTest, ShowsWhatItsLayoutPutsWhereItPutsIt) {
+TEST_P(EveryScreenScreenshotTest, ShowsWhatItsLayoutPutsWhereItPutsItInEveryLanguage) {
     const ScreenLook& look = GetParam();
     ASSERT_FALSE(content_.empty()) << "SNIPER_CONTENT_DIR names the content folder";
-    for (const engine::Vector2 size : kLayoutSizes) {
-        const std::vector<ShotProbe> probes = ProbesAt(look, size);
-        std::string output;
-        const auto shot = window_.Take({.script = GameScreenNamed(look.screen).script,
-                                        .onRange = false,
-                                        .frames = kFramesBeforeShot,
-                                        .width = static_cast<int>(size.x),
-                                        .height = static_cast<int>(size.y)},
-                                       output);
-        ASSERT_TRUE(shot) << output;
-        for (const ShotProbe& probe : probes) {
-            const int seen = UiScreenshotTest::PixelsLike(*shot, probe.colour, probe.rect);
-            EXPECT_GE(seen, probe.atLeast)
-                << look.screen << " at " << WindowSizeName(size) << ": " << probe.what << " does not show";
-            if (probe.atMost) {
-                EXPECT_LE(seen, *probe.atMost)
-                    << look.screen << " at " << WindowSizeName(size) << ": " << probe.what << " shows through";
+    for (const std::string& language : {std::string("en"), std::string("zh-Hans")}) {
+        for (const engine::Vector2 size : kLayoutSizes) {
+            const std::vector<ShotProbe> probes = ProbesAt(look, size, language);
+            std::string output;
+            const auto shot = window_.Take({.script = InLanguage(language) + GameScreenNamed(look.screen).script,
+                                            .onRange = false,
+                                            .frames = kFramesBeforeShot,
+                                            .width = static_cast<int>(size.x),
+                                            .height = static_cast<int>(size.y)},
+                                           output);
+            ASSERT_TRUE(shot) << output;
+            for (const ShotProbe& probe : probes) {
+                const int seen = UiScreenshotTest::PixelsLike(*shot, probe.colour, probe.rect);
+                EXPECT_GE(seen, probe.atLeast)
+                    << look.screen << " in " << language << " at " << WindowSizeName(size) << ": " << probe.what
+                    << " does not show";
+                if (probe.atMost) {
+                    EXPECT_LE(seen, *probe.atMost)
+                        << look.screen << " in " << language << " at " << WindowSizeName(size) << ": " << probe.what
+                        << " shows through";
+                }
             }
         }
     }
