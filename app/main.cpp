@@ -72,6 +72,8 @@ int main(int argc, char** argv) {
     if (!dataDirectory.empty()) engine::AppPaths::SetDataDirectory(dataDirectory);
     if (!contentDirectory.empty()) engine::AppPaths::SetContentDirectory(contentDirectory);
     engine::Log::SetFile(engine::AppPaths::DataFile("sniper.log"));
+    // An installed game finds its content by itself: the log says which folder it took.
+    engine::Log::Info("content from " + engine::AppPaths::ContentDirectory());
     sdk::Attribution::Configure();
     RegisterGameTypes();
 

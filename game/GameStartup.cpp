@@ -4,10 +4,12 @@
 #include "engine/core/SceneSteps.h"
 #include "engine/core/World.h"
 #include "game/UnfinishedPayments.h"
+#include "game/data/AccessibilitySettings.h"
 #include "game/data/LanguageSetting.h"
 #include "game/data/PlayerSettings.h"
 #include "game/data/ReadCSV.h"
 #include "game/meta/wheel/ItemPrize.h"
+#include "uifw/focus/KeyboardFocus.h"
 
 namespace {
 constexpr float kStartFrameSeconds = 1.0f / 60.0f;
@@ -33,9 +35,12 @@ bool StartGame(engine::World& world, std::string& error) {
     }
     const std::string first = FirstScene(error);
     if (first.empty()) return false;
-    // The player's volumes, vibration and language hold from the first frame the menu plays.
+    // The player's volumes, vibration, language and accessibility hold from the first frame the menu plays.
     PlayerSettings::ApplyAll();
     LanguageSetting::Apply();
+    AccessibilitySettings::ApplyAll();
+    // Every screen answers the keyboard's focus keys.
+    world.Get<uifw::KeyboardFocus>();
     error = engine::SceneSteps::Load(world, first, kStartFrameSeconds);
     if (!error.empty()) return false;
     if (!ReadCSV::StartupError().empty()) {

@@ -16,6 +16,8 @@ packages=(
   xvfb xauth
   # Chinese text: a font with CJK glyphs, where the main font has none
   fonts-wqy-microhei
+  # the package: the desktop's validators of its metadata, the Debian package's tools
+  appstream desktop-file-utils dpkg-dev
 )
 # Extra packages a caller asks for (the fuzz script wants clang).
 packages+=("$@")

@@ -54,8 +54,21 @@ std::optional<engine::Vector2> RectTransform::ReferenceSizeOf(const engine::Game
 }
 
 float RectTransform::ScaleFor(engine::Vector2 screenSize) {
-    if (screenSize.x <= 0 || screenSize.y <= 0) return 1;
-    return std::sqrt(screenSize.x / kReferenceSize.x * (screenSize.y / kReferenceSize.y));
+    if (screenSize.x <= 0 || screenSize.y <= 0) return PlayerScale();
+    const float screen = std::sqrt(screenSize.x / kReferenceSize.x * (screenSize.y / kReferenceSize.y));
+    // A larger UI leaves the layout its narrowest width: a narrow window grows it less.
+    const float roomiest = std::max(screen, screenSize.x / kNarrowestWidth);
+    return std::min(screen * PlayerScale(), roomiest);
 }
+
+namespace {
+float& PlayerScaleValue() {
+    static float factor = 1;
+    return factor;
+}
+}  // namespace
+
+void RectTransform::SetPlayerScale(float factor) { PlayerScaleValue() = factor; }
+float RectTransform::PlayerScale() { return PlayerScaleValue(); }
 
 }  // namespace uifw

@@ -35,9 +35,16 @@ public:
     // object has no RectTransform.
     static std::optional<engine::Vector2> ReferenceSizeOf(const engine::GameObject& object);
     // The UI scale of a screen: 1 at the reference size, growing with the geometric mean of the
-    // width and height ratios, so a layout keeps its proportions in wide and tall windows alike.
+    // width and height ratios, so a layout keeps its proportions in wide and tall windows alike;
+    // times the player's own scale.
     static float ScaleFor(engine::Vector2 screenSize);
     static constexpr engine::Vector2 kReferenceSize{1280, 720};
+    // The player's own scale of the whole UI (the text and everything with it), 1 unless set.
+    // Grown, the UI still leaves the layout kNarrowestWidth reference pixels across the screen
+    // (a narrow window grows it less, or not at all).
+    static void SetPlayerScale(float factor);
+    static float PlayerScale();
+    static constexpr float kNarrowestWidth = 720;
 
     engine::Vector2 anchorMin{0.5f, 0.5f};
     engine::Vector2 anchorMax{0.5f, 0.5f};

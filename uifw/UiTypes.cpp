@@ -5,6 +5,7 @@
 #include "uifw/events/NavigationGraph.h"
 #include "uifw/events/StartActions.h"
 #include "uifw/popups/Popup.h"
+#include "uifw/popups/PopupOpener.h"
 #include "uifw/views/View.h"
 #include "uifw/widgets/Button.h"
 #include "uifw/widgets/GridLayout.h"
@@ -32,6 +33,7 @@ void RegisterUiTypes() {
     engine::TypeRegistry::Register<GridLayout>();
     engine::TypeRegistry::Register<ModelView>();
     engine::TypeRegistry::Register<Popup>();
+    engine::TypeRegistry::Register<PopupOpener>();
     engine::TypeRegistry::Register<View>();
     engine::TypeRegistry::Register<NavigationGraph>();
     engine::TypeRegistry::Register<StartActions>();

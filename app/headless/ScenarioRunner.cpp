@@ -1,3 +1,4 @@
+#include "app/headless/PadRouter.h"
 #include "app/headless/ScenarioRunner.h"
 
 #include <cmath>
@@ -100,6 +101,7 @@ int ScenarioRunner::FramesFor(double seconds) const {
 // ---- Input -----------------------------------------------------------------------------------
 
 std::string ScenarioRunner::Execute(const script::Pointer& command) {
+    world_.Get<PadRouter>().OtherDeviceUsed();
     engine::InputFeed& feed = world_.inputFeed();
     switch (command.action) {
         case script::PointerAction::Down: feed.PointerDown(command.position); break;
@@ -110,15 +112,41 @@ std::string ScenarioRunner::Execute(const script::Pointer& command) {
 }
 
 std::string ScenarioRunner::Execute(const script::Touch& command) {
+    world_.Get<PadRouter>().OtherDeviceUsed();
     world_.inputFeed().TouchEvent(command.fingerId, command.phase, command.position);
     return {};
 }
 
 std::string ScenarioRunner::Execute(const script::Key& command) {
+    world_.Get<PadRouter>().OtherDeviceUsed();
     world_.inputFeed().KeyDown(command.name);
     StepFrames(1);
     world_.inputFeed().KeyUp(command.name);
     StepFrames(1);
+    return {};
+}
+
+std::string ScenarioRunner::Execute(const script::Pad& command) {
+    PadRouter& pad = world_.Get<PadRouter>();
+    if (command.action == script::PadAction::Connect) {
+        pad.Connect();
+        return {};
+    }
+    if (!pad.connected()) return "no pad is connected (pad connect)";
+    switch (command.action) {
+    case script::PadAction::Connect: break;
+    case script::PadAction::Disconnect: pad.Disconnect(); break;
+    case script::PadAction::Stick: pad.Stick(command.value); break;
+    case script::PadAction::Trigger: pad.Trigger(command.value.x); break;
+    case script::PadAction::Button: {
+        const PadRouter::Button button = *PadRouter::ButtonNamed(command.button);
+        pad.Press(button);
+        StepFrames(1);
+        pad.Release(button);
+        StepFrames(1);
+        break;
+    }
+    }
     return {};
 }
 

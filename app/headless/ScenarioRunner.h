@@ -41,6 +41,7 @@ private:
     std::string Execute(const script::Pointer& command);
     std::string Execute(const script::Touch& command);
     std::string Execute(const script::Key& command);
+    std::string Execute(const script::Pad& command);
     std::string Execute(const script::Press& command);
     std::string Execute(const script::Toggle& command);
     std::string Execute(const script::Send& command);

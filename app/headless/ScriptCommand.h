@@ -66,6 +66,15 @@ struct Key {
     std::string name;
     bool operator==(const Key&) const = default;
 };
+// The simulated gamepad: plugged in or out, a stick tilt or trigger pull held from here on, or a
+// button pressed and let go over two frames.
+enum class PadAction { Connect, Disconnect, Stick, Trigger, Button };
+struct Pad {
+    PadAction action;
+    engine::Vector2 value{0, 0};  // the stick's tilt; the trigger's pull in x
+    std::string button{};
+    bool operator==(const Pad&) const = default;
+};
 
 // UI
 struct Press {
@@ -139,7 +148,7 @@ struct Fire {
     bool operator==(const Fire&) const = default;
 };
 
-using Action = std::variant<Seed, Screen, Load, Unload, Frames, Wait, FrameRate, Pointer, Touch, Key, Press, Toggle, Send, Call,
+using Action = std::variant<Seed, Screen, Load, Unload, Frames, Wait, FrameRate, Pointer, Touch, Key, Pad, Press, Toggle, Send, Call,
                             ExpectText, CheckLayout, Tree, Get, Set, Expect, ExpectTrace, ExpectNone, Fire>;
 
 }  // namespace script

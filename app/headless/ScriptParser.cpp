@@ -1,10 +1,12 @@
 #include "app/headless/ScriptParser.h"
 
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <span>
 #include <string>
 
+#include "app/headless/PadRouter.h"
 #include "app/headless/ScriptArguments.h"
 #include "app/headless/ScriptTokenizer.h"
 #include "app/headless/TraceSources.h"
@@ -96,6 +98,41 @@ Action ParseKey(ScriptArguments& args) {
                                               "Left Shift, Up Arrow and the like)");
     return script::Key{name};
 }
+// pad connect | disconnect | stick X Y | trigger PULL | button NAME. The arguments are read only
+// once their count is right: a read past the last one is no argument at all.
+Action ParsePad(ScriptArguments& args) {
+    const std::string what = args.Name(0);
+    const auto counted = [&args](std::size_t wanted, const std::string& usage) {
+        args.Require(args.size() == wanted + 1, "pad " + usage);
+        return args.size() == wanted + 1;
+    };
+    if (what == "connect" || what == "disconnect") {
+        counted(0, what);
+        return script::Pad{what == "connect" ? script::PadAction::Connect : script::PadAction::Disconnect};
+    }
+    if (what == "stick") {
+        if (!counted(2, "stick X Y")) return script::Pad{script::PadAction::Stick};
+        const engine::Vector2 tilt{args.Float(1), args.Float(2)};
+        args.Require(std::abs(tilt.x) <= 1 && std::abs(tilt.y) <= 1, "a stick's tilt is from -1 to 1 on each axis");
+        return script::Pad{script::PadAction::Stick, tilt};
+    }
+    if (what == "trigger") {
+        if (!counted(1, "trigger PULL")) return script::Pad{script::PadAction::Trigger};
+        const float pull = args.Float(1);
+        args.Require(pull >= 0 && pull <= 1, "a trigger's pull is from 0 to 1");
+        return script::Pad{script::PadAction::Trigger, {pull, 0}};
+    }
+    if (what == "button") {
+        if (!counted(1, "button NAME")) return script::Pad{script::PadAction::Button};
+        const std::string name = args.Name(1);
+        args.Require(PadRouter::ButtonNamed(name).has_value(),
+                     "unknown pad button " + name + " (A, B, Up, Down, Left, Right)");
+        return script::Pad{script::PadAction::Button, {0, 0}, name};
+    }
+    args.Require(false, "pad connect, disconnect, stick X Y, trigger PULL or button NAME; not " + what);
+    return script::Pad{script::PadAction::Connect};
+}
+
 Action ParsePress(ScriptArguments& args) { return script::Press{args.Name(0)}; }
 Action ParseToggle(ScriptArguments& args) { return script::Toggle{args.Name(0)}; }
 Action ParseSend(ScriptArguments& args) { return script::Send{args.Text(0)}; }
@@ -187,6 +224,7 @@ constexpr Verb kVerbs[] = {
     {"pointer", "pointer down|up|move X Y", 3, 3, ParsePointer},
     {"touch", "touch began|moved|stationary|ended|cancelled ID X Y", 4, 4, ParseTouch},
     {"key", "key NAME", 1, 1, ParseKey},
+    {"pad", "pad connect|disconnect|stick X Y|trigger PULL|button NAME", 1, 3, ParsePad},
     {"press", "press PATH", 1, 1, ParsePress},
     {"toggle", "toggle PATH", 1, 1, ParseToggle},
     {"send", "send \"UI EVENT\"", 1, 1, ParseSend},

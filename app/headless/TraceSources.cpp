@@ -3,7 +3,7 @@
 #include <algorithm>
 
 const std::vector<std::string>& TraceSources::Kinds() {
-    static const std::vector<std::string> kinds = {"ad",    "bus",      "event", "haptic", "log", "music",
+    static const std::vector<std::string> kinds = {"ad",    "bus",      "event", "focus", "haptic", "log", "music",
                                                    "popup", "purchase", "scene", "sound",  "ui"};
     return kinds;
 }

@@ -39,7 +39,8 @@ bool FrameRenderer::Build(gl::Dialect dialect, std::string& error) {
     return true;
 }
 
-void FrameRenderer::Draw(engine::Vector2 screenSize, const engine::GameObject* pressed) {
+void FrameRenderer::Draw(engine::Vector2 screenSize, const engine::GameObject* pressed,
+                         const engine::GameObject* focused) {
     gl::Viewport(0, 0, static_cast<GLsizei>(screenSize.x), static_cast<GLsizei>(screenSize.y));
     gl::ClearColor(kNoCamera.r, kNoCamera.g, kNoCamera.b, kNoCamera.a);
     gl::DepthMask(GL_TRUE);
@@ -54,7 +55,8 @@ void FrameRenderer::Draw(engine::Vector2 screenSize, const engine::GameObject* p
     gl::Viewport(0, 0, static_cast<GLsizei>(screenSize.x), static_cast<GLsizei>(screenSize.y));
     screenSize_ = screenSize;
     flat_.BeginScreen(screenSize.x, screenSize.y);
-    ui_.Draw(uifw::UiLayout::Collect(screenSize, &text_.measure()), uifw::RectTransform::ScaleFor(screenSize), pressed);
+    ui_.Draw(uifw::UiLayout::Collect(screenSize, &text_.measure()), uifw::RectTransform::ScaleFor(screenSize), pressed,
+             focused);
     // The ad network's views lie above the game's own, as a phone's do above its picture; the
     // window's own notices stay readable over a banner.
     BannerPainter::Draw(flat_, text_, sdk::ads::AdScreen::Banners(), screenSize);

@@ -36,8 +36,8 @@ public:
     bool Build(gl::Dialect dialect, std::string& error);
 
     // Draws the current world onto the screen of `screenSize` pixels; `pressed` is the UI
-    // widget the pointer holds down, if any.
-    void Draw(engine::Vector2 screenSize, const engine::GameObject* pressed);
+    // widget the pointer holds down, `focused` the one the keyboard's focus is on, if any.
+    void Draw(engine::Vector2 screenSize, const engine::GameObject* pressed, const engine::GameObject* focused);
     // What the screen shows now, opaque, top row first.
     static PngImage Capture(engine::Vector2 screenSize);
 

@@ -34,6 +34,8 @@ constexpr Color kFill{0.95f, 0.75f, 0.25f, 0.95f};
 constexpr Color kBarFill{0.35f, 0.8f, 0.4f, 0.95f};
 constexpr Color kHandle{0.97f, 0.97f, 0.97f, 1};
 constexpr Color kShadow{0, 0, 0, 0.6f};
+constexpr Color kFocusOutline{0.25f, 0.9f, 1, 1};  // no fill or text of the game is this cyan
+constexpr float kFocusOutlineWidth = 4;  // reference pixels, outside the control
 // A widget that cannot be used now is drawn grey and faint, and so is what it holds.
 constexpr float kDimmedSaturation = 0.25f;
 constexpr float kDimmedOpacity = 0.5f;
@@ -69,7 +71,8 @@ TextRenderer::Lines LinesOf(uifw::TextAlignment alignment) {
 UiRenderer::UiRenderer(FlatPainter& flat, TextRenderer& text, SpriteLibrary& sprites, WorldPainter drawWorld)
     : flat_(flat), text_(text), sprites_(sprites), drawWorld_(std::move(drawWorld)) {}
 
-void UiRenderer::Draw(const std::vector<UiElement>& elements, float scale, const engine::GameObject* pressed) {
+void UiRenderer::Draw(const std::vector<UiElement>& elements, float scale, const engine::GameObject* pressed,
+                      const engine::GameObject* focused) {
     for (const UiElement& element : elements) {
         const engine::GameObject& object = *element.object;
         Clip(element.clip);
@@ -91,9 +94,26 @@ void UiRenderer::Draw(const std::vector<UiElement>& elements, float scale, const
         if (Enabled<uifw::Button>(object)) DrawButtonFace(element, image != nullptr, &object == pressed);
         if (const auto* text = Enabled<uifw::Text>(object)) DrawText(*text, element, scale);
     }
-    Clip(std::nullopt);
     dimmed_ = false;
     alpha_ = 1;
+    if (focused) DrawFocusOutline(elements, scale, *focused);
+    Clip(std::nullopt);
+}
+
+// Drawn last: the focus is always on the top popup's controls, so nothing should cover it.
+void UiRenderer::DrawFocusOutline(const std::vector<UiElement>& elements, float scale,
+                                  const engine::GameObject& focused) {
+    const auto it = std::find_if(elements.begin(), elements.end(), [&focused](const UiElement& element) {
+        return element.object == &focused && element.kind == UiElement::Kind::Element;
+    });
+    if (it == elements.end()) return;
+    Clip(it->clip);
+    const Rect& r = it->rect;
+    const float w = std::max(2.0f, kFocusOutlineWidth * scale);
+    flat_.FillRect({r.x - w, r.y + r.height, r.width + 2 * w, w}, kFocusOutline);
+    flat_.FillRect({r.x - w, r.y - w, r.width + 2 * w, w}, kFocusOutline);
+    flat_.FillRect({r.x - w, r.y, w, r.height}, kFocusOutline);
+    flat_.FillRect({r.x + r.width, r.y, w, r.height}, kFocusOutline);
 }
 
 void UiRenderer::Clip(const std::optional<Rect>& clip) {

@@ -34,8 +34,10 @@ public:
     using WorldPainter = std::function<void(const engine::Camera& camera, engine::Rect rect)>;
     UiRenderer(FlatPainter& flat, TextRenderer& text, SpriteLibrary& sprites, WorldPainter drawWorld);
 
-    // `pressed` is the widget the pointer holds down, drawn darker; none when there is none.
-    void Draw(const std::vector<uifw::UiElement>& elements, float scale, const engine::GameObject* pressed);
+    // `pressed` is the widget the pointer holds down, drawn darker; `focused` the keyboard's
+    // focus, drawn with a bright outline over everything; none when there is none.
+    void Draw(const std::vector<uifw::UiElement>& elements, float scale, const engine::GameObject* pressed,
+              const engine::GameObject* focused);
 
 private:
     void Clip(const std::optional<engine::Rect>& clip);
@@ -49,6 +51,7 @@ private:
     void DrawToggle(const uifw::Toggle& toggle, const uifw::UiElement& element, bool hasImage);
     void DrawButtonFace(const uifw::UiElement& element, bool hasImage, bool pressed);
     void DrawText(const uifw::Text& text, const uifw::UiElement& element, float scale);
+    void DrawFocusOutline(const std::vector<uifw::UiElement>& elements, float scale, const engine::GameObject& focused);
 
     FlatPainter& flat_;
     TextRenderer& text_;

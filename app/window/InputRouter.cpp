@@ -4,8 +4,11 @@
 
 #include <utility>
 
+#include "app/headless/PadRouter.h"
 #include "app/window/KeyNames.h"
+#include "engine/system/Log.h"
 #include "engine/input/Input.h"
+#include "game/data/KeyBindings.h"
 #include "uifw/layout/UiLayout.h"
 #include "uifw/popups/PopupStack.h"
 
@@ -20,7 +23,11 @@ Vector2 PixelsOf(int x, int y, Vector2 pointsToPixels, Vector2 screen) {
 
 }  // namespace
 
-InputRouter::InputRouter(engine::InputFeed& feed, UiPointer& ui) : feed_(feed), ui_(ui) {}
+InputRouter::InputRouter(engine::InputFeed& feed, UiPointer& ui, PadRouter& pad) : feed_(feed), ui_(ui), pad_(pad) {}
+
+InputRouter::~InputRouter() {
+    for (const auto& [id, controller] : pads_) SDL_GameControllerClose(controller);
+}
 
 InputRouter::Request InputRouter::Handle(const SDL_Event& event, Vector2 pointsToPixels, Vector2 screen) {
     switch (event.type) {
@@ -43,6 +50,19 @@ InputRouter::Request InputRouter::Handle(const SDL_Event& event, Vector2 pointsT
     case SDL_KEYDOWN:
     case SDL_KEYUP:
         return Key(event.key, event.type == SDL_KEYDOWN);
+    case SDL_CONTROLLERDEVICEADDED:
+        PadAdded(event.cdevice.which);
+        return Request::None;
+    case SDL_CONTROLLERDEVICEREMOVED:
+        PadRemoved(event.cdevice.which);
+        return Request::None;
+    case SDL_CONTROLLERAXISMOTION:
+        PadAxis(event.caxis);
+        return Request::None;
+    case SDL_CONTROLLERBUTTONDOWN:
+    case SDL_CONTROLLERBUTTONUP:
+        PadButton(event.cbutton, event.type == SDL_CONTROLLERBUTTONDOWN);
+        return Request::None;
     case SDL_WINDOWEVENT:
         // Keys and buttons let go while another window has the focus would stay held.
         if (event.window.event == SDL_WINDOWEVENT_FOCUS_LOST) ReleaseEverything();
@@ -62,6 +82,7 @@ void InputRouter::HoldWhileAdShows() {
 
 void InputRouter::MouseButton(const SDL_MouseButtonEvent& button, bool down, Vector2 at, Vector2 screen) {
     lastPointer_ = at;
+    pad_.OtherDeviceUsed();
     // A finger arrives twice, as itself and as the mouse: as the mouse it is only the pointer.
     const bool realMouse = button.which != SDL_TOUCH_MOUSEID;
     if (down) {
@@ -139,6 +160,7 @@ void InputRouter::Finger(const SDL_TouchFingerEvent& finger, Vector2 screen) {
         feed_.TouchEvent(id, TouchPhase::Began, at);
         return;
     }
+    pad_.OtherDeviceUsed();
     const auto it = fingers_.find(finger.fingerId);
     if (it == fingers_.end()) return;
     const int id = it->second;
@@ -155,12 +177,13 @@ void InputRouter::Finger(const SDL_TouchFingerEvent& finger, Vector2 screen) {
 InputRouter::Request InputRouter::Key(const SDL_KeyboardEvent& key, bool down) {
     const SDL_Keycode code = key.keysym.sym;
     const bool alt = (key.keysym.mod & KMOD_ALT) != 0;
-    if (code == SDLK_F11 || (alt && code == SDLK_RETURN))
+    const std::string name = KeyNames::Of(code);
+    if ((!name.empty() && name == KeyBindings::KeyOf(KeyBindings::Action::FullScreen)) || (alt && code == SDLK_RETURN))
         return down && !key.repeat ? Request::ToggleFullscreen : Request::None;
     if (key.repeat) return Request::None;
     if (down && OverlayUp()) return Request::None;
-    const std::string name = KeyNames::Of(code);
     if (name.empty()) return Request::None;
+    pad_.OtherDeviceUsed();
     if (down) {
         keysHeld_.insert(name);
         feed_.KeyDown(name);
@@ -170,7 +193,66 @@ InputRouter::Request InputRouter::Key(const SDL_KeyboardEvent& key, bool down) {
     return Request::None;
 }
 
+void InputRouter::PadAdded(int deviceIndex) {
+    SDL_GameController* controller = SDL_GameControllerOpen(deviceIndex);
+    if (!controller) {
+        engine::Log::Info(std::string("a gamepad could not be opened: ") + SDL_GetError());
+        return;
+    }
+    const SDL_JoystickID id = SDL_JoystickInstanceID(SDL_GameControllerGetJoystick(controller));
+    // A pad there at the start is announced once more after it was opened.
+    if (pads_.contains(id)) {
+        SDL_GameControllerClose(controller);
+        return;
+    }
+    pads_[id] = controller;
+    const char* name = SDL_GameControllerName(controller);
+    engine::Log::Info(std::string("gamepad connected: ") + (name ? name : "unnamed"));
+    pad_.Connect();
+}
+
+void InputRouter::PadRemoved(SDL_JoystickID id) {
+    const auto it = pads_.find(id);
+    if (it == pads_.end()) return;
+    SDL_GameControllerClose(it->second);
+    pads_.erase(it);
+    engine::Log::Info("gamepad disconnected");
+    if (pads_.empty()) pad_.Disconnect();
+}
+
+void InputRouter::PadAxis(const SDL_ControllerAxisEvent& axis) {
+    if (OverlayUp()) return;
+    const float value = static_cast<float>(axis.value) / SDL_JOYSTICK_AXIS_MAX;
+    switch (axis.axis) {
+    case SDL_CONTROLLER_AXIS_LEFTX: stick_.x = value; break;
+    case SDL_CONTROLLER_AXIS_LEFTY: stick_.y = -value; break;  // SDL's y grows downwards
+    case SDL_CONTROLLER_AXIS_TRIGGERRIGHT: pad_.Trigger(value); return;
+    default: return;
+    }
+    pad_.Stick(stick_);
+}
+
+void InputRouter::PadButton(const SDL_ControllerButtonEvent& button, bool down) {
+    if (down && OverlayUp()) return;
+    std::optional<PadRouter::Button> pressed;
+    switch (button.button) {
+    case SDL_CONTROLLER_BUTTON_A: pressed = PadRouter::Button::A; break;
+    case SDL_CONTROLLER_BUTTON_B: pressed = PadRouter::Button::B; break;
+    case SDL_CONTROLLER_BUTTON_DPAD_UP: pressed = PadRouter::Button::Up; break;
+    case SDL_CONTROLLER_BUTTON_DPAD_DOWN: pressed = PadRouter::Button::Down; break;
+    case SDL_CONTROLLER_BUTTON_DPAD_LEFT: pressed = PadRouter::Button::Left; break;
+    case SDL_CONTROLLER_BUTTON_DPAD_RIGHT: pressed = PadRouter::Button::Right; break;
+    default: return;
+    }
+    if (down)
+        pad_.Press(*pressed);
+    else
+        pad_.Release(*pressed);
+}
+
 void InputRouter::ReleaseEverything() {
+    pad_.LetGoEverything();
+    stick_ = {0, 0};
     for (const std::string& name : keysHeld_) feed_.KeyUp(name);
     keysHeld_.clear();
     switch (mouseOwner_) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include <SDL_events.h>
+#include <SDL_gamecontroller.h>
 
 #include <map>
 #include <set>
@@ -14,6 +15,7 @@
 namespace engine {
 class InputFeed;
 }
+class PadRouter;
 
 // Turns the window's events into the engine's input: the left mouse button is the primary
 // pointer and, while held, also touch 0, so the touch aiming works with a mouse; fingers are
@@ -23,12 +25,17 @@ class InputFeed;
 // game hears nothing at all (Escape included, as a phone's back button does nothing on a
 // rewarded video): the only thing to press is the ad's close button. The store's confirmation
 // sheet holds the game the same way, with its own buttons. Positions become pixels of the
-// drawable with the origin at the bottom left.
+// drawable with the origin at the bottom left. Game controllers go to the pad (PadRouter), opened
+// as they are plugged in and closed as they are pulled out; the other devices tell the pad that
+// the player has gone back to them.
 class InputRouter {
 public:
     enum class Request { None, ToggleFullscreen, Quit };
 
-    InputRouter(engine::InputFeed& feed, UiPointer& ui);
+    InputRouter(engine::InputFeed& feed, UiPointer& ui, PadRouter& pad);
+    ~InputRouter();
+    InputRouter(const InputRouter&) = delete;
+    InputRouter& operator=(const InputRouter&) = delete;
 
     // `pointsToPixels`: drawable pixels per window point; `screenSize`: the drawable's size.
     Request Handle(const SDL_Event& event, engine::Vector2 pointsToPixels, engine::Vector2 screenSize);
@@ -41,6 +48,10 @@ private:
     void MouseMotion(engine::Vector2 at);
     void Finger(const SDL_TouchFingerEvent& finger, engine::Vector2 screen);
     Request Key(const SDL_KeyboardEvent& key, bool down);
+    void PadAdded(int deviceIndex);
+    void PadRemoved(SDL_JoystickID id);
+    void PadAxis(const SDL_ControllerAxisEvent& axis);
+    void PadButton(const SDL_ControllerButtonEvent& button, bool down);
     void ReleaseEverything();
     int TakeTouchId();
     // A full-screen ad or the store's sheet is up: the game hears nothing of the player.
@@ -48,6 +59,9 @@ private:
 
     engine::InputFeed& feed_;
     UiPointer& ui_;
+    PadRouter& pad_;
+    std::map<SDL_JoystickID, SDL_GameController*> pads_;
+    engine::Vector2 stick_{0, 0};
     AdPointer ads_;
     StorePointer store_;
     // Who the held mouse button's press went to, until its release.

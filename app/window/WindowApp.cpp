@@ -20,6 +20,9 @@ public:
         if (up_) fonts_ = TTF_Init() == 0;
         if (up_ && SDL_InitSubSystem(SDL_INIT_AUDIO) != 0)
             engine::Log::Info(std::string("no audio, the game is silent: ") + SDL_GetError());
+        // Pads are announced as they are plugged in, those already there at the start too.
+        if (up_ && SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0)
+            engine::Log::Info(std::string("no gamepads: ") + SDL_GetError());
     }
     ~SdlSession() {
         if (fonts_) TTF_Quit();

@@ -5,6 +5,7 @@
 #include <chrono>
 #include <iostream>
 
+#include "app/headless/PadRouter.h"
 #include "app/headless/ScenarioRunner.h"
 #include "app/headless/ScriptFile.h"
 #include "app/headless/ScriptParser.h"
@@ -18,6 +19,7 @@
 #include "engine/system/Random.h"
 #include "game/GameStartup.h"
 #include "sdk/ads/AdsInspectables.h"
+#include "uifw/focus/KeyboardFocus.h"
 
 namespace {
 
@@ -29,7 +31,7 @@ double Seconds() {
 }  // namespace
 
 WindowRun::WindowRun(const WindowOptions& options, GlWindow& window, FrameRenderer& renderer)
-    : options_(options), window_(window), renderer_(renderer), router_(world_.inputFeed(), ui_) {}
+    : options_(options), window_(window), renderer_(renderer), router_(world_.inputFeed(), ui_, world_.Get<PadRouter>()) {}
 
 int WindowRun::Run() {
     // A script that cannot be read or parsed stops the run before the game starts.
@@ -70,7 +72,7 @@ int WindowRun::Finish(int result) {
 
 void WindowRun::DrawFrame() {
     world_.screenSize = window_.drawableSize();
-    renderer_.Draw(world_.screenSize, ui_.held());
+    renderer_.Draw(world_.screenSize, ui_.held(), world_.Get<uifw::KeyboardFocus>().shown());
     if (captureThisFrame_) shot_ = FrameRenderer::Capture(world_.screenSize);
     window_.Present();
     log_.FirstFrameShown();

@@ -14,7 +14,7 @@
 namespace engine {
 
 // One named field of a component or record: how content sets it, how a copy takes it over and
-// how scripts read and write it. Inspect-only entries (a vector's ".x", a list's ".count")
+// how scripts read and write it. Inspect-only entries (a vector's ".x", a colour's ".r", a list's ".count")
 // are not accepted in content files.
 template <class Owner>
 struct FieldAccess {
@@ -159,6 +159,12 @@ private:
         } else if constexpr (std::is_same_v<F, Vector2>) {
             AddComponentPart(name + ".x", [member](Owner& o) -> float& { return (o.*member).x; });
             AddComponentPart(name + ".y", [member](Owner& o) -> float& { return (o.*member).y; });
+        } else if constexpr (std::is_same_v<F, Color>) {
+            // Read-only: a script checks what a colour became, the game decides it.
+            AddColourChannel(name + ".r", [member](const Owner& o) { return (o.*member).r; });
+            AddColourChannel(name + ".g", [member](const Owner& o) { return (o.*member).g; });
+            AddColourChannel(name + ".b", [member](const Owner& o) { return (o.*member).b; });
+            AddColourChannel(name + ".a", [member](const Owner& o) { return (o.*member).a; });
         } else if constexpr (requires(F list) { list.size(); list[0]; typename F::value_type; }) {
             if constexpr (!std::is_same_v<F, std::string>) {
                 FieldAccess<Owner> count;
@@ -176,6 +182,15 @@ private:
                 };
             }
         }
+    }
+
+    template <class Channel>
+    void AddColourChannel(std::string name, Channel channel) {
+        FieldAccess<Owner> part;
+        part.name = std::move(name);
+        part.inspectOnly = true;
+        part.get = [channel](const Owner& o) -> std::optional<InspectValue> { return channel(o); };
+        fields_.push_back(std::move(part));
     }
 
     template <class Part>

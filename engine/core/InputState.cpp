@@ -63,6 +63,7 @@ void InputState::Sample(InputFeed& feed) {
         }
     }
 
+    usingPad = feed.usingPad_;
     feed.pointer_.clear();
     feed.touches_.clear();
     feed.keys_.clear();

@@ -28,6 +28,8 @@ public:
     void TouchEvent(int fingerId, TouchPhase phase, Vector2 position);
     void KeyDown(std::string name);
     void KeyUp(std::string name);
+    // Which the player plays with now: a gamepad, or the keyboard, mouse and touch.
+    void UsingPad(bool pad) { usingPad_ = pad; }
 
 private:
     friend class InputState;
@@ -43,6 +45,7 @@ private:
     std::vector<PointerEvent> pointer_;
     std::vector<TouchChange> touches_;
     std::vector<std::pair<std::string, bool>> keys_;
+    bool usingPad_ = false;
 };
 
 // The input of the current frame: pointer, touches and keys, with their edges.
@@ -62,6 +65,7 @@ public:
     std::set<std::string, std::less<>> keysHeld;
     std::set<std::string, std::less<>> keysPressed;
     std::set<std::string, std::less<>> keysReleased;
+    bool usingPad = false;
 
 private:
     Vector2 lastPointerPosition_;

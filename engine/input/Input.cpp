@@ -30,5 +30,6 @@ Touch Input::GetTouch(int index) {
 bool Input::GetKey(std::string_view name) { return CurrentInput().keysHeld.contains(name); }
 bool Input::GetKeyDown(std::string_view name) { return CurrentInput().keysPressed.contains(name); }
 bool Input::GetKeyUp(std::string_view name) { return CurrentInput().keysReleased.contains(name); }
+bool Input::usingPad() { return CurrentInput().usingPad; }
 
 }  // namespace engine

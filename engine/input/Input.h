@@ -27,6 +27,9 @@ public:
     static bool GetKey(std::string_view name);
     static bool GetKeyDown(std::string_view name);
     static bool GetKeyUp(std::string_view name);
+
+    // Whether the player plays with a gamepad now (its buttons are the ones to name)
+    static bool usingPad();
 };
 
 }  // namespace engine

@@ -31,4 +31,16 @@ bool IsKeyName(std::string_view name) {
     return false;
 }
 
+const std::vector<std::string>& KeyNames() {
+    static const std::vector<std::string> names = [] {
+        std::vector<std::string> all;
+        for (char c = 'A'; c <= 'Z'; ++c) all.emplace_back(1, c);
+        for (char c = '0'; c <= '9'; ++c) all.emplace_back(1, c);
+        for (int f = 1; f <= kFunctionKeys; ++f) all.push_back("F" + std::to_string(f));
+        for (const std::string_view named : kNamedKeys) all.emplace_back(named);
+        return all;
+    }();
+    return names;
+}
+
 }  // namespace engine

@@ -1,6 +1,8 @@
 #pragma once
 
+#include <string>
 #include <string_view>
+#include <vector>
 
 namespace engine {
 
@@ -8,5 +10,7 @@ namespace engine {
 // "Space", "Escape", "Return", "Tab", "Backspace", "Left Shift", "Right Shift", "Left Ctrl",
 // "Right Ctrl", "Left Alt", "Right Alt", "Up Arrow", "Down Arrow", "Left Arrow", "Right Arrow".
 bool IsKeyName(std::string_view name);
+// Every one of them, letters first.
+const std::vector<std::string>& KeyNames();
 
 }  // namespace engine

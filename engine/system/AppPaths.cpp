@@ -9,6 +9,8 @@
 #ifndef SNIPER_DEFAULT_CONTENT_DIR
 #define SNIPER_DEFAULT_CONTENT_DIR "content"
 #endif
+// SNIPER_INSTALLED_CONTENT_FROM_BIN, from the build: the way from the installed executable's
+// folder to the installed content (cmake/Packaging.cmake).
 
 namespace engine {
 namespace {
@@ -24,8 +26,16 @@ std::string& DataDirectoryValue() {
     return directory;
 }
 
+std::string DefaultContentDirectory() {
+    std::error_code error;
+    const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
+    if (!error)
+        if (auto installed = AppPaths::InstalledContentDirectory(executable.string()); !installed.empty()) return installed;
+    return SNIPER_DEFAULT_CONTENT_DIR;
+}
+
 std::string& ContentDirectoryValue() {
-    static std::string directory = SNIPER_DEFAULT_CONTENT_DIR;
+    static std::string directory = DefaultContentDirectory();
     return directory;
 }
 
@@ -54,6 +64,12 @@ void AppPaths::SetDataDirectory(const std::string& directory) {
 const std::string& AppPaths::ContentDirectory() { return ContentDirectoryValue(); }
 
 void AppPaths::SetContentDirectory(const std::string& directory) { ContentDirectoryValue() = directory; }
+
+std::string AppPaths::InstalledContentDirectory(const std::string& executable) {
+    const auto content = (std::filesystem::path(executable).parent_path() / SNIPER_INSTALLED_CONTENT_FROM_BIN).lexically_normal();
+    std::error_code error;
+    return std::filesystem::is_directory(content, error) ? content.string() : std::string();
+}
 
 std::string AppPaths::DataFile(const std::string& fileName) { return DataDirectory() + "/" + fileName; }
 

@@ -1,7 +1,9 @@
 #include "game/data/DataTypes.h"
 
 #include "engine/content/ComponentType.h"
+#include "game/data/AccessibilitySettings.h"
 #include "game/data/GameData.h"
+#include "game/data/KeyBindings.h"
 #include "game/data/LanguageSetting.h"
 #include "game/data/PlayerSettings.h"
 #include "game/data/PveRecordManager.h"
@@ -16,4 +18,6 @@ void RegisterDataTypes() {
     PlayerSettings::RegisterInspectables();
     PlayerInfo::UserInfo::RegisterInspectables();
     LanguageSetting::RegisterInspectables();
+    AccessibilitySettings::RegisterInspectables();
+    KeyBindings::RegisterInspectables();
 }

@@ -53,14 +53,11 @@ public:
     static constexpr bool kDefaultDeveloperTools = false;
 
 private:
-    enum Slot { kMusic, kEffects, kAim, kVibration, kDeveloperTools, kSlotCount };
+    // The slots of the settings' table (SettingTable), in its order.
+    enum Slot { kMusic, kEffects, kAim, kVibration, kDeveloperTools };
     static int Value(Slot slot);
     static void Set(Slot slot, int value);
-    static void EnsureLoaded();
     // A new run reads the values again from the store then in use.
     static void ResetRunState();
     static const engine::RunState::Registration runState_;
-
-    static inline int values_[kSlotCount] = {};
-    static inline bool loaded_ = false;
 };

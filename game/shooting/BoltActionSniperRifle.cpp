@@ -13,7 +13,9 @@
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
 #include "game/audio/AudioManager.h"
+#include "game/data/AccessibilitySettings.h"
 #include "game/data/GameData.h"
+#include "game/data/KeyBindings.h"
 #include "game/shooting/EquippedRifle.h"
 #include "game/shooting/ScopeMagnification.h"
 #include "game/shooting/GameManager.h"
@@ -77,6 +79,16 @@ void BoltActionSniperRifle::WarnAboutMissingReferences() const {
 
 void BoltActionSniperRifle::OnEnable() { ReadBreathingData(); }
 
+// The pointer (a finger, the mouse, a pad's trigger) or the player's fire key.
+bool BoltActionSniperRifle::TriggerHeld() {
+    return engine::Input::GetMouseButton(0) || engine::Input::GetKey(KeyBindings::KeyOf(KeyBindings::Action::Fire));
+}
+
+bool BoltActionSniperRifle::TriggerReleased() {
+    return engine::Input::GetMouseButtonUp(0) ||
+           engine::Input::GetKeyUp(KeyBindings::KeyOf(KeyBindings::Action::Fire));
+}
+
 void BoltActionSniperRifle::Update() {
     Aim();
     if (!HandleRelease()) return;
@@ -84,7 +96,7 @@ void BoltActionSniperRifle::Update() {
 }
 
 void BoltActionSniperRifle::Aim() {
-    if (!engine::Input::GetMouseButton(0) || isReloading || isInspecting || isClosingScope ||
+    if (!TriggerHeld() || isReloading || isInspecting || isClosingScope ||
         !GameManager::single().isFire)
         return;
     isAiming = true;
@@ -104,7 +116,7 @@ void BoltActionSniperRifle::Aim() {
 }
 
 bool BoltActionSniperRifle::HandleRelease() {
-    if (!engine::Input::GetMouseButtonUp(0) || isReloading || isInspecting || !isAiming) return true;
+    if (!TriggerReleased() || isReloading || isInspecting || !isAiming) return true;
     if (isOpeningScope) {
         CancelAim();
         return false;
@@ -235,7 +247,8 @@ void BoltActionSniperRifle::ResetBreathingData() {
 
 void BoltActionSniperRifle::Breathing() {
     if (!anim) return;
-    anim->SetLayerWeight(1, breathingWeight);
+    // Reduced motion calms the view's breath sway through the scope.
+    anim->SetLayerWeight(1, breathingWeight * AccessibilitySettings::MotionScale());
     anim->SetFloat("BreathingSpeed", breathingSpeed);
 }
 

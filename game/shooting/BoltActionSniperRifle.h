@@ -51,6 +51,8 @@ protected:
 
 private:
     void Aim();
+    static bool TriggerHeld();
+    static bool TriggerReleased();
     bool HandleRelease();  // false when the release cancelled the aim
     void CancelAim();
     void FireShot();

@@ -4,6 +4,7 @@
 
 #include "engine/system/RunState.h"
 #include "engine/system/TraceSink.h"
+#include "uifw/WatcherList.h"
 
 namespace Pvp {
 namespace {
@@ -100,10 +101,23 @@ void PvpEventCtrl::NotifyPlayerFire() {
     PlayerFire().Notify("Player Fire", [] { return EventArgs{}; });
 }
 
+namespace {
+uifw::WatcherList<const BulletHitEventArgs&>& PlayerHitWatchers() {
+    static uifw::WatcherList<const BulletHitEventArgs&> watchers;
+    return watchers;
+}
+}  // namespace
+
 void PvpEventCtrl::NotifyPlayerBulletHit(bool isHit, int score) {
     RecordHit("PlayerBulletHit", isHit, score);
     PlayerBulletHit().Notify("Player", [=] { return BulletHitEventArgs(isHit, score); });
+    PlayerHitWatchers().Notify(BulletHitEventArgs(isHit, score));
 }
+
+int PvpEventCtrl::AddPlayerHitWatcher(std::function<void(const BulletHitEventArgs&)> watcher) {
+    return PlayerHitWatchers().Add(std::move(watcher));
+}
+void PvpEventCtrl::RemovePlayerHitWatcher(int id) { PlayerHitWatchers().Remove(id); }
 
 void PvpEventCtrl::NotifyRivalBulletHit(bool isHit, int score) {
     RecordHit("RivalBulletHit", isHit, score);

@@ -96,6 +96,10 @@ public:
 
     // How many messages were published in this run.
     static int PublishedCount();
+
+    // The player's shot results for the screens (the captions), which no mode's reset drops.
+    static int AddPlayerHitWatcher(std::function<void(const BulletHitEventArgs&)> watcher);
+    static void RemovePlayerHitWatcher(int id);
 };
 
 }  // namespace Pvp

@@ -11,13 +11,20 @@
 #include "engine/input/Input.h"
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
+#include "game/data/KeyBindings.h"
 
 namespace {
 
 // Keys 1 to 5 pick the game speed: a debugging aid for watching the bullet.
-constexpr std::array<std::pair<std::string_view, float>, 5> kTimeScaleKeys{{
-    {"1", 1.0f}, {"2", 0.5f}, {"3", 0.25f}, {"4", 0.1f}, {"5", 0.0f},
+constexpr std::array<std::pair<KeyBindings::Action, float>, 5> kTimeScaleKeys{{
+    {KeyBindings::Action::TimeScale1, 1.0f},
+    {KeyBindings::Action::TimeScaleHalf, 0.5f},
+    {KeyBindings::Action::TimeScaleQuarter, 0.25f},
+    {KeyBindings::Action::TimeScaleTenth, 0.1f},
+    {KeyBindings::Action::TimeScaleStill, 0.0f},
 }};
+
+bool Pressed(KeyBindings::Action action) { return engine::Input::GetKeyDown(KeyBindings::KeyOf(action)); }
 
 const std::string kNoState;
 
@@ -91,8 +98,8 @@ void RifleHandling::DrawMuzzleflashValue() {
 }
 
 void RifleHandling::HandleTimeScaleKeys() {
-    for (const auto& [key, scale] : kTimeScaleKeys)
-        if (engine::Input::GetKeyDown(key)) engine::Time::SetTimeScale(scale);
+    for (const auto& [action, scale] : kTimeScaleKeys)
+        if (Pressed(action)) engine::Time::SetTimeScale(scale);
 }
 
 void RifleHandling::AnimationCheck() {
@@ -103,8 +110,8 @@ void RifleHandling::AnimationCheck() {
 
 void RifleHandling::HandleKnifeKeys() {
     if (isInspecting) return;
-    if (engine::Input::GetKeyDown("Q")) PlayFromStart("Knife Attack 1");
-    if (engine::Input::GetKeyDown("F")) PlayFromStart("Knife Attack 2");
+    if (Pressed(KeyBindings::Action::Knife)) PlayFromStart("Knife Attack 1");
+    if (Pressed(KeyBindings::Action::SecondKnife)) PlayFromStart("Knife Attack 2");
 }
 
 void RifleHandling::CheckAmmunition() {
@@ -118,18 +125,18 @@ void RifleHandling::CheckAmmunition() {
 }
 
 void RifleHandling::HandleInspectKey() {
-    if (engine::Input::GetKeyDown("T") && anim) anim->SetTrigger("Inspect");
+    if (Pressed(KeyBindings::Action::Inspect) && anim) anim->SetTrigger("Inspect");
 }
 
 void RifleHandling::HandleHolsterKey() {
-    if (!engine::Input::GetKeyDown("E")) return;
+    if (!Pressed(KeyBindings::Action::Holster)) return;
     holstered = !hasBeenHolstered;
     hasBeenHolstered = holstered;
     PlayOnMainSource(holstered ? SoundClips.holsterSound : SoundClips.takeOutSound);
 }
 
 void RifleHandling::HandleReloadKey() {
-    if (engine::Input::GetKeyDown("R") && !isReloading && !isInspecting) Reload();
+    if (Pressed(KeyBindings::Action::Reload) && !isReloading && !isInspecting) Reload();
 }
 
 void RifleHandling::Reload() {

@@ -26,6 +26,11 @@ std::string ReadReferenceDoc(const std::string& name) {
 // The lines of the section under `heading` ("## Commands"), up to the next heading of its level
 // or above.
 std::vector<std::string> DocSectionLines(const std::string& markdown, std::string_view heading) {
+    const auto levelOf = [](std::string_view line) {
+        const std::size_t hashes = line.find_first_not_of('#');
+        return hashes != std::string_view::npos && hashes > 0 && line[hashes] == ' ' ? hashes : std::size_t{0};
+    };
+    const std::size_t level = levelOf(heading);
     std::vector<std::string> lines;
     std::istringstream in(markdown);
     bool inside = false;
@@ -33,7 +38,7 @@ std::vector<std::string> DocSectionLines(const std::string& markdown, std::strin
         if (line == heading) {
             inside = true;
         } else if (inside) {
-            if (line.starts_with("## ") || line.starts_with("# ")) break;
+            if (const std::size_t at = levelOf(line); at > 0 && at <= level) break;
             lines.push_back(line);
         }
     }
@@ -90,11 +95,13 @@ void ExpectDocMatchesCode(const std::set<std::string>& documented, const std::se
 }
 
 TEST(ReferenceDocsTest, ScriptingListsEveryRunnerCommandAndNoOther) {
-    ExpectDocMatchesCode(DocFirstWordsOf("scripting.md", "## Commands"), NamesAsSet(ScriptParser::Commands()), "commands");
+    ExpectDocMatchesCode(DocFirstWordsOf("scripting.md", "## Commands"), NamesAsSet(ScriptParser::Commands()),
+                         "commands");
 }
 
 TEST(ReferenceDocsTest, ScriptingListsEveryTraceKindAndNoOther) {
-    ExpectDocMatchesCode(DocFirstWordsOf("scripting.md", "## Traces"), NamesAsSet(TraceSources::Kinds()), "trace kinds");
+    ExpectDocMatchesCode(DocFirstWordsOf("scripting.md", "## Traces"), NamesAsSet(TraceSources::Kinds()),
+                         "trace kinds");
 }
 
 TEST(ReferenceDocsTest, BalanceFlagTableSaysHowEachModeTakesEachFlag) {

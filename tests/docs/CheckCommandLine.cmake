@@ -19,6 +19,8 @@ endforeach()
 list(REMOVE_DUPLICATES described)
 # The benchmarks' own flag, named where the benchmarks are.
 list(REMOVE_ITEM described --benchmark_filter)
+# The flags of the other tools that docs/installing.md runs (cmake, cpack, appstreamcli, apt-get).
+list(REMOVE_ITEM described --install --prefix --strip --config --pedantic --simulate)
 
 set(faults "")
 foreach(flag ${offered})

@@ -8,6 +8,7 @@
 #include "engine/core/Time.h"
 #include "engine/system/Log.h"
 #include "game/audio/AudioManager.h"
+#include "game/data/AccessibilitySettings.h"
 #include "game/data/GameData.h"
 #include "game/data/ReadCSV.h"
 #include "game/shooting/BoltActionSniperRifle.h"
@@ -459,6 +460,20 @@ TEST_F(BoltActionSniperRifleTest, AnOpenScopeBreathesWithTheEquippedRiflesValues
     Release();
     UntilIdle();
     EXPECT_FLOAT_EQ(rig_.animator->GetLayerWeight(1), 0.8f);  // never lowered again
+}
+
+// Reduced motion calms the sway through the scope; the rifle's own values stay as the table gives.
+TEST_F(BoltActionSniperRifleTest, WithReducedMotionTheScopeBreathesAQuarterAsMuch) {
+    AccessibilitySettings::SetReducedMotion(true);
+    Activate();
+    HoldUntilScopeOpen();
+    Frames(1);
+    EXPECT_FLOAT_EQ(rig_.animator->GetLayerWeight(1), 0.8f * AccessibilitySettings::kReducedSway);
+    EXPECT_FLOAT_EQ(rifle_.breathingWeight, 0.8f);
+    EXPECT_FLOAT_EQ(rig_.animator->GetFloat("BreathingSpeed"), 1.4f);
+    AccessibilitySettings::SetReducedMotion(false);
+    Frames(1);
+    EXPECT_FLOAT_EQ(rig_.animator->GetLayerWeight(1), 0.8f);
 }
 
 TEST_F(BoltActionSniperRifleTest, AfterAResetTheScopeStaysStillUntilTheRifleIsEnabledAgain) {

@@ -17,7 +17,9 @@
 #include "game/audio/AudioControl.h"
 #include "game/audio/AudioMix.h"
 #include "game/data/GameData.h"
+#include "game/data/KeyBindings.h"
 #include "game/data/LevelAsset.h"
+#include "game/data/AccessibilitySettings.h"
 #include "game/data/LanguageSetting.h"
 #include "game/data/LevelList.h"
 #include "game/data/PlayerSettings.h"
@@ -46,6 +48,7 @@
 #include "sdk/social/Social.h"
 #include "sdk/store/Store.h"
 #include "sdk/haptics/Haptics.h"
+#include "uifw/RectTransform.h"
 #include "uifw/text/SystemLanguage.h"
 #include "uifw/text/Translations.h"
 #include "support/engine/ContentFixture.h"
@@ -102,6 +105,12 @@ std::string FreshLanguage() {
 }
 
 const StoreCase kStores[] = {
+    // The next run's store is empty, and its UI starts at the full size until the settings apply.
+    {"AccessibilitySettings", [] { AccessibilitySettings::SetUiScale(140); },
+     [] {
+         return AccessibilitySettings::UiScale() == AccessibilitySettings::kDefaultUiScale &&
+                uifw::RectTransform::PlayerScale() == 1;
+     }},
     {"AudioControl",
      [] {
          AudioControl::StopAudioAll();
@@ -149,6 +158,8 @@ const StoreCase kStores[] = {
      }},
     {"GameManager", [] { GameManager::single().isFire = true; },
      [] { return !GameManager::single().isFire && !GameManager::single().IsLive(); }},
+    {"KeyBindings", [] { KeyBindings::Bind(KeyBindings::Action::Reload, "G"); },
+     [] { return KeyBindings::KeyOf(KeyBindings::Action::Reload) == "R"; }},  // the next run's store is empty
     {"LanguageSetting", [] { LanguageSetting::Choose(FreshLanguage() == "en" ? "zh-Hans" : "en"); },
      [] { return LanguageSetting::Language() == FreshLanguage(); }},  // the next run's store is empty
     {"Monetize::AdManager",

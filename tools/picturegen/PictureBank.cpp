@@ -3,6 +3,7 @@
 #include <cmath>
 #include <utility>
 
+#include "tools/picturegen/AppIcons.h"
 #include "tools/picturegen/InterfacePictures.h"
 #include "tools/picturegen/RivalAvatars.h"
 #include "tools/picturegen/WheelPictures.h"
@@ -33,6 +34,7 @@ std::vector<PictureBank::Named> PictureBank::All() {
     for (Named& avatar : RivalAvatars::All()) all.push_back(std::move(avatar));
     for (Named& picture : WheelPictures::All()) all.push_back(std::move(picture));
     for (Named& picture : InterfacePictures::All()) all.push_back(std::move(picture));
+    for (Named& icon : AppIcons::All()) all.push_back(std::move(icon));
     return all;
 }
 

@@ -10,7 +10,8 @@ namespace picturegen {
 // The pictures the game needs that nobody ships: the currency icons, the lock of a closed mode,
 // the settings gear, the players' avatars (and the default one), the social network's profile
 // photo and rifle silhouettes, each under its content name; the rivals' further avatars come
-// from RivalAvatars, the wheels' from WheelPictures and the screens' marks from InterfacePictures.
+// from RivalAvatars, the wheels' from WheelPictures, the screens' marks from InterfacePictures
+// and the desktop icon's sizes from AppIcons.
 class PictureBank {
 public:
     struct Named {

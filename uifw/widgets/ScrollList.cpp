@@ -42,6 +42,23 @@ void ScrollList::DragBy(engine::Vector2 screenPixels) {
 
 void ScrollList::EndDrag() { dragging_ = false; }
 
+void ScrollList::BringIntoView(engine::Rect item, engine::Rect viewport) {
+    // Screen pixels the content moves: up (or left) brings the later items into view.
+    float shift = 0;
+    if (horizontal) {
+        if (item.x + item.width > viewport.x + viewport.width) shift = (viewport.x + viewport.width) - (item.x + item.width);
+        if (item.x + shift < viewport.x) shift = viewport.x - item.x;
+    } else {
+        if (item.y < viewport.y) shift = viewport.y - item.y;
+        if (item.y + item.height + shift > viewport.y + viewport.height)
+            shift = (viewport.y + viewport.height) - (item.y + item.height);
+    }
+    const float length = ScrollableLength();
+    if (shift == 0 || length <= 0) return;
+    const float toward = (horizontal ? -shift : shift) / ScreenScale();
+    SetPosition(position_ + toward / length);
+}
+
 float ScrollList::ViewportLength() const {
     const auto size = RectTransform::ReferenceSizeOf(gameObject());
     if (!size) return 0;

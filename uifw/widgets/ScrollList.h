@@ -44,6 +44,10 @@ public:
     void EndDrag();
     bool dragging() const { return dragging_; }
 
+    // Scrolls just far enough that `item`, the screen rectangle of something it holds, lies in
+    // `viewport`, the list's own on the screen (a keyboard focus moving down the list).
+    void BringIntoView(engine::Rect item, engine::Rect viewport);
+
     // How far the content reaches past the viewport, in reference pixels; 0 when it fits.
     float ScrollableLength() const;
 

@@ -2,26 +2,27 @@
 
 #include "game/audio/AudioManager.h"
 #include "game/modes/pvp/ModeCtrl.h"
+#include "game/ui/HudPalette.h"
 
 namespace Pvp {
 namespace {
 
 struct DuelResultLook {
     const char* words;
-    engine::Color colour;
+    HudPalette::Role colour;
     const char* sound;  // none for a draw
 };
 
 DuelResultLook DuelResultLookOf(ModeCtrl::GameResult result) {
     switch (result) {
         case ModeCtrl::GameResult::Win:
-            return {"Victory", {0.5f, 0.9f, 0.5f, 1}, "Victory"};
+            return {"Victory", HudPalette::Role::Victory, "Victory"};
         case ModeCtrl::GameResult::Draw:
-            return {"Draw", {0.95f, 0.85f, 0.4f, 1}, nullptr};
+            return {"Draw", HudPalette::Role::Draw, nullptr};
         case ModeCtrl::GameResult::Fail:
             break;
     }
-    return {"Defeat", {0.95f, 0.45f, 0.4f, 1}, "Defeat"};
+    return {"Defeat", HudPalette::Role::Defeat, "Defeat"};
 }
 
 }  // namespace
@@ -33,7 +34,7 @@ void DuelSettlementResult::Start() {
     const DuelResultLook look = DuelResultLookOf(result);
     if (uifw::Text* shown = title.Get()) {
         shown->text = look.words;
-        shown->color = look.colour;
+        shown->color = HudPalette::Of(look.colour);
     }
     if (engine::GameObject* claim = videoClaim.Get()) claim->SetActive(result != ModeCtrl::GameResult::Fail);
     if (look.sound) AudioManager::PlayIfPresent(look.sound);

@@ -7,7 +7,8 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/routines/Routine.h"
 
-// A bullet-hole mark: blinks red and white three times when it appears, then stays white.
+// A bullet-hole mark: blinks red and white three times when it appears, then stays white (with
+// reduced motion on it stays red for that time instead of blinking).
 class BulletTrace : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "BulletTrace";

@@ -88,6 +88,13 @@ const std::vector<GameScreen>& GameScreens() {
                                           5) +
                                  "wait 6\n"},
         {"Range", kMenu + Press("Main Menu/Canvas/Home/Modes/Content/Training", 1)},
+        {"Accessibility",
+         kMenu + Press("Main Menu/Canvas/TopBar/Settings Button") + Press("Main Menu/Popups/Settings/Accessibility")},
+        {"Home at 150 %", kMenu + "set AccessibilitySettings.UiScale 150\nwait 0.5\n"},
+        {"Settings at 150 %",
+         kMenu + "set AccessibilitySettings.UiScale 150\n" + Press("Main Menu/Canvas/TopBar/Settings Button")},
+        {"Duel HUD colour-blind", kDuel + "set AccessibilitySettings.ColourBlindPalette true\nwait 2.5\n"},
+        {"Controls", kMenu + Press("Main Menu/Canvas/TopBar/Settings Button") + Press("Main Menu/Popups/Settings/Controls")},
     });
     return screens;
 }

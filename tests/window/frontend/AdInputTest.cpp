@@ -7,6 +7,7 @@
 #include "PressCounter.h"
 #include "ReferenceScreen.h"
 #include "SdlEvents.h"
+#include "app/headless/PadRouter.h"
 #include "app/render/AdLayout.h"
 #include "app/window/InputRouter.h"
 #include "app/window/UiPointer.h"
@@ -76,7 +77,7 @@ protected:
     PressCounter* counter;
     std::shared_ptr<sdk::ads::RewardedAd> video;
     UiPointer ui;
-    InputRouter router{world_->inputFeed(), ui};
+    InputRouter router{world_->inputFeed(), ui, world_->Get<PadRouter>()};
     engine::InputState input;
 };
 

@@ -2,6 +2,7 @@
 
 #include "SdlEvents.h"
 #include "uifw/layout/UiLayout.h"
+#include "app/headless/PadRouter.h"
 #include "app/window/InputRouter.h"
 #include "app/window/UiPointer.h"
 #include "engine/core/GameObject.h"
@@ -44,7 +45,7 @@ protected:
     }
 
     UiPointer ui;
-    InputRouter router{world_->inputFeed(), ui};
+    InputRouter router{world_->inputFeed(), ui, world_->Get<PadRouter>()};
     UiCtrl::SwipeMenu* carousel = nullptr;
     uifw::Scrollbar* bar = nullptr;
 };

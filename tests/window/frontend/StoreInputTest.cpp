@@ -7,6 +7,7 @@
 
 #include "ReferenceScreen.h"
 #include "SdlEvents.h"
+#include "app/headless/PadRouter.h"
 #include "app/render/StoreSheetLayout.h"
 #include "app/window/InputRouter.h"
 #include "app/window/UiPointer.h"
@@ -48,7 +49,7 @@ protected:
 
     std::vector<std::string> answers_;
     UiPointer ui_;
-    InputRouter router_{world_->inputFeed(), ui_};
+    InputRouter router_{world_->inputFeed(), ui_, world_->Get<PadRouter>()};
     engine::InputState input_;
 };
 

@@ -7,6 +7,7 @@
 #include "ReferenceScreen.h"
 #include "SdlEvents.h"
 #include "uifw/layout/UiLayout.h"
+#include "app/headless/PadRouter.h"
 #include "app/window/InputRouter.h"
 #include "app/window/UiPointer.h"
 #include "engine/content/ComponentType.h"
@@ -71,7 +72,7 @@ protected:
     uifw::Button* button;
     uifw::Slider* slider;
     UiPointer ui;
-    InputRouter router{world.inputFeed(), ui};
+    InputRouter router{world.inputFeed(), ui, world.Get<PadRouter>()};
     engine::InputState input;
 };
 

@@ -159,6 +159,31 @@ const std::vector<ScreenLook> kLooks{
       {"PvpRoom 1-2/View - PVP - Fighting/Range/Title", PartLook::Hidden},
       {"PvpRoom 1-2/View - PVP - Fighting/Range/Distance", PartLook::Hidden}}},
     {"Range", {{"Range/Canvas/Hint Button", PartLook::Ink}, {"Range/Canvas/Ammo", PartLook::Ink}}},
+    {"Accessibility",
+     {{kMenuPopups + "Accessibility/Title", PartLook::Ink},
+      {kMenuPopups + "Accessibility/UI Scale Label", PartLook::Ink},
+      {kMenuPopups + "Accessibility/Close", PartLook::Fill}},
+     true},
+    // The texts drawn at the size and place the larger layout gives them.
+    {"Home at 150 %",
+     {{kMenuCanvas + "TopBar/Coins", PartLook::Ink},
+      {kMenuCanvas + "TabBar/Home Tab", PartLook::Ink},
+      {kMenuCanvas + "TabBar/Store Tab", PartLook::Ink}},
+     true},
+    {"Settings at 150 %",
+     {{kMenuPopups + "Settings/Title", PartLook::Ink}, {kMenuPopups + "Settings/Accessibility", PartLook::Fill}},
+     true},
+    // The sides' scores in the colour-blind palette's sky blue and orange.
+    {"Duel HUD colour-blind",
+     {{"PvpRoom 1-2/View - PVP - Fighting/Player/Score", PartLook::Ink},
+      {"PvpRoom 1-2/View - PVP - Fighting/Rival/Score", PartLook::Ink},
+      {"PvpRoom 1-2/View - PVP - Fighting/Player/Name", PartLook::Ink}}},
+    {"Controls",
+     {{kMenuPopups + "Controls/Title", PartLook::Ink},
+      {kMenuPopups + "Controls/Rows/Reload/Label", PartLook::Ink},
+      {kMenuPopups + "Controls/Rows/Reload/Key", PartLook::Ink},
+      {kMenuPopups + "Controls/Defaults", PartLook::Fill}},
+     true},
 };
 
 // The first line of an opening: the language its texts are shown in.
