@@ -30,7 +30,7 @@ bool ChooseLevel(engine::World& world, int number, benchmark::State& state) {
         state.SkipWithError(error.empty() ? "the campaign has no such level" : error.c_str());
         return false;
     }
-    Pve::LevelAsset::CurrentLevelAsset = *level;
+    Pve::LevelAsset::CurrentLevelAsset = Pve::LevelRef(level);
     return true;
 }
 

@@ -19,7 +19,7 @@
 #include "game/GameStartup.h"
 #include "game/data/RoomSetting.h"
 #include "game/modes/pvp/ModeCtrl.h"
-#include "game/shooting/ballistics/RoomManager.h"
+#include "game/modes/pvp/RoomManager.h"
 #include "game/ui/PopupHub.h"
 
 namespace {

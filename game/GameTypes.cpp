@@ -4,13 +4,16 @@
 #include "engine/audio/AudioTypes.h"
 #include "engine/physics/PhysicsTypes.h"
 #include "engine/render/RenderTypes.h"
+#include "game/GameStartup.h"
 #include "game/audio/AudioTypes.h"
 #include "game/data/DataTypes.h"
 #include "game/meta/MetaTypes.h"
 #include "game/meta/arsenal/ArsenalTypes.h"
 #include "game/meta/wheel/WheelTypes.h"
+#include "game/modes/flow/FlowTypes.h"
 #include "game/modes/pve/PveTypes.h"
 #include "game/modes/pvp/DuelTypes.h"
+#include "game/modes/range/RangeTypes.h"
 #include "game/services/ServiceTypes.h"
 #include "game/shooting/ShootingTypes.h"
 #include "game/shooting/ballistics/BallisticsTypes.h"
@@ -18,6 +21,7 @@
 #include "game/ui/GameUiTypes.h"
 #include "game/util/UtilTypes.h"
 #include "uifw/UiTypes.h"
+#include "uifw/popups/PopupCatalogue.h"
 
 // The layers below first, then each folder of the game registers its own types.
 void RegisterGameTypes() {
@@ -26,6 +30,7 @@ void RegisterGameTypes() {
     engine::RegisterAnimationTypes();
     engine::RegisterAudioTypes();
     uifw::RegisterUiTypes();
+    uifw::PopupCatalogue::SetHomeScene(kMainMenuScene);  // the menu stays loaded under every mode
     RegisterDataTypes();
     RegisterGameUiTypes();
     RegisterShootingTypes();
@@ -33,6 +38,8 @@ void RegisterGameTypes() {
     RegisterBallisticsTypes();
     RegisterPveTypes();
     RegisterDuelTypes();
+    RegisterRangeTypes();
+    RegisterFlowTypes();
     RegisterServiceTypes();
     RegisterMetaTypes();
     RegisterArsenalTypes();

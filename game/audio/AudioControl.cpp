@@ -10,7 +10,6 @@
 #include "engine/system/Random.h"
 #include "engine/system/RunState.h"
 #include "engine/system/TraceSink.h"
-#include "game/meta/PlayerLevelUp.h"
 
 namespace {
 
@@ -73,7 +72,12 @@ void AudioControl::ReturnMainRoom() {
 
 void AudioControl::InToMainRoom() {
     ReturnMainRoom();
-    PlayerLevelUp::isShow = true;  // back on the menu: the pending experience may be credited
+    MenuReturnListeners().Notify([](MenuReturnListener& listener) { listener.OnMenuReturn(); });
+}
+
+ListenerRegistry<MenuReturnListener>& AudioControl::MenuReturnListeners() {
+    static ListenerRegistry<MenuReturnListener> listeners;
+    return listeners;
 }
 
 void AudioControl::StopAudioAll() {

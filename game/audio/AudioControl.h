@@ -10,6 +10,8 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "engine/routines/Routine.h"
+#include "game/audio/MenuReturnListener.h"
+#include "game/util/ListenerRegistry.h"
 
 // The background music director of the menu scene. Static switches pick the playlist; at most
 // every 5 s the director looks whether its source has gone quiet and then fades in a random
@@ -32,6 +34,8 @@ public:
     static void ReturnMainRoom();
     static void InToMainRoom();
     static void StopAudioAll();
+    // Who is told of each InToMainRoom; each listener removes itself before it goes.
+    static ListenerRegistry<MenuReturnListener>& MenuReturnListeners();
 
     static void RegisterInspectables();
 

@@ -9,6 +9,7 @@
 #include "game/data/RenderQuality.h"
 #include "game/data/PveRecordManager.h"
 #include "game/data/ReadCSV.h"
+#include "game/data/UserInfo.h"
 
 void RegisterDataTypes() {
     engine::TypeRegistry::Register<ReadCSV>();
@@ -17,6 +18,7 @@ void RegisterDataTypes() {
     ReadCSV::RegisterInspectables();
     PlayerSettings::RegisterInspectables();
     RenderQuality::RegisterInspectables();
+    PlayerInfo::UserInfo::RegisterInspectables();
     LanguageSetting::RegisterInspectables();
     AccessibilitySettings::RegisterInspectables();
     KeyBindings::RegisterInspectables();

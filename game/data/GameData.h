@@ -7,7 +7,7 @@
 #include "engine/system/RunState.h"
 #include "game/data/BalanceChangeListener.h"
 #include "game/data/Currency.h"
-#include "game/data/ListenerRegistry.h"
+#include "game/util/ListenerRegistry.h"
 
 // Every profile value, once: X(property, backing field, store key, first-launch default).
 // The ownership flags read 1 = owned; a fresh profile owns rifle 1 and the red dot scope.

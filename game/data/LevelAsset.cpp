@@ -5,13 +5,13 @@
 namespace Pve {
 namespace {
 
-void ForgetLevel() { LevelAsset::CurrentLevelAsset.reset(); }
+void ForgetLevel() { LevelAsset::CurrentLevelAsset = {}; }
 
 const engine::RunState::Registration levelAssetRunState("Pve::LevelAsset", &ForgetLevel);
 
 }  // namespace
 
-std::optional<LevelAsset> LevelAsset::CurrentLevelAsset;
+LevelRef LevelAsset::CurrentLevelAsset;
 
 void LevelAsset::Describe(engine::FieldSet<LevelAsset>& fields) {
     fields.Field("level", &LevelAsset::level)

@@ -1,9 +1,9 @@
 #pragma once
 
 #include <array>
-#include <optional>
 #include <string_view>
 
+#include "engine/content/ContentTypes.h"
 #include "engine/content/FieldSet.h"
 
 namespace Pve {
@@ -27,6 +27,13 @@ struct engine::EnumTraits<Pve::TargetType> {
 
 namespace Pve {
 
+struct LevelAsset;
+
+// A level record where its list (LevelList, the one owner of level records) holds it: what the
+// screens and the current level keep instead of a copy. Valid while the content that read the
+// list lives, which is the whole run.
+using LevelRef = engine::AssetRef<const LevelAsset>;
+
 // One campaign level, authored in content.
 struct LevelAsset {
     // Every field by its name, for the level list in content and for scripts.
@@ -48,9 +55,9 @@ struct LevelAsset {
     float vW = 0.0f;  // wind speed of the level
     int recommendedScope = 0;  // scope index that the level's card recommends: its targets show large enough through it
 
-    // The level being played or about to be played; none until one is chosen (a new run has
-    // none). Held as a copy so it stays valid whatever happens to the list it was chosen from.
-    static std::optional<LevelAsset> CurrentLevelAsset;
+    // The level being played or about to be played, as its list holds it; none until one is
+    // chosen (a new run has none).
+    static LevelRef CurrentLevelAsset;
 };
 
 }  // namespace Pve

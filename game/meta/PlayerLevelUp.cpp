@@ -28,6 +28,15 @@ const PlayerSetUpConfig& LadderRow(int level) { return ReadCSV::playerSetUpList[
 
 }  // namespace
 
+void PlayerLevelUp::Awake() {
+    MenuReturnListener* self = this;
+    AudioControl::MenuReturnListeners().Add({&self, 1});
+}
+
+void PlayerLevelUp::OnDestroy() { AudioControl::MenuReturnListeners().Remove(this); }
+
+void PlayerLevelUp::OnMenuReturn() { isShow = true; }
+
 void PlayerLevelUp::Start() {
     GameData::SetPlayerExperience(kFirstPendingExperience);
     isShow = false;

@@ -8,6 +8,7 @@
 #include "engine/content/FieldSet.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "game/audio/MenuReturnListener.h"
 #include "uifw/views/View.h"
 #include "uifw/widgets/Text.h"
 
@@ -16,7 +17,7 @@
 // passed level's diamonds with a level-up window. The windows of several levels passed at once
 // show one after another, each saying the level it reached. What was credited shows for a few
 // seconds beside the player's level ("+45 XP"). The ladder's last row is as far as a player climbs.
-class PlayerLevelUp : public engine::Component {
+class PlayerLevelUp : public engine::Component, private MenuReturnListener {
 public:
     static constexpr std::string_view kTypeName = "PlayerLevelUp";
     static void Describe(engine::FieldSet<PlayerLevelUp>& fields) {
@@ -51,8 +52,10 @@ public:
     static void SayReached(uifw::Text& text, int level);  // "You reached level 5"
 
 protected:
+    void Awake() override;  // listens for the returns to the menu
     void Start() override;
     void LateUpdate() override;
+    void OnDestroy() override;
 
 private:
     struct LevelUpWindow {
@@ -60,6 +63,7 @@ private:
         std::string reward;  // "+10"
     };
 
+    void OnMenuReturn() override;  // back on the menu: the pending experience may be credited
     void Check();
     void ShowNextWindow();
     engine::Routine ShowGain(int experience);

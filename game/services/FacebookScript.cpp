@@ -11,7 +11,7 @@
 #include "engine/core/Time.h"
 #include "engine/system/Log.h"
 #include "game/modes/pvp/RivalInfo.h"
-#include "game/modes/pvp/UserInfo.h"
+#include "game/data/UserInfo.h"
 #include "game/services/Tracking.h"
 #include "sdk/core/HandOver.h"
 #include "sdk/core/ServicePump.h"

@@ -12,21 +12,16 @@
 #include "game/ui/DeveloperToolsView.h"
 #include "game/ui/InternetDetection.h"
 #include "game/ui/LanguageButton.h"
-#include "game/ui/LeaveRangeButton.h"
 #include "game/ui/MenuStateCtrl.h"
 #include "game/ui/PaletteColour.h"
 #include "game/ui/PlayerHistory.h"
 #include "game/ui/PlayerLevelLabel.h"
 #include "game/ui/PopupHub.h"
-#include "game/ui/RangeHud.h"
-#include "game/ui/SceneLoader.h"
 #include "game/ui/QualityToggle.h"
 #include "game/ui/SettingsPopup.h"
 #include "game/ui/SoundCaptions.h"
 #include "game/ui/StorePage.h"
 #include "game/ui/SwipeMenu.h"
-#include "game/ui/TargetHintButton.h"
-#include "game/ui/TrainingEntrance.h"
 #include "game/ui/TutorialButtonFunction.h"
 #include "game/ui/TutorialManager.h"
 #include "uifw/focus/KeyboardFocus.h"
@@ -35,11 +30,7 @@ void RegisterGameUiTypes() {
     engine::TypeRegistry::Register<ChangeCoin>();
     engine::TypeRegistry::Register<ChangeDiamond>();
     engine::TypeRegistry::Register<PlayerHistory>();
-    engine::TypeRegistry::Register<RangeHud>();
     engine::TypeRegistry::Register<DeveloperToolsView>();
-    engine::TypeRegistry::Register<TargetHintButton>();
-    engine::TypeRegistry::Register<LeaveRangeButton>();
-    engine::TypeRegistry::Register<SceneLoader>();
     engine::TypeRegistry::Register<InternetDetection>();
     engine::TypeRegistry::Register<UiCtrl::SwipeMenu>();
     engine::TypeRegistry::Register<PopupHub>();
@@ -47,7 +38,6 @@ void RegisterGameUiTypes() {
     engine::TypeRegistry::Register<UiCtrl::ActiveTabMark>();
     engine::TypeRegistry::Register<TutorialManager>();
     engine::TypeRegistry::Register<TutorialButtonFunction>();
-    engine::TypeRegistry::Register<TrainingEntrance>();
     engine::TypeRegistry::Register<BackKey>();
     engine::TypeRegistry::Register<PlayerLevelLabel>();
     engine::TypeRegistry::Register<SettingsPopup>();

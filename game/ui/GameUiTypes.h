@@ -1,5 +1,5 @@
 #pragma once
 
-// The menu's and the range's screens: pages, popups' hub, tutorial, counters, settings, store,
-// and what the runner can inspect of the menu and the tutorial.
+// The menu's screens: pages, popups' hub, tutorial, counters, settings, store, and what the
+// runner can inspect of the menu and the tutorial.
 void RegisterGameUiTypes();

@@ -6,7 +6,6 @@
 #include "game/data/LevelAsset.h"
 #include "game/modes/pve/LevelInfoPopup.h"
 #include "game/modes/pve/PveCtrl.h"
-#include "game/modes/pvp/ModeCtrl.h"
 #include "game/modes/pvp/RoundPopup.h"
 #include "uifw/popups/Popup.h"
 #include "uifw/popups/PopupCatalogue.h"
@@ -30,7 +29,7 @@ void PopupHub::OpenWheelPrize(std::string text) { OpenWithText(kWheelPrize, std:
 void PopupHub::OpenLevelInfo(const Pve::LevelAsset& levelData) {
     uifw::Popup* popup = uifw::PopupCatalogue::Get(kLevelInfo);
     if (!popup) return;
-    if (auto* info = popup->gameObject().GetComponent<UiCtrl::Popup::LevelInfoPopup>()) info->levelData = levelData;
+    if (auto* info = popup->gameObject().GetComponent<UiCtrl::Popup::LevelInfoPopup>()) info->levelData = Pve::LevelRef(&levelData);
     popup->Show();
 }
 
@@ -38,43 +37,15 @@ void PopupHub::OpenPvePause() {
     if (Pve::PveCtrl::Instance) Open(kPvePause);
 }
 
-void PopupHub::OpenYourTurn(const std::string& round) {
-    uifw::Popup* popup = uifw::PopupCatalogue::Get(kYourTurn);
+void PopupHub::OpenBanner(const char* popupName, const std::string& text, std::function<void()> onShow,
+                          std::function<void()> onHidden) {
+    uifw::Popup* popup = uifw::PopupCatalogue::Get(popupName);
     if (!popup) return;
-    // The duel scene may be gone by the time the banner has hidden: the actions hold it weakly.
-    const engine::Handle<Pvp::ModeCtrl> duel = Pvp::ModeCtrl::Instance;
-    if (Pvp::ModeCtrl* ctrl = duel.Get(); ctrl && ctrl->characterController)
-        ctrl->characterController->DisableController();
-    PrepareTurnBanner(*popup, round, [duel] {
-        Pvp::ModeCtrl* ctrl = duel.Get();
-        if (!ctrl) return;
-        ctrl->isPlayersTurn = true;
-        if (Pvp::FpsController* rig = ctrl->characterController.Get()) rig->EnableController();
-        ctrl->RestartTimer();
-    });
-}
-
-void PopupHub::OpenRivalTurn(const std::string& round) {
-    uifw::Popup* popup = uifw::PopupCatalogue::Get(kRivalTurn);
-    if (!popup) return;
-    const engine::Handle<Pvp::ModeCtrl> duel = Pvp::ModeCtrl::Instance;
-    PrepareTurnBanner(*popup, round, [duel] {
-        Pvp::ModeCtrl* ctrl = duel.Get();
-        if (!ctrl) return;
-        ctrl->isPlayersTurn = false;
-        ctrl->RestartTimer();
-    });
-}
-
-void PopupHub::PrepareTurnBanner(uifw::Popup& popup, const std::string& round, std::function<void()> turnBegins) {
-    if (auto* banner = popup.gameObject().GetComponent<UiCtrl::Popup::RoundPopup>(); banner && banner->roundText)
-        banner->roundText->text = round;
-    const engine::Handle<Pvp::ModeCtrl> duel = Pvp::ModeCtrl::Instance;
-    popup.SetShowStartAction([duel] {
-        if (Pvp::ModeCtrl* ctrl = duel.Get()) ctrl->PauseTimer();
-    });
-    popup.SetHideFinishedAction(std::move(turnBegins));
-    popup.Show();
+    if (auto* banner = popup->gameObject().GetComponent<UiCtrl::Popup::RoundPopup>(); banner && banner->roundText)
+        banner->roundText->text = text;
+    popup->SetShowStartAction(std::move(onShow));
+    popup->SetHideFinishedAction(std::move(onHidden));
+    popup->Show();
 }
 
 void PopupHub::Open(std::string name) {

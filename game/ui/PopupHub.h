@@ -11,9 +11,6 @@
 namespace Pve {
 struct LevelAsset;
 }
-namespace uifw {
-class Popup;
-}
 
 // Opens the catalogue's popups, animated: a screen shown as it is authored by its name (from a
 // button's binding, a navigation step's "popup" or code), one that needs preparing by an opener
@@ -39,16 +36,16 @@ public:
     // The card that says what a fortune wheel paid (`text`: "+500 Coins").
     void OpenWheelPrize(std::string text);
 
-    // A level's card, describing `levelData`.
+    // A level's card, describing `levelData`: a record its level list holds, which the card refers to.
     void OpenLevelInfo(const Pve::LevelAsset& levelData);
     // The pause card of the level being played; nothing while no level plays.
     void OpenPvePause();
 
-    // The duel's turn banners, showing `round` ("2/3"). Each pauses the turn timer while it
-    // shows; once hidden the turn begins with a full timer (and the player's rifle and aiming
-    // back on for the player's turn). Nothing when the catalogue has no such banner.
-    void OpenYourTurn(const std::string& round);
-    void OpenRivalTurn(const std::string& round);
+    // A banner (a duel's turn card) showing `text` ("2/3") in its round label: `onShow` runs as it
+    // starts to show, `onHidden` once it has hidden, each replacing the action set before. Nothing
+    // when the catalogue has no such banner.
+    void OpenBanner(const char* popupName, const std::string& text, std::function<void()> onShow,
+                    std::function<void()> onHidden);
 
     // The catalogue names
     static constexpr const char* kToolTip = "ToolTip";
@@ -72,7 +69,4 @@ protected:
 
 private:
     static void OpenWithText(const char* popupName, std::string text);  // into its first label
-    // Writes `round` into the banner, pauses the turn timer while it shows, runs `turnBegins` once
-    // it has hidden (each replacing the action set before) and shows it.
-    static void PrepareTurnBanner(uifw::Popup& popup, const std::string& round, std::function<void()> turnBegins);
 };

@@ -21,7 +21,7 @@
 #include "game/data/LevelList.h"
 #include "game/data/PveRecordManager.h"
 #include "game/modes/pvp/ModeCtrl.h"
-#include "game/shooting/ballistics/RoomManager.h"
+#include "game/modes/pvp/RoomManager.h"
 #include "ShippedGameTest.h"
 #include "support/engine/FileText.h"
 #include "support/engine/TempDir.h"

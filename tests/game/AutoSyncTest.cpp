@@ -7,7 +7,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/system/Random.h"
 #include "game/modes/pvp/RivalInfo.h"
-#include "game/modes/pvp/UserInfo.h"
+#include "game/data/UserInfo.h"
 #include "support/game/GameWorldFixture.h"
 #include "uifw/widgets/Image.h"
 #include "uifw/widgets/Text.h"

@@ -9,7 +9,7 @@
 #include "game/data/ReadCSV.h"
 #include "game/shooting/TargetConfig.h"
 #include "game/shooting/ballistics/BulletDemo.h"
-#include "game/shooting/ballistics/RoomManager.h"
+#include "game/modes/pvp/RoomManager.h"
 #include "sdk/haptics/Haptics.h"
 #include "support/game/GameWorldFixture.h"
 

@@ -8,7 +8,7 @@
 #include "engine/input/Input.h"
 #include "game/modes/pvp/FightingUi.h"
 #include "game/modes/pvp/NoTouch.h"
-#include "game/shooting/ballistics/RoomManager.h"
+#include "game/modes/pvp/RoomManager.h"
 #include "support/game/GameWorldFixture.h"
 #include "uifw/widgets/Text.h"
 #include "uifw/widgets/Toggle.h"

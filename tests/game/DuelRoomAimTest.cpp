@@ -17,8 +17,8 @@
 #include "game/shooting/ScopePicture.h"
 #include "game/shooting/TargetConfig.h"
 #include "game/shooting/ballistics/BulletDemo.h"
-#include "game/shooting/ballistics/RoomManager.h"
-#include "game/ui/SceneLoader.h"
+#include "game/modes/pvp/RoomManager.h"
+#include "game/modes/flow/SceneLoader.h"
 #include "support/game/GameWorldFixture.h"
 #include "support/game/ShippedContent.h"
 

@@ -9,7 +9,7 @@
 #include "engine/core/World.h"
 #include "game/data/RoomSetting.h"
 #include "game/modes/pvp/ThirdPersonTargetControl.h"
-#include "game/shooting/ballistics/RoomManager.h"
+#include "game/modes/pvp/RoomManager.h"
 #include "support/game/GameWorldFixture.h"
 
 namespace {

@@ -10,7 +10,7 @@
 #include "engine/core/GameObject.h"
 #include "engine/core/Time.h"
 #include "engine/core/World.h"
-#include "game/modes/pvp/UserInfo.h"
+#include "game/data/UserInfo.h"
 #include "sdk/social/Social.h"
 #include "sdk/social/SocialLoginFile.h"
 #include "support/game/GameWorldFixture.h"

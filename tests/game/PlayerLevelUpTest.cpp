@@ -6,7 +6,9 @@
 #include <string>
 #include <vector>
 
+#include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/core/World.h"
 #include "engine/prefs/KeyValueStore.h"
 #include "engine/system/WriteBoundary.h"
 #include "game/audio/AudioControl.h"
@@ -144,6 +146,15 @@ TEST_F(PlayerLevelUpTest, EveryRunStartsWithFiftyPendingCreditedAtTheFirstReturn
     EXPECT_FALSE(PlayerLevelUp::isShow);
     EXPECT_EQ(GameData::PlayerLevel(), 1);
     EXPECT_EQ(GameData::PlayerExperienceStore(), 30);
+}
+
+TEST_F(PlayerLevelUpTest, OnlyALiveLevelUpHearsTheReturnsToTheMenu) {
+    ASSERT_NE(levelUp_, nullptr);
+    EXPECT_EQ(AudioControl::MenuReturnListeners().Count(), 1u);
+    engine::DestroyImmediate(&levelUp_->gameObject());
+    EXPECT_EQ(AudioControl::MenuReturnListeners().Count(), 0u);
+    AudioControl::InToMainRoom();  // tells nobody, and nothing arms
+    EXPECT_FALSE(PlayerLevelUp::isShow);
 }
 
 TEST_F(PlayerLevelUpTest, ExperiencePendingDuringADuelWaitsForTheReturnToTheMenu) {

@@ -87,12 +87,12 @@ INSTANTIATE_TEST_SUITE_P(Values, NumberFormatTest,
 class PveContinueTest : public GameWorldFixture {
 protected:
     Pve::PveCtrl& Level(bool shotLimit) {
-        Pve::LevelAsset level = Stars100200300();
-        level.allowShotLimit = shotLimit;
-        level.allowTimeLimit = !shotLimit;
-        level.shotLimit = 5;
-        level.timeLimit = 30;
-        Pve::LevelAsset::CurrentLevelAsset = level;
+        level_ = Stars100200300();
+        level_.allowShotLimit = shotLimit;
+        level_.allowTimeLimit = !shotLimit;
+        level_.shotLimit = 5;
+        level_.timeLimit = 30;
+        Pve::LevelAsset::CurrentLevelAsset = Pve::LevelRef(&level_);
         engine::GameObject* object = engine::World::Current().Create("GameManager", nullptr);
         return *object->AddComponent<Pve::PveCtrl>();
     }
@@ -100,6 +100,8 @@ protected:
         engine::GameObject* object = engine::World::Current().Create("PVE - Settlement Fail", nullptr);
         return *object->AddComponent<UiCtrl::Popup::PveFailPopup>();
     }
+
+    Pve::LevelAsset level_;  // the current level's record
 };
 
 TEST_F(PveContinueTest, ABulletLevelFailedAfterFiveOfFiveShotsGetsThreeBulletsBack) {
@@ -118,7 +120,7 @@ TEST_F(PveContinueTest, ABulletLevelFailedAfterFiveOfFiveShotsGetsThreeBulletsBa
 // A bullet still in the air when the level ended must not settle, and pay for, the level again.
 TEST_F(PveContinueTest, AResultAfterTheLevelEndedIsNotCounted) {
     Pve::PveCtrl& ctrl = Level(true);
-    Pve::LevelAsset::CurrentLevelAsset->level = 3;
+    level_.level = 3;
     Frames(1);
     ctrl.NotifyHit(300);  // three stars end the level
     ctrl.NotifyHit(300);
@@ -146,7 +148,7 @@ void CountLevelRewardCommit(std::string_view what) { g_levelRewardCommits += wha
 // commit of its own before the level's record.
 TEST_F(PveContinueTest, AWinPaysItsRewardWithTheLevelsRecordInOneCommitStoppingAtTheLargestBalance) {
     Pve::PveCtrl& ctrl = Level(true);
-    Pve::LevelAsset::CurrentLevelAsset->reward = 2147483647;
+    level_.reward = 2147483647;
     ctrl.totalScore = 250;
     g_levelRewardCommits = 0;
     engine::WriteBoundary::Watch(&CountLevelRewardCommit);
@@ -173,7 +175,7 @@ class PveLevelEndEventTest : public PveContinueTest, public ::testing::WithParam
 // Only some levels are milestones for attribution, and ending one counts whatever the result.
 TEST_P(PveLevelEndEventTest, SendsTheLevelsMilestoneEventOnAWinAndOnAFail) {
     Pve::PveCtrl& ctrl = Level(true);
-    Pve::LevelAsset::CurrentLevelAsset->level = GetParam().level;
+    level_.level = GetParam().level;
     Frames(1);
     ctrl.NotifyHit(GetParam().won ? 300 : 0);  // three stars end the level at once
     for (int shot = 1; shot < 5 && !GetParam().won; ++shot) ctrl.NotifyHit(0);
@@ -203,11 +205,12 @@ protected:
         const engine::Template* shipped = world_->content().FindTemplate("LevelEntry", error);
         if (!shipped) throw std::runtime_error(error);
         engine::GameObject& entry = *engine::Instantiate(*shipped);
-        Pve::LevelAsset asset;
-        asset.level = level;
-        entry.GetComponent<Pve::LevelEntry>()->levelData = asset;
+        asset_.level = level;
+        entry.GetComponent<Pve::LevelEntry>()->levelData = Pve::LevelRef(&asset_);
         return entry;
     }
+
+    Pve::LevelAsset asset_;  // the entry's record
 };
 
 TEST_P(LevelEntryTest, ShowsTheRecordsStarsOrALock) {

@@ -20,7 +20,7 @@
 #include "game/modes/pvp/DuelEntry.h"
 #include "game/modes/pvp/ModeCtrl.h"
 #include "game/modes/pvp/RivalInfo.h"
-#include "game/shooting/ballistics/RoomManager.h"
+#include "game/modes/pvp/RoomManager.h"
 #include "game/ui/PopupHub.h"
 #include "support/engine/PrefsFileFixture.h"
 #include "support/game/GameWorldFixture.h"

@@ -2,8 +2,8 @@
 
 #include "game/shooting/BoltActionSniperRifle.h"
 #include "game/shooting/PvpEventCtrl.h"
-#include "game/shooting/ballistics/RoomManager.h"
-#include "game/ui/RangeHud.h"
+#include "game/modes/pvp/RoomManager.h"
+#include "game/modes/range/RangeHud.h"
 #include "support/game/GameWorldFixture.h"
 
 namespace {

@@ -1,4 +1,4 @@
-#include "game/shooting/ballistics/RoomManager.h"
+#include "game/modes/pvp/RoomManager.h"
 
 #include <gtest/gtest.h>
 
@@ -76,7 +76,7 @@ TEST_F(RoomManagerTest, CampaignWindIsTheLevelsWind) {
     Pve::LevelAsset level;
     level.level = 4;
     level.vW = 4.25f;
-    Pve::LevelAsset::CurrentLevelAsset = level;
+    Pve::LevelAsset::CurrentLevelAsset = Pve::LevelRef(&level);
     RoomManager::currentPointerDirection = -1.0f;
     RoomManager::GenerateWindSpeedFromLevel();
     EXPECT_EQ(RoomManager::currentWindSpeed, 4.25f);

@@ -7,7 +7,7 @@
 #include "engine/core/Transform.h"
 #include "game/data/RoomSetting.h"
 #include "game/modes/pvp/RoomTargetDistance.h"
-#include "game/shooting/ballistics/RoomManager.h"
+#include "game/modes/pvp/RoomManager.h"
 #include "support/game/GameWorldFixture.h"
 
 namespace {

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <functional>
+#include <memory>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -20,6 +21,7 @@
 #include "game/data/LevelAsset.h"
 #include "game/data/AccessibilitySettings.h"
 #include "game/data/LanguageSetting.h"
+#include "game/data/LevelList.h"
 #include "game/data/PlayerSettings.h"
 #include "game/data/RenderQuality.h"
 #include "game/data/PveRecordManager.h"
@@ -34,7 +36,8 @@
 #include "game/shooting/PvpEventCtrl.h"
 #include "game/shooting/ScopeMagnification.h"
 #include "game/shooting/ballistics/BulletDemo.h"
-#include "game/shooting/ballistics/RoomManager.h"
+#include "game/shooting/ballistics/Wind.h"
+#include "game/modes/pvp/RoomManager.h"
 #include "game/ui/MenuStateCtrl.h"
 #include "game/ui/PopupHub.h"
 #include "game/ui/TutorialManager.h"
@@ -65,6 +68,20 @@ struct Ear : BalanceChangeListener {
 Ear& TheEar() {
     static Ear ear;
     return ear;
+}
+
+// A list of one sound level, for the stores that refer to the levels of a list.
+const Pve::LevelList& OneLevelList() {
+    static const std::unique_ptr<Pve::LevelList> list = [] {
+        std::string error;
+        auto read = Pve::LevelList::FromJson("One", nlohmann::json::parse(R"({"levels": [{"level": 1, "gameWinCond": 10,
+            "star1Cond": 10, "star2Cond": 20, "star3Cond": 30, "reward": 5, "allowShotLimit": true, "shotLimit": 3,
+            "allowTimeLimit": false, "timeLimit": 0, "targetNum": 1, "isRTtoTarget": false, "targetType": "Target",
+            "vW": 0, "recommendedScope": 0}]})"), "One.json", error);
+        if (!read) ADD_FAILURE() << error;
+        return read;
+    }();
+    return *list;
 }
 
 // Components outside any world, for the singletons' handles to point at.
@@ -162,8 +179,8 @@ const StoreCase kStores[] = {
     {"PlayerSettings", [] { PlayerSettings::SetMusicVolume(5); },
      [] { return PlayerSettings::MusicVolume() == PlayerSettings::kDefaultMusicVolume; }},  // the next run's store is empty
     {"PopupHub", [] { PopupHub::Instance = &Unplaced<PopupHub>(); }, [] { return !PopupHub::Instance; }},
-    {"Pve::LevelAsset", [] { Pve::LevelAsset::CurrentLevelAsset = Pve::LevelAsset{}; },
-     [] { return !Pve::LevelAsset::CurrentLevelAsset.has_value(); }},
+    {"Pve::LevelAsset", [] { Pve::LevelAsset::CurrentLevelAsset = Pve::LevelRef(&OneLevelList().levels()[0]); },
+     [] { return !Pve::LevelAsset::CurrentLevelAsset; }},
     {"Pve::PveCtrl", [] { Pve::PveCtrl::Instance = &Unplaced<Pve::PveCtrl>(); }, [] { return !Pve::PveCtrl::Instance; }},
     {"Pve::PveRecordManager", [] { Pve::PveRecordManager::CompleteRecord(1, 3); },
      [] {
@@ -222,8 +239,15 @@ const StoreCase kStores[] = {
      [] { return !TutorialManager::Instance; }},
     {"UiCtrl::MenuStateCtrl", [] { UiCtrl::MenuStateCtrl::Instance = &Unplaced<UiCtrl::MenuStateCtrl>(); },
      [] { return !UiCtrl::MenuStateCtrl::Instance; }},
-    {"UiCtrl::Popup::LevelSelectPopup", [] { UiCtrl::Popup::LevelSelectPopup::LevelAssets.resize(2); },
-     [] { return UiCtrl::Popup::LevelSelectPopup::LevelAssets.empty(); }},
+    {"UiCtrl::Popup::LevelSelectPopup",
+     [] { UiCtrl::Popup::LevelSelectPopup::ListCampaign(Pve::LevelListRef(&OneLevelList())); },
+     [] { return UiCtrl::Popup::LevelSelectPopup::LevelAssets().empty(); }},
+    {"Wind",
+     [] {
+         Wind::speed = 2.5f;
+         Wind::pointerDirection = 40;
+     },
+     [] { return Wind::speed == 0 && Wind::pointerDirection == 0; }},
     {"engine::Network", [] { engine::Network::SetReachability(engine::NetworkReachability::NotReachable); },
      [] { return engine::Network::reachability() == engine::NetworkReachability::ViaLocalAreaNetwork; }},
     {"engine::WallClock",

@@ -5,8 +5,8 @@
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
 #include "game/data/LevelAsset.h"
-#include "game/shooting/ballistics/RoomManager.h"
-#include "game/ui/SceneLoader.h"
+#include "game/modes/pvp/RoomManager.h"
+#include "game/modes/flow/SceneLoader.h"
 #include "support/engine/ContentFixture.h"
 #include "support/game/GameWorldFixture.h"
 
@@ -23,7 +23,7 @@ protected:
         loader_ = At("Loader/Loader").GetComponent<SceneLoader>();
     }
     ~SceneLoaderTest() override {
-        Pve::LevelAsset::CurrentLevelAsset.reset();
+        Pve::LevelAsset::CurrentLevelAsset = {};
         Pvp::RoomManager::CurrentRoomSetting.reset();
     }
 
@@ -36,7 +36,7 @@ protected:
 TEST_F(SceneLoaderTest, HoldsTheLevelSceneUntilItIsActivated) {
     Pve::LevelAsset level;
     level.level = 3;
-    Pve::LevelAsset::CurrentLevelAsset = level;
+    Pve::LevelAsset::CurrentLevelAsset = Pve::LevelRef(&level);
     loader_->LoadPveScene();
     EXPECT_EQ(loader_->_currentPveSceneName, "Level - 3");
     Frames(30);

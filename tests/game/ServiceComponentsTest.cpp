@@ -8,7 +8,7 @@
 #include "engine/inspect/Inspector.h"
 #include "engine/prefs/KeyValueStore.h"
 #include "engine/system/Random.h"
-#include "game/modes/pvp/UserInfo.h"
+#include "game/data/UserInfo.h"
 #include "game/services/FirebaseManager.h"
 #include "game/services/TorvoTracking.h"
 #include "support/engine/PrefsFileFixture.h"

@@ -7,7 +7,7 @@
 #include "game/data/GameData.h"
 #include "game/data/ReadCSV.h"
 #include "game/shooting/PvpEventCtrl.h"
-#include "game/shooting/ballistics/RoomManager.h"
+#include "game/modes/pvp/RoomManager.h"
 #include "game/shooting/bullet/BulletClearSelf.h"
 #include "game/shooting/bullet/BulletMoveTarget.h"
 

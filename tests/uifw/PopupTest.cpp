@@ -43,6 +43,17 @@ TEST_F(PopupTest, AnInstanceIsFreshAndLivesUnderTheMenusPopups) {
     EXPECT_FALSE(first->isShown());
 }
 
+TEST_F(PopupTest, InstancesLiveOnTheHomeSceneTheGameNamesEvenWithAMenuLoaded) {
+    WritePopup("Card");
+    content_.Write("scenes/Title.json", R"({"objects": [{"name": "Canvas"}]})");
+    LoadMenu(R"({"name": "Canvas"})");
+    Load("Title");
+    uifw::PopupCatalogue::SetHomeScene("Title");
+    uifw::Popup* popup = uifw::PopupCatalogue::Get("Card");
+    ASSERT_NE(popup, nullptr);
+    EXPECT_EQ(popup->gameObject().Path(), "Title/Popups/Card");
+}
+
 struct MissingCase {
     const char* name;
     const char* writtenFile;  // null: nothing written

@@ -1,5 +1,7 @@
 #include "uifw/popups/PopupCatalogue.h"
 
+#include <utility>
+
 #include "engine/content/ContentLibrary.h"
 #include "engine/content/Template.h"
 #include "engine/core/World.h"
@@ -34,9 +36,9 @@ const engine::Template* FindTemplate(const std::string& name, std::string& error
         });
 }
 
-engine::Transform& Container() {
+engine::Transform& Container(const std::string& homeScene) {
     engine::World& world = engine::World::Current();
-    engine::Scene* scene = world.FindScene(PopupCatalogue::kMenuScene);
+    engine::Scene* scene = homeScene.empty() ? nullptr : world.FindScene(homeScene);
     if (!scene || !scene->isLoaded()) scene = world.activeScene();
     if (scene)
         for (engine::GameObject* root : scene->rootObjects())
@@ -56,7 +58,7 @@ Popup* PopupCatalogue::Get(const std::string& name) {
     std::string error;
     const engine::Template* source = FindTemplate(name, error);
     if (!source) return Missing(name, error);
-    engine::GameObject* instance = engine::World::Current().Instantiate(*source, &Container());
+    engine::GameObject* instance = engine::World::Current().Instantiate(*source, &Container(homeScene_));
     if (!instance) return Missing(name, "no live copy of its template was made");
     Popup* popup = instance->GetComponent<Popup>();
     if (!popup) {
@@ -66,5 +68,7 @@ Popup* PopupCatalogue::Get(const std::string& name) {
     instance->SetName(name);
     return popup;
 }
+
+void PopupCatalogue::SetHomeScene(std::string scene) { homeScene_ = std::move(scene); }
 
 }  // namespace uifw

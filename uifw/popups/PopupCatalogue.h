@@ -11,14 +11,18 @@ class Popup;
 // carries the Popup component.
 class PopupCatalogue {
 public:
-    // A fresh instance, not yet shown, at "Main Menu/Popups/NAME" (under the active scene's
-    // "Popups" when the main menu is not loaded). None, with a debug line naming the popup, when
-    // the catalogue has no popup of that name or its template does not build.
+    // A fresh instance, not yet shown, at "HOME/Popups/NAME" (under the active scene's "Popups"
+    // when the home scene is not loaded). None, with a debug line naming the popup, when the
+    // catalogue has no popup of that name or its template does not build.
     static Popup* Get(const std::string& name);
 
-    // Where instances go: the root object "Popups" of the main menu scene.
-    static constexpr const char* kMenuScene = "Main Menu";
+    // Where instances go: the root object "Popups" of the home scene, the one the game keeps
+    // loaded under its modes (it names it once at start); none named, the active scene's.
+    static void SetHomeScene(std::string scene);
     static constexpr const char* kContainer = "Popups";
+
+private:
+    static inline std::string homeScene_;
 };
 
 }  // namespace uifw

@@ -8,7 +8,7 @@
 #include "engine/core/World.h"
 #include "game/data/GameData.h"
 #include "game/shooting/GameManager.h"
-#include "game/shooting/ballistics/RoomManager.h"
+#include "game/modes/pvp/RoomManager.h"
 #include "game/ui/PopupHub.h"
 #include "uifw/popups/Popup.h"
 

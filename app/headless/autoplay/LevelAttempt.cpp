@@ -13,7 +13,7 @@
 #include "game/shooting/GameManager.h"
 #include "game/shooting/ballistics/BulletDemo.h"
 #include "game/ui/PopupHub.h"
-#include "game/ui/SceneLoader.h"
+#include "game/modes/flow/SceneLoader.h"
 #include "uifw/popups/Popup.h"
 #include "uifw/widgets/Toggle.h"
 

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/data/LevelAsset.h"
-#include "game/shooting/ballistics/RoomManager.h"
+#include "game/shooting/ballistics/Wind.h"
 #include "game/ui/PopupHub.h"
 #include "game/util/NumberFormat.h"
 #include "uifw/widgets/ShowText.h"
@@ -37,11 +37,10 @@ void FightingUi::InitUi() {
     uifw::ShowText(targetScore, winScore);
     uifw::ShowText(modeTitle, level->allowShotLimit ? "Bullet" : "Time");
 
-    Pvp::RoomManager::GenerateWindSpeedFromLevel();
-    if (engine::Transform* arrow = windAnchor.Get())
-        arrow->SetLocalEulerAngles({0, 0, -Pvp::RoomManager::currentPointerDirection});
+    Wind::FromCurrentLevel();
+    if (engine::Transform* arrow = windAnchor.Get()) arrow->SetLocalEulerAngles({0, 0, -Wind::pointerDirection});
     std::array<char, 32> wind{};
-    NumberFormat::N1(Pvp::RoomManager::currentWindSpeed, wind);
+    NumberFormat::N1(Wind::speed, wind);
     uifw::ShowText(windStrengthText, wind.data());
 
     if (uifw::ProgressBar* bar = progressor.Get()) bar->SetValue(0);
@@ -52,7 +51,7 @@ void FightingUi::InitUi() {
 void FightingUi::UpdateScore(int totalScore) {
     if (const auto& level = LevelAsset::CurrentLevelAsset; level) {
         if (uifw::ProgressBar* bar = progressor.Get())
-            bar->SetValue(StarProgress(totalScore, *level, star1Threshold, star2Threshold, star3Threshold));
+            bar->SetValue(StarProgress(totalScore, *level.Get(), star1Threshold, star2Threshold, star3Threshold));
     }
     uifw::ShowText(displayText1, std::to_string(totalScore));
 }

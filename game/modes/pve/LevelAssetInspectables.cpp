@@ -29,21 +29,16 @@ void RegisterCurrentLevel(const engine::FieldAccess<LevelAsset>& field) {
     Inspector::RegisterLookup(
         "LevelAsset.CurrentLevelAsset." + field.name,
         [&field](Inspector::Indices) {
-            const auto& level = LevelAsset::CurrentLevelAsset;
+            const LevelAsset* level = LevelAsset::CurrentLevelAsset.Get();
             if (!level) return Inspector::Result{std::nullopt, kNoLevel};
             return Inspector::Result{field.get(*level), {}};
-        },
-        [&field](Inspector::Indices, const InspectValue& value) -> std::string {
-            auto& level = LevelAsset::CurrentLevelAsset;
-            if (!level) return kNoLevel;
-            return field.set(*level, value);
         });
 }
 
 void RegisterListedLevel(const engine::FieldAccess<LevelAsset>& field) {
     Inspector::Register("LevelSelectPopup.LevelAssets[]." + field.name,
                         [&field](Inspector::Indices at) -> std::optional<InspectValue> {
-                            const auto& levels = LevelSelectPopup::LevelAssets;
+                            const auto& levels = LevelSelectPopup::LevelAssets();
                             if (at[0] < 0 || static_cast<std::size_t>(at[0]) >= levels.size()) return std::nullopt;
                             return field.get(levels[static_cast<std::size_t>(at[0])]);
                         });
@@ -58,7 +53,7 @@ void RegisterLevelAssetInspectables() {
         RegisterListedLevel(field);
     }
     Inspector::Register("LevelSelectPopup.LevelAssets.count", [](Inspector::Indices) -> std::optional<InspectValue> {
-        return static_cast<int>(LevelSelectPopup::LevelAssets.size());
+        return static_cast<int>(LevelSelectPopup::LevelAssets().size());
     });
 }
 

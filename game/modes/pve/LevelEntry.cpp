@@ -28,7 +28,7 @@ void LevelEntry::Start() {
 
 void LevelEntry::OpenInfoPopup() {
     if (!levelData) return;
-    if (PopupHub* hub = PopupHub::Instance.Get()) hub->OpenLevelInfo(*levelData);
+    if (PopupHub* hub = PopupHub::Instance.Get()) hub->OpenLevelInfo(*levelData.Get());
 }
 
 }  // namespace Pve

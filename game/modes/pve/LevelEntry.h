@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -32,7 +31,7 @@ public:
     // Bound to the entry's button: the level's information card.
     void OpenInfoPopup();
 
-    std::optional<LevelAsset> levelData;  // set by the screen as it creates the entry
+    LevelRef levelData;  // set by the screen as it creates the entry
     engine::Handle<uifw::Text> levelText;
     engine::Handle<engine::GameObject> starGroup;
     std::vector<engine::Handle<uifw::Toggle>> starToggles;  // at least three

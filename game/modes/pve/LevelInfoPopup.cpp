@@ -17,7 +17,7 @@ namespace UiCtrl::Popup {
 // Start rather than Awake: the hub hands the level over after the popup is created.
 void LevelInfoPopup::Start() {
     if (!levelData) return;
-    const Pve::LevelAsset& level = *levelData;
+    const Pve::LevelAsset& level = *levelData.Get();
     if (uifw::Text* shown = stageText.Get()) Pve::SayStage(*shown, level.level);
     const int limit = level.allowShotLimit ? level.shotLimit : level.timeLimit;
     const char* goal = level.allowShotLimit ? "Achieve {0} score with {1} Bullets" : "Achieve {0} score with {1} Seconds";

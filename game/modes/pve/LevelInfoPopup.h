@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 
 #include "engine/content/FieldSet.h"
@@ -33,7 +32,7 @@ public:
     // this has returned), makes it current and puts the selection and this card away.
     void StartGame();
 
-    std::optional<Pve::LevelAsset> levelData;  // set by PopupHub::OpenLevelInfo before the show
+    Pve::LevelRef levelData;  // set by PopupHub::OpenLevelInfo before the show
     engine::Handle<uifw::Text> stageText;
     engine::Handle<uifw::Text> description;
     engine::Handle<uifw::Text> star1Desc;

@@ -11,12 +11,8 @@
 #include "game/services/AdManager.h"
 
 namespace UiCtrl::Popup {
-namespace {
-
-const engine::RunState::Registration levelSelectPopupRunState("UiCtrl::Popup::LevelSelectPopup",
-                                                [] { LevelSelectPopup::LevelAssets.clear(); });
-
-}  // namespace
+const engine::RunState::Registration LevelSelectPopup::runState_("UiCtrl::Popup::LevelSelectPopup",
+                                                                  [] { campaign_ = {}; });
 
 // Awake: the screen is built as the popup is created, before it shows.
 void LevelSelectPopup::Awake() {
@@ -34,15 +30,22 @@ void LevelSelectPopup::Awake() {
         engine::GameObject* entry = engine::Instantiate(*levelPrefab.Get(), levelRoot.Get());
         if (!entry) continue;
         entry->SetName("Level " + std::to_string(level.level));  // a path of its own for each
-        if (auto* shown = entry->GetComponent<Pve::LevelEntry>()) shown->levelData = level;
+        if (auto* shown = entry->GetComponent<Pve::LevelEntry>()) shown->levelData = Pve::LevelRef(&level);
     }
-    if (LevelAssets.empty()) LevelAssets = list->levels();
+    ListCampaign(levelAssets);
 }
 
-std::optional<Pve::LevelAsset> LevelSelectPopup::FindLevel(int level) {
-    for (const Pve::LevelAsset& asset : LevelAssets)
-        if (asset.level == level) return asset;
-    return std::nullopt;
+void LevelSelectPopup::ListCampaign(Pve::LevelListRef list) {
+    if (!campaign_) campaign_ = list;
+}
+
+const std::vector<Pve::LevelAsset>& LevelSelectPopup::LevelAssets() {
+    static const std::vector<Pve::LevelAsset> noLevels;
+    return campaign_ ? campaign_->levels() : noLevels;
+}
+
+Pve::LevelRef LevelSelectPopup::FindLevel(int level) {
+    return campaign_ ? Pve::LevelRef(campaign_->Level(level)) : Pve::LevelRef();
 }
 
 void LevelSelectPopup::ShowBanner() { Monetize::AdManager::ShowBanner(); }

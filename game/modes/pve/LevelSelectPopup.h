@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string_view>
 #include <vector>
 
@@ -9,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/GameObject.h"
 #include "engine/core/Transform.h"
+#include "engine/system/RunState.h"
 #include "game/data/LevelAsset.h"
 #include "game/data/LevelList.h"
 
@@ -27,11 +27,13 @@ public:
             .Method("HideBanner", &LevelSelectPopup::HideBanner);
     }
 
-    // The levels as the first screen of the run listed them; the settlements look the next
-    // level up here. Empty until a selection screen has been built.
-    static inline std::vector<Pve::LevelAsset> LevelAssets;
+    // The levels of the list the first screen of the run named, as that list holds them; the
+    // settlements look the next level up here. Empty until a selection screen has been built.
+    static const std::vector<Pve::LevelAsset>& LevelAssets();
     // The level of that number in LevelAssets; none when the list holds no such level.
-    static std::optional<Pve::LevelAsset> FindLevel(int level);
+    static Pve::LevelRef FindLevel(int level);
+    // Names the list behind LevelAssets: the first list named in a run stays for the run.
+    static void ListCampaign(Pve::LevelListRef list);
 
     // Bound to the popup's show and hide: the banner advertisement.
     void ShowBanner();
@@ -40,6 +42,10 @@ public:
     engine::Handle<engine::Transform> levelRoot;
     engine::TemplateRef levelPrefab;  // carries a LevelEntry
     Pve::LevelListRef levelAssets;    // the authored level list, by name ("Campaign")
+
+private:
+    static inline Pve::LevelListRef campaign_;  // the list behind LevelAssets
+    static const engine::RunState::Registration runState_;  // a new run has none
 
 protected:
     void Awake() override;

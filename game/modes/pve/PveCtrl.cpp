@@ -98,7 +98,7 @@ void PveCtrl::ShowTimeLeft() {
 }
 
 void PveCtrl::GameOver() {
-    const LevelAsset& level = *LevelAsset::CurrentLevelAsset;
+    const LevelAsset& level = *LevelAsset::CurrentLevelAsset.Get();
     _settled = true;
     if (IsTrackedLevel(level.level)) Tracking::Tracking::Track("AcvPVELv" + std::to_string(level.level), "");
     PopupHub* hub = PopupHub::Instance.Get();

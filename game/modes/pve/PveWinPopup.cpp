@@ -34,7 +34,7 @@ void PveWinPopup::Awake() {
     uifw::ShowText(finalScoreText, std::to_string(score));
     uifw::ShowText(expText, "+" + std::to_string(level->reward));
 
-    const int stars = Stars(score, *level);
+    const int stars = Stars(score, *level.Get());
     for (std::size_t i = 0; i < starToggles.size() && i < 3; ++i)
         if (uifw::Toggle* star = starToggles[i].Get()) star->SetIsOn(stars >= static_cast<int>(i) + 1);
     {

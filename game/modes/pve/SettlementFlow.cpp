@@ -32,7 +32,7 @@ void Leave(engine::Component& settlement) {
 void Next(engine::Component& settlement, bool traced) {
     Hide(settlement);
     const auto& current = LevelAsset::CurrentLevelAsset;
-    const auto next = current ? UiCtrl::Popup::LevelSelectPopup::FindLevel(current->level + 1) : std::nullopt;
+    const LevelRef next = current ? UiCtrl::Popup::LevelSelectPopup::FindLevel(current->level + 1) : LevelRef();
     if (!next) {
         if (traced) engine::Log::Info("Back to home-----------------");
         BackToSelection();

@@ -6,7 +6,7 @@
 #include "engine/core/World.h"
 #include "engine/system/Log.h"
 #include "game/modes/pvp/RivalInfo.h"
-#include "game/modes/pvp/UserInfo.h"
+#include "game/data/UserInfo.h"
 #include "game/services/FacebookScript.h"
 #include "uifw/widgets/Image.h"
 #include "uifw/widgets/Text.h"

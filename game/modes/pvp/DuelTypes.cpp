@@ -10,6 +10,7 @@
 #include "game/modes/pvp/PvpSettlementPopup.h"
 #include "game/modes/pvp/RivalInfo.h"
 #include "game/modes/pvp/Room.h"
+#include "game/modes/pvp/RoomManager.h"
 #include "game/modes/pvp/RoomSelectPopup.h"
 #include "game/modes/pvp/RoomTargetDistance.h"
 #include "game/modes/pvp/RoundPopup.h"
@@ -20,7 +21,6 @@
 #include "game/modes/pvp/ThirdPersonTargetControl.h"
 #include "game/modes/pvp/ThirdPersonTargetPoint.h"
 #include "game/modes/pvp/TurnSecondsText.h"
-#include "game/modes/pvp/UserInfo.h"
 
 void RegisterDuelTypes() {
     engine::TypeRegistry::Register<Pvp::ModeCtrl>();
@@ -40,9 +40,10 @@ void RegisterDuelTypes() {
     engine::TypeRegistry::Register<PlayerInfo::RivalInfo>();
     engine::TypeRegistry::Register<PlayerInfo::AutoSync>();
     engine::TypeRegistry::Register<Pvp::Room>();
+    engine::TypeRegistry::Register<Pvp::RoomManager>();
     engine::TypeRegistry::Register<UiCtrl::Popup::RoomSelectPopup>();
     engine::TypeRegistry::Register<UiCtrl::Popup::PvpSettlementPopup>();
     Pvp::ModeCtrl::RegisterInspectables();
     PlayerInfo::RivalInfo::RegisterInspectables();
-    PlayerInfo::UserInfo::RegisterInspectables();
+    Pvp::RoomManager::RegisterInspectables();
 }

@@ -4,7 +4,7 @@
 #include <string>
 
 #include "game/modes/pvp/ModeCtrl.h"
-#include "game/shooting/ballistics/RoomManager.h"
+#include "game/modes/pvp/RoomManager.h"
 #include "game/util/NumberFormat.h"
 #include "uifw/widgets/ShowText.h"
 

@@ -5,7 +5,7 @@
 #include "engine/system/Random.h"
 #include "engine/system/RunState.h"
 #include "game/modes/pvp/FightingUi.h"
-#include "game/shooting/ballistics/RoomManager.h"
+#include "game/modes/pvp/RoomManager.h"
 #include "game/ui/PopupHub.h"
 
 namespace Pvp {
@@ -56,15 +56,40 @@ void ModeCtrl::OnPlayerFire(std::string_view, const EventArgs&) { _isTimmerEnabl
 void ModeCtrl::Start() { StartGame(); }
 
 void ModeCtrl::StartGame() {
-    FpsController* rig = characterController.Get();
     isPlayersTurn = s_isPlayerFirst;
-    if (PopupHub* hub = Hub()) {
-        if (isPlayersTurn) hub->OpenYourTurn(GetCurrentRound());
-        else hub->OpenRivalTurn(GetCurrentRound());
-    }
+    HandTurnTo(isPlayersTurn);
+}
+
+void ModeCtrl::HandTurnTo(bool player) {
+    AnnounceTurn(player);
+    FpsController* rig = characterController.Get();
     if (!rig) return;
-    if (isPlayersTurn) rig->PlayerTurn();
+    if (player) rig->PlayerTurn();
     else rig->OpponentTurn();
+}
+
+void ModeCtrl::AnnounceTurn(bool player) {
+    PopupHub* hub = Hub();
+    if (!hub) return;
+    // The duel scene may be gone by the time the banner has hidden: the actions hold it weakly.
+    const engine::Handle<ModeCtrl> duel = this;
+    hub->OpenBanner(
+        player ? PopupHub::kYourTurn : PopupHub::kRivalTurn, GetCurrentRound(),
+        [duel, player] {
+            ModeCtrl* ctrl = duel.Get();
+            if (!ctrl) return;
+            if (FpsController* rig = ctrl->characterController.Get(); rig && player) rig->DisableController();
+            ctrl->PauseTimer();
+        },
+        [duel, player] {
+            if (ModeCtrl* ctrl = duel.Get()) ctrl->BeginTurn(player);
+        });
+}
+
+void ModeCtrl::BeginTurn(bool player) {
+    isPlayersTurn = player;
+    if (FpsController* rig = characterController.Get(); rig && player) rig->EnableController();
+    RestartTimer();
 }
 
 void ModeCtrl::PauseTimer() { _isTimmerEnabled = false; }
@@ -108,16 +133,7 @@ void ModeCtrl::TakeShot(std::vector<BulletHitEventArgs>& record, const BulletHit
         GameOver();
         return;
     }
-    // The other side's turn.
-    PopupHub* hub = Hub();
-    FpsController* rig = characterController.Get();
-    if (playersShot) {
-        if (hub) hub->OpenRivalTurn(GetCurrentRound());
-        if (rig) rig->OpponentTurn();
-    } else {
-        if (hub) hub->OpenYourTurn(GetCurrentRound());
-        if (rig) rig->PlayerTurn();
-    }
+    HandTurnTo(!playersShot);
 }
 
 bool ModeCtrl::CheckGameOver() const { return playerRecord.size() + rivalRecord.size() == kShotsPerDuel; }

@@ -46,6 +46,15 @@ public:
     void PauseTimer();
     void RestartTimer();
 
+    // Turns
+    // Opens the side's banner with the round of the next shot: while it shows the timer is paused
+    // (and the player's controls are off before the player's turn); once hidden the turn begins.
+    // Nothing without a hub or such a banner.
+    void AnnounceTurn(bool player);
+    // The turn is the player's or the rival's from now: the timer restarts full, and for the
+    // player's turn the rig's aiming and rifle come back on.
+    void BeginTurn(bool player);
+
     // Shot results from the bus. A result after the tenth is not recorded.
     void PlayerShootHandler(std::string_view sender, const BulletHitEventArgs& args);
     void RivalShootHandler(std::string_view sender, const BulletHitEventArgs& args);
@@ -86,6 +95,8 @@ protected:
 private:
     void Subscribe();
     void OnPlayerFire(std::string_view sender, const EventArgs& args);
+    // The banner of the side to shoot next, then the view to that side.
+    void HandTurnTo(bool player);
     // Records one side's shot, shows that side's record and hands the turn over, or ends the
     // duel at the tenth.
     void TakeShot(std::vector<BulletHitEventArgs>& record, const BulletHitEventArgs& args,

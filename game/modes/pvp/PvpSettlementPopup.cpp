@@ -13,7 +13,7 @@
 #include "game/services/AdManager.h"
 #include "game/services/Tracking.h"
 #include "game/shooting/GameManager.h"
-#include "game/shooting/ballistics/RoomManager.h"
+#include "game/modes/pvp/RoomManager.h"
 #include "uifw/events/UiEvents.h"
 #include "uifw/popups/Popup.h"
 #include "uifw/widgets/ShowText.h"

@@ -11,7 +11,7 @@
 #include "engine/system/RunState.h"
 #include "game/data/CsvTable.h"
 #include "game/modes/pvp/StoredNameList.h"
-#include "game/modes/pvp/UserInfo.h"
+#include "game/data/UserInfo.h"
 #include "game/util/Extensions.h"
 
 namespace PlayerInfo {

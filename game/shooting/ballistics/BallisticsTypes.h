@@ -1,4 +1,4 @@
 #pragma once
 
-// The bullet's flight and the current room's record, and what the runner can inspect of them.
+// The bullet's flight, and what the runner can inspect of it.
 void RegisterBallisticsTypes();

@@ -10,7 +10,7 @@
 #include "game/data/ReadCSV.h"
 #include "game/shooting/PvpEventCtrl.h"
 #include "game/shooting/TargetConfig.h"
-#include "game/shooting/ballistics/RoomManager.h"
+#include "game/shooting/ballistics/Wind.h"
 #include "game/shooting/bullet/BulletMoveTarget.h"
 #include "sdk/haptics/Haptics.h"
 
@@ -179,9 +179,9 @@ engine::Vector3 BulletDemo::MuzzlePosition() const {
     return transform().position();
 }
 
-void BulletDemo::RandomGrade() { ValueWind = Pvp::RoomManager::currentWindSpeed; }
+void BulletDemo::RandomGrade() { ValueWind = Wind::speed; }
 
-void BulletDemo::SetAWImage() { AngleWind = static_cast<int>(Pvp::RoomManager::CurrentWindDirection()); }
+void BulletDemo::SetAWImage() { AngleWind = static_cast<int>(Wind::Direction()); }
 
 void BulletDemo::GetTargets() {
     targetsList.clear();

@@ -9,7 +9,7 @@
 #include "game/data/ConfigTableReader.h"
 #include "game/data/GameData.h"
 #include "game/data/ReadCSV.h"
-#include "game/shooting/ballistics/RoomManager.h"
+#include "game/modes/pvp/RoomManager.h"
 #include "uifw/popups/PopupCatalogue.h"
 
 namespace ShippedContent {

@@ -76,6 +76,7 @@ protected:
     }
 
     std::optional<PngImage> shot_;
+    Pve::LevelAsset chosenLevel_;  // the level a test makes current, all zero unless it says
 };
 
 TEST_F(CampaignScreenshotTest, TheSelectionShowsEachLevelsStarsOrItsLock) {
@@ -96,7 +97,7 @@ TEST_F(CampaignScreenshotTest, TheSelectionShowsEachLevelsStarsOrItsLock) {
 }
 
 TEST_F(CampaignScreenshotTest, TheHudShowsTheGoalTheLimitTheWindAndTheStarBarWithItsMarks) {
-    Pve::LevelAsset::CurrentLevelAsset = Pve::LevelAsset{};
+    Pve::LevelAsset::CurrentLevelAsset = Pve::LevelRef(&chosenLevel_);
     Load("Level - 1");
     // The wind's direction is drawn at random as the level starts: the arrow is stood upright, so
     // that it fills its box whatever the draw.
@@ -124,7 +125,7 @@ TEST_F(CampaignScreenshotTest, TheHudShowsTheGoalTheLimitTheWindAndTheStarBarWit
 }
 
 TEST_F(CampaignScreenshotTest, TheWinSettlementShowsItsStarsAndButtons) {
-    Pve::LevelAsset::CurrentLevelAsset = Pve::LevelAsset{};
+    Pve::LevelAsset::CurrentLevelAsset = Pve::LevelRef(&chosenLevel_);
     uifw::PopupCatalogue::Get("PVE - Settlement Win")->Show();
     Frames(30);
     // 50 points over the ten bullets: a win with two stars.
@@ -160,7 +161,7 @@ TEST_F(CampaignScreenshotTest, TheLevelCardTheFailSettlementAndThePauseCardShowT
         {"PVE - Pause", kPause, std::string(kStartLevel1) + "call PopupHub.OpenPvePause\nwait 1\n",
          {{"Resume", kWhite}, {"Quit", kWhite}}},
     };
-    Pve::LevelAsset::CurrentLevelAsset = Pve::LevelAsset{};
+    Pve::LevelAsset::CurrentLevelAsset = Pve::LevelRef(&chosenLevel_);
     for (const Card& card : cards) {
         uifw::PopupCatalogue::Get(card.popup)->Show();
         Frames(30);
@@ -178,7 +179,7 @@ namespace {
 // A three-star win shows the won star's picture three times; the selection shows a level's won
 // stars as that picture and the rest as the empty socket's, both as shaped pictures.
 TEST_F(CampaignScreenshotTest, TheStarsAreThePicturesOfWonAndOfEmptyStars) {
-    Pve::LevelAsset::CurrentLevelAsset = Pve::LevelAsset{};
+    Pve::LevelAsset::CurrentLevelAsset = Pve::LevelRef(&chosenLevel_);
     uifw::PopupCatalogue::Get("PVE - Settlement Win")->Show();
     Frames(30);
     std::string output = Take(std::string(kStartLevel1) + "call PveCtrl.NotifyHit 65\n", 40);
@@ -200,7 +201,7 @@ TEST_F(CampaignScreenshotTest, TheStarsAreThePicturesOfWonAndOfEmptyStars) {
 
 // Level 1's card: a star picture beside each star score, and the coins of a win beside a coin.
 TEST_F(CampaignScreenshotTest, TheLevelCardShowsItsStarsAndItsReward) {
-    Pve::LevelAsset::CurrentLevelAsset = Pve::LevelAsset{};
+    Pve::LevelAsset::CurrentLevelAsset = Pve::LevelRef(&chosenLevel_);
     uifw::PopupCatalogue::Get("PVE - Level Info")->Show();
     Frames(30);
     const std::string output = Take(
@@ -218,8 +219,8 @@ TEST_F(CampaignScreenshotTest, TheLevelCardShowsItsStarsAndItsReward) {
 // The fail settlement of a level whose next is locked: Retry beside Levels, no Next, and the
 // continue offer inside the card.
 TEST_F(CampaignScreenshotTest, AFailedLevelOffersRetryAndNoNextWhileTheNextIsLocked) {
-    Pve::LevelAsset::CurrentLevelAsset = Pve::LevelAsset{};
-    Pve::LevelAsset::CurrentLevelAsset->level = 1;
+    chosenLevel_.level = 1;
+    Pve::LevelAsset::CurrentLevelAsset = Pve::LevelRef(&chosenLevel_);
     uifw::PopupCatalogue::Get("PVE - Settlement Fail")->Show();
     Frames(30);
     std::string failLevel1 = kStartLevel1;

@@ -1,29 +1,23 @@
-#include "game/shooting/ballistics/RoomManager.h"
+#include "game/modes/pvp/RoomManager.h"
 
 #include <string>
 
 #include "engine/inspect/Inspector.h"
 #include "engine/system/Log.h"
-#include "engine/system/Random.h"
 #include "engine/system/RunState.h"
-#include "game/data/LevelAsset.h"
 
 namespace Pvp {
 
 std::optional<RoomSetting> RoomManager::CurrentRoomSetting;
-float RoomManager::currentWindSpeed = 0.0f;
-float RoomManager::currentPointerDirection = 0.0f;
 
 namespace {
 
-void Calm() {
+void ForgetRooms() {
     RoomManager::RoomSettings.clear();
     RoomManager::CurrentRoomSetting.reset();
-    RoomManager::currentWindSpeed = 0.0f;
-    RoomManager::currentPointerDirection = 0.0f;
 }
 
-const engine::RunState::Registration roomManagerRunState("Pvp::RoomManager", &Calm);
+const engine::RunState::Registration roomManagerRunState("Pvp::RoomManager", &ForgetRooms);
 
 void RegisterWindValue(const char* name, float& value) {
     engine::Inspector::Register(
@@ -71,24 +65,12 @@ void RoomManager::GenerateWindSpeed() {
         engine::Log::Error("RoomManager: no room has been entered; the duel keeps the previous wind");
         return;
     }
-    currentWindSpeed = engine::Random::Range(CurrentRoomSetting->windMin, CurrentRoomSetting->windMax);
-    DrawPointerDirection();
+    Wind::Draw(CurrentRoomSetting->windMin, CurrentRoomSetting->windMax);
 }
 
-void RoomManager::GenerateWindSpeedFromLevel() {
-    const auto& level = Pve::LevelAsset::CurrentLevelAsset;
-    if (!level) {
-        engine::Log::Error("RoomManager: no level has been chosen; the level keeps the previous wind");
-        return;
-    }
-    currentWindSpeed = level->vW;
-    DrawPointerDirection();
-}
+void RoomManager::GenerateWindSpeedFromLevel() { Wind::FromCurrentLevel(); }
 
-float RoomManager::CurrentWindDirection() {
-    const float angle = 90.0f - currentPointerDirection;
-    return angle <= 0.0f ? angle + 360.0f : angle;
-}
+float RoomManager::CurrentWindDirection() { return Wind::Direction(); }
 
 void RoomManager::RegisterInspectables() {
     RegisterWindValue("RoomManager.currentWindSpeed", currentWindSpeed);
@@ -109,7 +91,5 @@ void RoomManager::Awake() {
     for (const engine::Handle<Room>& entry : room)
         if (const Room* listed = entry.Get()) RoomSettings.push_back(listed->roomSetting);
 }
-
-void RoomManager::DrawPointerDirection() { currentPointerDirection = engine::Random::Range(0.0f, 360.0f); }
 
 }  // namespace Pvp

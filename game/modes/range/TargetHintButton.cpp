@@ -1,4 +1,4 @@
-#include "game/ui/TargetHintButton.h"
+#include "game/modes/range/TargetHintButton.h"
 
 #include "engine/core/Time.h"
 #include "game/shooting/BoltActionSniperRifle.h"

@@ -1,10 +1,10 @@
-#include "game/ui/RangeHud.h"
+#include "game/modes/range/RangeHud.h"
 
 #include <cstdio>
 
 #include "engine/core/World.h"
 #include "game/shooting/BoltActionSniperRifle.h"
-#include "game/shooting/ballistics/RoomManager.h"
+#include "game/shooting/ballistics/Wind.h"
 #include "uifw/text/Translations.h"
 
 void RangeHud::Describe(engine::FieldSet<RangeHud>& fields) {
@@ -48,14 +48,14 @@ void RangeHud::ShowAmmo() {
 }
 
 void RangeHud::ShowWind() {
-    const auto wind = static_cast<double>(Pvp::RoomManager::currentWindSpeed);
+    const auto wind = static_cast<double>(Wind::speed);
     if (uifw::Text* text = windText.Get(); !SaysAlready(text, "Wind %.1f", wind)) {
         char value[24];
         std::snprintf(value, sizeof value, "%.1f", wind);
         uifw::Translations::SayOn(*text, "Wind {0}", {value});
     }
     if (engine::Transform* arrow = windArrow.Get())
-        arrow->SetLocalEulerAngles({0, 0, -Pvp::RoomManager::currentPointerDirection});
+        arrow->SetLocalEulerAngles({0, 0, -Wind::pointerDirection});
 }
 
 void RangeHud::OnPlayerBulletHit(std::string_view, const Pvp::BulletHitEventArgs& hit) {

@@ -1,4 +1,4 @@
-#include "game/ui/TrainingEntrance.h"
+#include "game/modes/range/TrainingEntrance.h"
 
 #include "engine/core/GameObject.h"
 #include "engine/core/Scene.h"

@@ -1,4 +1,4 @@
-#include "game/modes/pvp/UserInfo.h"
+#include "game/data/UserInfo.h"
 
 #include <cstddef>
 

@@ -10,12 +10,14 @@
 #include "engine/core/Handle.h"
 #include "game/data/RoomSetting.h"
 #include "game/modes/pvp/Room.h"
+#include "game/shooting/ballistics/Wind.h"
 
 namespace Pvp {
 
-// The duel rooms and the wind of the current match. The wind persists across matches until a mode
-// controller draws it again; the current room stays until the next room entry. As a component it
-// sits on the room selection screen and lists the screen's rooms.
+// The duel rooms, the room entered and the match's wind (the wind's own state, under the names the
+// duel reads). The wind persists across matches until a mode controller draws it again; the
+// current room stays until the next room entry. As a component it sits on the room selection
+// screen and lists the screen's rooms.
 class RoomManager : public engine::Component {
 public:
     static constexpr std::string_view kTypeName = "RoomManager";
@@ -25,15 +27,15 @@ public:
     // screen of the run is created, never cleared, so later screens add nothing.
     static inline std::vector<RoomSetting> RoomSettings;
 
-    // Current room and wind
+    // Current room and wind (the wind's own, by these names)
     // A new run starts with no room and no wind.
     static std::optional<RoomSetting> CurrentRoomSetting;  // none until a room is entered
-    static float currentWindSpeed;                         // in the shot solver's units, 0 at first
-    static float currentPointerDirection;                  // wind arrow on screen, degrees 0 to 360; 0 at first
+    static inline float& currentWindSpeed = Wind::speed;
+    static inline float& currentPointerDirection = Wind::pointerDirection;
 
     // Drawing the wind. Without a current room (or level) the wind stays as it is and the log says why.
     static void GenerateWindSpeed();           // duel: speed within the room's range
-    static void GenerateWindSpeedFromLevel();  // campaign: the current level's speed
+    static void GenerateWindSpeedFromLevel();  // campaign: the current level's speed (Wind::FromCurrentLevel)
 
     // The arrow angle as a mathematical angle, in (0, 360]: 90 - pointer, wrapped up by 360.
     static float CurrentWindDirection();
@@ -47,9 +49,6 @@ public:
 
 protected:
     void Awake() override;
-
-private:
-    static void DrawPointerDirection();
 };
 
 }  // namespace Pvp

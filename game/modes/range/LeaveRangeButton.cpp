@@ -1,8 +1,8 @@
-#include "game/ui/LeaveRangeButton.h"
+#include "game/modes/range/LeaveRangeButton.h"
 
 #include "engine/core/World.h"
 #include "engine/system/Log.h"
-#include "game/ui/TrainingEntrance.h"
+#include "game/modes/range/TrainingEntrance.h"
 
 void LeaveRangeButton::Leave() {
     if (TrainingEntrance* entrance = engine::FindObjectOfType<TrainingEntrance>())

@@ -1,10 +1,10 @@
-#include "game/ui/SceneLoader.h"
+#include "game/modes/flow/SceneLoader.h"
 
 #include "engine/core/SceneManager.h"
 #include "engine/system/Log.h"
 #include "engine/system/Random.h"
 #include "game/data/LevelAsset.h"
-#include "game/shooting/ballistics/RoomManager.h"
+#include "game/modes/pvp/RoomManager.h"
 #include "game/ui/PopupHub.h"
 
 std::string SceneLoader::PveSceneName(int level) { return "Level - " + std::to_string(level); }
