@@ -11,6 +11,7 @@
 #include "engine/prefs/KeyValueStore.h"
 #include "engine/system/RunState.h"
 #include "support/game/GameWorldFixture.h"
+#include "support/game/StoredSettingCase.h"
 #include "uifw/RectTransform.h"
 
 namespace {
@@ -75,27 +76,16 @@ TEST_F(AccessibilitySettingsTest, TheUiScaleGrowsTheLayoutAsFarAsTheWindowLeaves
 
 // A profile written by hand or by another build: each bad value is named in the log and read
 // as the default, and the run goes on.
-struct StoredAccessibilityCase {
-    const char* key;
-    std::variant<int, std::string> stored;
-    int (*read)();
-    int expected;
-};
-void PrintTo(const StoredAccessibilityCase& c, std::ostream* out) { *out << c.key; }
-
 int PaletteAsInt() { return AccessibilitySettings::ColourBlindPalette() ? 1 : 0; }
 int CaptionsAsInt() { return AccessibilitySettings::Captions() ? 1 : 0; }
 int ReducedMotionAsInt() { return AccessibilitySettings::ReducedMotion() ? 1 : 0; }
 
 class BadStoredAccessibilityTest : public AccessibilitySettingsTest,
-                                   public ::testing::WithParamInterface<StoredAccessibilityCase> {};
+                                   public ::testing::WithParamInterface<StoredSettingCase> {};
 
 TEST_P(BadStoredAccessibilityTest, IsLoggedAndReadAsTheDefault) {
-    const StoredAccessibilityCase& c = GetParam();
-    if (const int* number = std::get_if<int>(&c.stored))
-        engine::Prefs::SetInt(c.key, *number);
-    else
-        engine::Prefs::SetString(c.key, std::get<std::string>(c.stored));
+    const StoredSettingCase& c = GetParam();
+    c.Store();
     StartNextRun();
     EXPECT_EQ(c.read(), c.expected);
     EXPECT_TRUE(traces_.Contains("log", std::string("\"") + c.key + "\" holds")) << "the log does not name " << c.key;
@@ -105,12 +95,12 @@ TEST_P(BadStoredAccessibilityTest, IsLoggedAndReadAsTheDefault) {
 INSTANTIATE_TEST_SUITE_P(
     Profiles, BadStoredAccessibilityTest,
     ::testing::Values(
-        StoredAccessibilityCase{AccessibilitySettings::kUiScaleKey, 79, &AccessibilitySettings::UiScale, 100},
-        StoredAccessibilityCase{AccessibilitySettings::kUiScaleKey, 151, &AccessibilitySettings::UiScale, 100},
-        StoredAccessibilityCase{AccessibilitySettings::kUiScaleKey, std::string("huge"), &AccessibilitySettings::UiScale, 100},
-        StoredAccessibilityCase{AccessibilitySettings::kColourBlindPaletteKey, 2, &PaletteAsInt, 0},
-        StoredAccessibilityCase{AccessibilitySettings::kCaptionsKey, std::string("on"), &CaptionsAsInt, 0},
-        StoredAccessibilityCase{AccessibilitySettings::kReducedMotionKey, -1, &ReducedMotionAsInt, 0}));
+        StoredSettingCase{AccessibilitySettings::kUiScaleKey, 79, &AccessibilitySettings::UiScale, 100},
+        StoredSettingCase{AccessibilitySettings::kUiScaleKey, 151, &AccessibilitySettings::UiScale, 100},
+        StoredSettingCase{AccessibilitySettings::kUiScaleKey, std::string("huge"), &AccessibilitySettings::UiScale, 100},
+        StoredSettingCase{AccessibilitySettings::kColourBlindPaletteKey, 2, &PaletteAsInt, 0},
+        StoredSettingCase{AccessibilitySettings::kCaptionsKey, std::string("on"), &CaptionsAsInt, 0},
+        StoredSettingCase{AccessibilitySettings::kReducedMotionKey, -1, &ReducedMotionAsInt, 0}));
 
 TEST_F(AccessibilitySettingsTest, InspectableSetsActAndRefuseValuesOutOfRangeOrOfTheWrongKind) {
     EXPECT_EQ(engine::Inspector::Set("AccessibilitySettings.UiScale", 120), "");

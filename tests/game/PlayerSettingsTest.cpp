@@ -16,6 +16,7 @@
 #include "sdk/haptics/Haptics.h"
 #include "support/engine/PrefsFileFixture.h"
 #include "support/game/GameWorldFixture.h"
+#include "support/game/StoredSettingCase.h"
 
 namespace {
 
@@ -100,25 +101,14 @@ TEST_F(PlayerSettingsTest, SettersKeepEachValueInItsRange) {
 
 // A profile written by hand or by another build: each bad value is named in the log and read
 // as the default, and the run goes on.
-struct StoredCase {
-    const char* key;
-    std::variant<int, std::string> stored;
-    int (*read)();
-    int expected;
-};
-void PrintTo(const StoredCase& c, std::ostream* out) { *out << c.key; }
-
 int VibrationAsInt() { return PlayerSettings::Vibration() ? 1 : 0; }
 int DeveloperToolsAsInt() { return PlayerSettings::DeveloperTools() ? 1 : 0; }
 
-class BadStoredSettingTest : public PlayerSettingsTest, public ::testing::WithParamInterface<StoredCase> {};
+class BadStoredSettingTest : public PlayerSettingsTest, public ::testing::WithParamInterface<StoredSettingCase> {};
 
 TEST_P(BadStoredSettingTest, IsLoggedAndReadAsTheDefault) {
-    const StoredCase& c = GetParam();
-    if (const int* number = std::get_if<int>(&c.stored))
-        engine::Prefs::SetInt(c.key, *number);
-    else
-        engine::Prefs::SetString(c.key, std::get<std::string>(c.stored));
+    const StoredSettingCase& c = GetParam();
+    c.Store();
     StartNextRun();
     EXPECT_EQ(c.read(), c.expected);
     EXPECT_TRUE(traces_.Contains("log", c.key)) << "the log does not name " << c.key;
@@ -126,15 +116,15 @@ TEST_P(BadStoredSettingTest, IsLoggedAndReadAsTheDefault) {
 
 INSTANTIATE_TEST_SUITE_P(
     Profiles, BadStoredSettingTest,
-    ::testing::Values(StoredCase{PlayerSettings::kMusicVolumeKey, 101, &PlayerSettings::MusicVolume, 80},
-                      StoredCase{PlayerSettings::kMusicVolumeKey, -1, &PlayerSettings::MusicVolume, 80},
-                      StoredCase{PlayerSettings::kEffectsVolumeKey, std::string("loud"), &PlayerSettings::EffectsVolume, 100},
-                      StoredCase{PlayerSettings::kEffectsVolumeKey, std::string("0"), &PlayerSettings::EffectsVolume, 100},
-                      StoredCase{PlayerSettings::kAimSensitivityKey, 49, &PlayerSettings::AimSensitivity, 100},
-                      StoredCase{PlayerSettings::kAimSensitivityKey, 201, &PlayerSettings::AimSensitivity, 100},
-                      StoredCase{PlayerSettings::kVibrationKey, 2, &VibrationAsInt, 1},
-                      StoredCase{PlayerSettings::kVibrationKey, std::string("off"), &VibrationAsInt, 1},
-                      StoredCase{PlayerSettings::kDeveloperToolsKey, 3, &DeveloperToolsAsInt, 0}));
+    ::testing::Values(StoredSettingCase{PlayerSettings::kMusicVolumeKey, 101, &PlayerSettings::MusicVolume, 80},
+                      StoredSettingCase{PlayerSettings::kMusicVolumeKey, -1, &PlayerSettings::MusicVolume, 80},
+                      StoredSettingCase{PlayerSettings::kEffectsVolumeKey, std::string("loud"), &PlayerSettings::EffectsVolume, 100},
+                      StoredSettingCase{PlayerSettings::kEffectsVolumeKey, std::string("0"), &PlayerSettings::EffectsVolume, 100},
+                      StoredSettingCase{PlayerSettings::kAimSensitivityKey, 49, &PlayerSettings::AimSensitivity, 100},
+                      StoredSettingCase{PlayerSettings::kAimSensitivityKey, 201, &PlayerSettings::AimSensitivity, 100},
+                      StoredSettingCase{PlayerSettings::kVibrationKey, 2, &VibrationAsInt, 1},
+                      StoredSettingCase{PlayerSettings::kVibrationKey, std::string("off"), &VibrationAsInt, 1},
+                      StoredSettingCase{PlayerSettings::kDeveloperToolsKey, 3, &DeveloperToolsAsInt, 0}));
 
 // The edges of each range are good values, stored and read back without a word.
 TEST_F(PlayerSettingsTest, ValuesAtTheEdgesOfTheirRangesAreReadAsStored) {
