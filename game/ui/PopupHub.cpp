@@ -24,7 +24,10 @@ void PopupHub::Awake() {
 }
 
 void PopupHub::OpenToolTip(std::string text) { OpenWithText(kToolTip, std::move(text)); }
-void PopupHub::OpenWheelPrize(std::string text) { OpenWithText(kWheelPrize, std::move(text)); }
+void PopupHub::SayToolTip(std::string pattern, std::vector<std::string> arguments, uifw::Arguments kind) {
+    OpenSaying(kToolTip, std::move(pattern), std::move(arguments), kind);
+}
+void PopupHub::SayWheelPrize(const uifw::Phrase& prize) { OpenSaying(kWheelPrize, prize.pattern, prize.arguments, prize.kind); }
 
 void PopupHub::OpenLevelInfo(const Pve::LevelAsset& levelData) {
     uifw::Popup* popup = uifw::PopupCatalogue::Get(kLevelInfo);
@@ -56,5 +59,13 @@ void PopupHub::OpenWithText(const char* popupName, std::string text) {
     uifw::Popup* popup = uifw::PopupCatalogue::Get(popupName);
     if (!popup) return;
     popup->SetLabelTexts({std::move(text)});
+    popup->Show();
+}
+
+void PopupHub::OpenSaying(const char* popupName, std::string pattern, std::vector<std::string> arguments,
+                          uifw::Arguments kind) {
+    uifw::Popup* popup = uifw::PopupCatalogue::Get(popupName);
+    if (!popup) return;
+    popup->SayLabel(0, std::move(pattern), std::move(arguments), kind);
     popup->Show();
 }

@@ -3,10 +3,12 @@
 #include <functional>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "engine/content/FieldSet.h"
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
+#include "uifw/text/Phrase.h"
 
 namespace Pve {
 struct LevelAsset;
@@ -33,8 +35,11 @@ public:
 
     // A short card whose first label shows `text` ("Not Enough Coins.").
     void OpenToolTip(std::string text);
-    // The card that says what a fortune wheel paid (`text`: "+500 Coins").
-    void OpenWheelPrize(std::string text);
+    // The same, saying a phrase ("Stage {0} is still locked: win this stage first.").
+    void SayToolTip(std::string pattern, std::vector<std::string> arguments,
+                    uifw::Arguments kind = uifw::Arguments::AsTheyAre);
+    // The card that says what a fortune wheel paid, a phrase ("+{0} Coins").
+    void SayWheelPrize(const uifw::Phrase& prize);
 
     // A level's card, describing `levelData`: a record its level list holds, which the card refers to.
     void OpenLevelInfo(const Pve::LevelAsset& levelData);
@@ -69,4 +74,6 @@ protected:
 
 private:
     static void OpenWithText(const char* popupName, std::string text);  // into its first label
+    static void OpenSaying(const char* popupName, std::string pattern, std::vector<std::string> arguments,
+                           uifw::Arguments kind);
 };

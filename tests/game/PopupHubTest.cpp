@@ -126,7 +126,7 @@ TEST_P(PopupWithASecondHubTest, IsMissingAndTheHubStays) {
 
 INSTANTIATE_TEST_SUITE_P(
     Popups, PopupWithASecondHubTest,
-    ::testing::Values(SecondHubCase{"Wheel Prize", [](PopupHub& hub) { hub.OpenWheelPrize("+500 Coins"); }},
+    ::testing::Values(SecondHubCase{"Wheel Prize", [](PopupHub& hub) { hub.SayWheelPrize({.pattern = "+{0} Coins", .arguments = {"500"}}); }},
                       SecondHubCase{"PVP - Settlement", [](PopupHub& hub) { hub.Open(PopupHub::kPvpSettlement); }},
                       SecondHubCase{"PVE - Settlement Win", [](PopupHub& hub) { hub.Open(PopupHub::kWinPopup); }}),
     [](const auto& info) {

@@ -57,6 +57,18 @@ std::set<std::string> ContentTexts() {
     return texts;
 }
 
+// A literal's words as the program has them: its escaped quotes and backslashes unescaped.
+std::string Unescaped(const std::string& literal) {
+    std::string words;
+    for (std::size_t i = 0; i < literal.size(); ++i) {
+        const bool escaped = literal[i] == '\\' && i + 1 < literal.size() &&
+                             (literal[i + 1] == '"' || literal[i + 1] == '\\');
+        if (escaped) ++i;
+        words += literal[i];
+    }
+    return words;
+}
+
 // Every string literal of the game's and the front ends' code: the texts code says.
 std::set<std::string> CodeLiterals() {
     std::set<std::string> literals;
@@ -67,7 +79,7 @@ std::set<std::string> CodeLiterals() {
             if (entry.path().extension() != ".cpp" && entry.path().extension() != ".h") continue;
             const std::string code = FileText(entry.path().string());
             for (auto it = std::sregex_iterator(code.begin(), code.end(), literal); it != std::sregex_iterator(); ++it)
-                literals.insert((*it)[1].str());
+                literals.insert(Unescaped((*it)[1].str()));
         }
     return literals;
 }

@@ -6,6 +6,7 @@
 #include "engine/core/World.h"
 #include "uifw/popups/PopupStack.h"
 #include "uifw/popups/PopupTrace.h"
+#include "uifw/widgets/ShowText.h"
 
 namespace uifw {
 
@@ -35,6 +36,10 @@ void Popup::Hide() {
 void Popup::SetLabelTexts(const std::vector<std::string>& texts) {
     for (std::size_t i = 0; i < texts.size() && i < labels.size(); ++i)
         if (Text* label = labels[i].Get()) label->text = texts[i];
+}
+
+void Popup::SayLabel(std::size_t index, std::string pattern, std::vector<std::string> arguments, Arguments kind) {
+    if (index < labels.size()) SayText(labels[index], std::move(pattern), std::move(arguments), kind);
 }
 
 void Popup::Update() {

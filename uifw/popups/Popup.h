@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Math.h"
 #include "uifw/ShowHideTransition.h"
+#include "uifw/text/Phrase.h"
 #include "uifw/widgets/Text.h"
 
 namespace uifw {
@@ -38,6 +39,8 @@ public:
     // Preparing
     // Label i shows text i; labels beyond the list keep their text.
     void SetLabelTexts(const std::vector<std::string>& texts);
+    // Label `index` says a phrase: words built around values, looked up in the language.
+    void SayLabel(std::size_t index, std::string pattern, std::vector<std::string> arguments, Arguments kind);
     // Called when the show begins, and once the hide has finished (before the popup goes).
     // Setting one replaces the action set before.
     void SetShowStartAction(std::function<void()> action) { showStart_ = std::move(action); }

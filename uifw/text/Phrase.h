@@ -13,9 +13,9 @@ enum class Arguments { AsTheyAre, Keys };
 // arguments fill its "{0}", "{1}", ..., and `said` is what the default language made of them, so
 // a text that was set to other words since is not drawn from a stale phrase.
 struct Phrase {
-    std::string pattern;
-    std::vector<std::string> arguments;
-    std::string said;
+    std::string pattern{};
+    std::vector<std::string> arguments{};
+    std::string said{};
     Arguments kind = Arguments::AsTheyAre;
 };
 

@@ -64,13 +64,12 @@ void ArsenalSystem::Buy(ArsenalKind kind, const ArsenalButton& item) {
     }
     if (buyButtonParent) buyButtonParent->SetActive(false);
     AudioManager::PlayIfPresent(kPurchaseSound);
-    SayToPlayer(BoughtMessage(item.gameObject().name()));
+    SayToPlayer(kBought, {item.gameObject().name()});
 }
 
-std::string ArsenalSystem::BoughtMessage(const std::string& item) { return item + " is yours and equipped."; }
-
-void ArsenalSystem::SayToPlayer(const std::string& message) {
-    if (PopupHub* hub = PopupHub::Instance.Get()) hub->OpenToolTip(message);
+// An item's name is a key of the language tables too, as the shop shows it.
+void ArsenalSystem::SayToPlayer(std::string pattern, std::vector<std::string> arguments) {
+    if (PopupHub* hub = PopupHub::Instance.Get()) hub->SayToolTip(std::move(pattern), std::move(arguments), uifw::Arguments::Keys);
 }
 
 void ArsenalSystem::CheatGold() { GameData::AddToBalance(Currency::Coins, kCheatAmount); }

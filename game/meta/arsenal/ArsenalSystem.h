@@ -36,7 +36,7 @@ public:
     // "BuyScope" goes to analytics with the equipped index, bought or not. An item owned
     // already is not sold again.
     void BuyButtonFunction();
-    static std::string BoughtMessage(const std::string& item);  // "SVD is yours and equipped."
+    static constexpr const char* kBought = "{0} is yours and equipped.";  // "{0}": the item's name
     static constexpr const char* kTooFewCoins = "Not Enough Coins.";
     static constexpr const char* kTooFewDiamonds = "Gem is not enough";
     static constexpr const char* kPurchaseSound = "Purchase";
@@ -60,5 +60,5 @@ public:
 
 private:
     void Buy(ArsenalKind kind, const ArsenalButton& item);
-    static void SayToPlayer(const std::string& message);
+    static void SayToPlayer(std::string pattern, std::vector<std::string> arguments = {});
 };

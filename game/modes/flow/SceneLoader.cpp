@@ -33,10 +33,6 @@ void SceneLoader::LoadPvpScene() {
     StartLoad(_currentPvpSceneName);
 }
 
-std::string SceneLoader::LevelLoadFailedMessage(const std::string& sceneName) {
-    return "\"" + sceneName + "\" could not be loaded.";
-}
-
 void SceneLoader::StartLoad(const std::string& sceneName) {
     AsyncOperation = engine::SceneManager::LoadSceneAsync(sceneName);
     AsyncOperation->allowSceneActivation = false;
@@ -53,7 +49,7 @@ engine::Routine SceneLoader::WaitForLoad(std::shared_ptr<engine::SceneOperation>
     }
     engine::Log::Error("SceneLoader: the scene \"" + operation->sceneName + "\" did not load: " + operation->error);
     ShowMenu(true);
-    if (PopupHub* hub = PopupHub::Instance.Get()) hub->OpenToolTip(LevelLoadFailedMessage(operation->sceneName));
+    if (PopupHub* hub = PopupHub::Instance.Get()) hub->SayToolTip(kLevelLoadFailed, {operation->sceneName});
 }
 
 void SceneLoader::ShowMenu(bool shown) {

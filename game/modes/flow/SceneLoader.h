@@ -43,7 +43,7 @@ public:
     static std::string PveSceneName(int level);
     static std::string PvpSceneName(int roomId, int variant);  // variant 1 to kPvpSceneVariants
     static constexpr int kPvpSceneVariants = 2;
-    static std::string LevelLoadFailedMessage(const std::string& sceneName);
+    static constexpr const char* kLevelLoadFailed = "\"{0}\" could not be loaded.";  // "{0}": the scene
 
     engine::Handle<engine::GameObject> menuCanvas;  // hidden while a level or duel scene is active
 

@@ -16,10 +16,6 @@ namespace UiCtrl::Popup {
 
 std::string PveFailPopup::GetExtraMsg() { return Pve::PveCtrl::IsShotLimit() ? "3 bullets" : "15s"; }
 
-std::string PveFailPopup::LockedNextLevelMessage(int nextLevel) {
-    return Pve::StageText(nextLevel) + " is still locked: win this stage first.";
-}
-
 void PveFailPopup::Awake() {
     const auto& level = Pve::LevelAsset::CurrentLevelAsset;
     const bool shotLimit = Pve::PveCtrl::IsShotLimit();
@@ -43,7 +39,7 @@ void PveFailPopup::Next() {
     if (level) {
         const Pve::PveRecord* next = Pve::PveRecordManager::GetPveRecord(level->level + 1);
         if (next && next->Status == Pve::LevelStatus::Locked) {
-            if (PopupHub* hub = PopupHub::Instance.Get()) hub->OpenToolTip(LockedNextLevelMessage(level->level + 1));
+            if (PopupHub* hub = PopupHub::Instance.Get()) hub->SayToolTip(kLockedNextLevel, {std::to_string(level->level + 1)});
             return;
         }
     }

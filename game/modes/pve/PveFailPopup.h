@@ -43,8 +43,8 @@ public:
     static std::string GetExtraMsg();
     static constexpr int kExtraBullets = 3;
     static constexpr float kExtraSeconds = 15;
-    // What Next says while the next level is locked.
-    static std::string LockedNextLevelMessage(int nextLevel);
+    // What Next says while the next level is locked ("{0}": its number).
+    static constexpr const char* kLockedNextLevel = "Stage {0} is still locked: win this stage first.";
 
     engine::Handle<uifw::Text> stageText;
     engine::Handle<uifw::Text> finalScoreText;
