@@ -48,7 +48,7 @@ case $mode in
     done ;;
   duel)
     [[ -f ${career%.csv}-rooms.csv ]] || { echo "autoplay: no ${career%.csv}-rooms.csv beside $career" >&2; exit 2; }
-    rooms=$(grep -c '"roomSetting"' "content/popups/Room Selection.json")
+    rooms=$(grep -cE '"(:Room\.)?roomSetting"' "content/popups/Room Selection.json")  # a room's record, or a RoomCard's override of it
     for ((room = 1; room <= rooms; room++)); do
       read -r rifle scope < <(first_loadout "$room")
       for seed in "${seeds[@]}"; do
