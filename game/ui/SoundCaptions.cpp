@@ -4,7 +4,6 @@
 #include <string>
 #include <utility>
 
-#include "engine/core/Time.h"
 #include "game/data/AccessibilitySettings.h"
 #include "game/modes/pvp/ModeCtrl.h"
 #include "game/shooting/PvpEventCtrl.h"
@@ -36,10 +35,7 @@ void SoundCaptions::OnDisable() {
 
 void SoundCaptions::Update() {
     SayTurnsEnded();
-    if (hideAt_ >= 0 && engine::Time::unscaledTime() >= hideAt_) {
-        hideAt_ = -1;
-        if (uifw::Text* shown = line.Get()) shown->text.clear();
-    }
+    shownFor_.ClearWhenDue(line);
 }
 
 bool SoundCaptions::InDuel() { return static_cast<bool>(Pvp::ModeCtrl::Instance); }
@@ -63,5 +59,5 @@ void SoundCaptions::SayTurnsEnded() {
 void SoundCaptions::Say(std::string_view pattern, std::vector<std::string> arguments) {
     if (!AccessibilitySettings::Captions()) return;
     uifw::SayText(line, std::string(pattern), std::move(arguments));
-    hideAt_ = engine::Time::unscaledTime() + kShownSeconds;
+    shownFor_.Shown(kShownSeconds);
 }

@@ -9,6 +9,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "uifw/widgets/Text.h"
+#include "uifw/widgets/TimedLine.h"
 
 // Captions of the sounds that carry meaning, while the player has them on: in the campaign and
 // on the range the score call ("Score call: 10 points") and a shot that scored nothing ("Miss");
@@ -40,7 +41,7 @@ private:
 
     int scoreWatcher_ = 0;
     int hitWatcher_ = 0;
-    float hideAt_ = -1;  // unscaled seconds
+    uifw::TimedLine shownFor_;
     std::size_t seenPlayerShots_ = 0;
     std::size_t seenRivalShots_ = 0;
 };

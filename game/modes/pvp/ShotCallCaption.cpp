@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "engine/core/Time.h"
 #include "game/modes/pvp/ModeCtrl.h"
 #include "game/modes/pvp/ShotMarkPictures.h"
 #include "game/shooting/ScoreCall.h"
@@ -28,10 +27,7 @@ void ShotCallCaption::OnDisable() { ScoreCall::RemoveWatcher(watcher_); }
 
 void ShotCallCaption::Update() {
     SayMissesRecorded();
-    if (hideAt_ >= 0 && engine::Time::unscaledTime() >= hideAt_) {
-        hideAt_ = -1;
-        if (uifw::Text* shown = caption.Get()) shown->text.clear();
-    }
+    shownFor_.ClearWhenDue(caption);
 }
 
 // A shot that scored nothing made no call: its record says it.
@@ -48,7 +44,7 @@ void ShotCallCaption::SayMissesRecorded() {
 
 void ShotCallCaption::Say(std::string words) {
     uifw::ShowText(caption, words);
-    hideAt_ = engine::Time::unscaledTime() + kShownSeconds;
+    shownFor_.Shown(kShownSeconds);
 }
 
 }  // namespace Pvp

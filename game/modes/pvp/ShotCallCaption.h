@@ -8,6 +8,7 @@
 #include "engine/core/Component.h"
 #include "engine/core/Handle.h"
 #include "uifw/widgets/Text.h"
+#include "uifw/widgets/TimedLine.h"
 
 namespace Pvp {
 
@@ -33,7 +34,7 @@ private:
     void SayMissesRecorded();
 
     int watcher_ = 0;
-    float hideAt_ = -1;  // unscaled seconds
+    uifw::TimedLine shownFor_;
     std::size_t seenPlayerShots_ = 0;
     std::size_t seenRivalShots_ = 0;
 };
